@@ -1,0 +1,63 @@
+#include "cli/cli_command.h"
+
+#include <algorithm>
+
+namespace tarvio::cli {
+
+namespace {
+std::vector<Command>& Registry() {
+    static std::vector<Command> commands;
+    return commands;
+}
+} // namespace
+
+Invocation::Invocation(std::vector<std::string> arguments,
+                       std::vector<std::pair<std::string, std::string>> options, std::ostream& out,
+                       std::ostream& err)
+    : out(out), err(err), arguments_(std::move(arguments)), options_(std::move(options)) {}
+
+void Invocation::ExpectArguments(size_t min, size_t max) const {
+    if (arguments_.size() < min)
+        throw UsageError{"missing argument"};
+    if (arguments_.size() > max)
+        throw UsageError{"too many arguments"};
+}
+
+std::vector<std::string> Invocation::TakeAll(std::string_view option) {
+    known_.emplace_back(option);
+    std::vector<std::string> values;
+    for (const auto& [name, value] : options_)
+        if (name == option)
+            values.push_back(value);
+    return values;
+}
+
+std::string Invocation::Take(std::string_view option, std::string_view fallback) {
+    const auto values = TakeAll(option);
+    return values.empty() ? std::string(fallback) : values.back();
+}
+
+bool Invocation::Has(std::string_view option) const {
+    return std::any_of(options_.begin(), options_.end(),
+                       [&](const auto& entry) { return entry.first == option; });
+}
+
+void Invocation::RejectUnknownOptions() const {
+    for (const auto& [name, value] : options_)
+        if (std::find(known_.begin(), known_.end(), name) == known_.end())
+            throw UsageError{"unknown option " + name};
+}
+
+CommandRegistration::CommandRegistration(Command command) {
+    auto& commands = Registry();
+    commands.insert(
+        std::upper_bound(commands.begin(), commands.end(), command,
+                         [](const Command& a, const Command& b) { return a.order < b.order; }),
+        command);
+}
+
+const std::vector<Command>& Commands() {
+    return Registry();
+}
+
+} // namespace tarvio::cli

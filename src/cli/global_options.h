@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tarvio::cli {
+
+// The options that may stand anywhere on the line and set up the run before its command.
+struct GlobalOptions {
+    std::optional<std::string> data;
+    std::optional<int> pressureUnit;
+    std::optional<int> flowUnit;
+    std::optional<int> language;
+    std::optional<char16_t> decimalSeparator;
+};
+
+// Reads the value of a global option; false when the option is not a global one. Raises a
+// usage error for a malformed value.
+bool ParseGlobalOption(const std::string& name, const std::string& value, GlobalOptions& options);
+
+// Puts the program folder, the user's number settings, the units and the language in place.
+void ApplyGlobalOptions(const GlobalOptions& options);
+
+} // namespace tarvio::cli

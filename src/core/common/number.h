@@ -1,0 +1,31 @@
+#pragma once
+
+#include "common/text.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace tarvio {
+
+// Converts a decimal text with the given separator as a single-precision number, widened to
+// double: [+-]?(D+([sep]D*)?|[sep]D+)([eE][+-]?D+)?, rounded once; infinite results fail,
+// results too small for single precision give 0.
+std::optional<double> ConvertSingle(std::u16string_view text, char16_t separator);
+
+// The tolerant conversion of every typed number and every real read from a document: the text
+// with the user's decimal separator, then with "." made ",", then with "," made "."; else 0.
+double ParseNumber(std::u16string_view text);
+
+// The plain decimal integer conversion [+-]?D+ within 32 bits.
+std::optional<int32_t> ConvertInt(std::u16string_view text);
+// As ConvertInt; raises Error "'TEXT' is not a valid integer value" on any other text.
+int32_t StrToInt(std::u16string_view text);
+
+// Fixed-point text of a value with the given number of decimals and separator, whatever the
+// C library's locale ("%.6f" with a point is FormatFixed(v, 6, u'.')).
+Text FormatFixed(double value, int decimals, char16_t separator);
+
+// "%i" of a value.
+Text FormatInt(int64_t value);
+
+} // namespace tarvio

@@ -1,0 +1,117 @@
+#include "documents/replacing_file.h"
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <string>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+namespace tarvio {
+
+namespace {
+
+std::unique_ptr<std::ostream> OpenFileStream(const std::filesystem::path& path) {
+    auto file = std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::trunc);
+    if (!file->is_open())
+        return nullptr;
+    return file;
+}
+
+std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
+    static std::atomic<unsigned> counter{0};
+#ifdef _WIN32
+    const auto process = 0;
+#else
+    const auto process = ::getpid();
+#endif
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count() % 1000000;
+    auto name = target.filename();
+    name += "." + std::to_string(process) + "-" + std::to_string(stamp) + "-" +
+            std::to_string(counter++) + ".part";
+    return target.parent_path() / name;
+}
+
+bool SyncToDisk([[maybe_unused]] const std::filesystem::path& path) {
+#ifdef _WIN32
+    return true;
+#else
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    const bool synced = ::fsync(::fileno(file)) == 0;
+    std::fclose(file);
+    return synced;
+#endif
+}
+
+} // namespace
+
+ReplacingFile::ReplacingFile() : opener_(OpenFileStream) {}
+
+ReplacingFile::ReplacingFile(StreamOpener opener) : opener_(std::move(opener)) {}
+
+ReplacingFile::~ReplacingFile() {
+    Abandon();
+}
+
+bool ReplacingFile::Open(const std::filesystem::path& target) {
+    Abandon();
+    std::error_code error;
+    if (std::filesystem::is_directory(target, error))
+        return false;
+    target_ = target;
+    temporary_ = TemporaryBeside(target);
+    stream_ = opener_(temporary_);
+    if (!stream_ || !*stream_) {
+        stream_.reset();
+        std::filesystem::remove(temporary_, error);
+        return false;
+    }
+    return true;
+}
+
+void ReplacingFile::Write(std::string_view bytes) {
+    if (stream_)
+        stream_->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+bool ReplacingFile::Commit() {
+    if (!stream_)
+        return false;
+    stream_->flush();
+    bool written = static_cast<bool>(*stream_);
+    if (auto* file = dynamic_cast<std::ofstream*>(stream_.get())) {
+        file->close();
+        written = written && !file->fail();
+    }
+    stream_.reset();
+    std::error_code error;
+    if (written && SyncToDisk(temporary_)) {
+        std::filesystem::rename(temporary_, target_, error);
+        if (!error)
+            return true;
+    }
+    std::filesystem::remove(temporary_, error);
+    return false;
+}
+
+void ReplacingFile::Abandon() {
+    if (!stream_)
+        return;
+    stream_.reset();
+    std::error_code error;
+    std::filesystem::remove(temporary_, error);
+}
+
+bool WriteFileReplacing(const std::filesystem::path& target, std::string_view bytes) {
+    ReplacingFile file;
+    if (!file.Open(target))
+        return false;
+    file.Write(bytes);
+    return file.Commit();
+}
+
+} // namespace tarvio

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "common/text.h"
+
+namespace tarvio {
+
+// The program's version as shown at the end of start-up: major.minor.release.
+Text VersionText();
+
+} // namespace tarvio
