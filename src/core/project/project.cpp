@@ -1,0 +1,71 @@
+#include "project/project.h"
+
+#include "common/number.h"
+#include "common/user_locale.h"
+
+#include <array>
+#include <string_view>
+
+namespace tarvio {
+
+namespace {
+
+constexpr std::array<std::u16string_view, 5> kProjectStates = {
+    u"New project", u"Measured project", u"Balanced project", u"Not balanced project",
+    u"Checked project"};
+
+// 5 and 6 have no text; 7 and 8 arrive only from files.
+constexpr std::array<std::u16string_view, 9> kBranchStates = {u"New branch",
+                                                              u"Measured branch",
+                                                              u"Balanced branch",
+                                                              u"Not balanced branch",
+                                                              u"Checked branch",
+                                                              u"",
+                                                              u"",
+                                                              u"Error input pressure low minimal P",
+                                                              u"Proportional measured branch"};
+
+template <size_t N> Text StateText(const std::array<std::u16string_view, N>& texts, int32_t state) {
+    if (state < 0 || static_cast<size_t>(state) >= N)
+        return {};
+    return Text(texts[static_cast<size_t>(state)]);
+}
+
+} // namespace
+
+Text ProjectStateText(int32_t state) {
+    return StateText(kProjectStates, state);
+}
+
+Text BranchStateText(int32_t state) {
+    return StateText(kBranchStates, state);
+}
+
+Text PresettingText(double presetting) {
+    if (presetting == kPresettingNotSet)
+        return {};
+    if (presetting == kNoPresetting)
+        return u"None";
+    return FormatFixed(presetting, 2, CurrentLocale().decimalSeparator);
+}
+
+void InitialiseBranch(TBranch& branch, const ValveSelection& valve) {
+    branch.Name.clear();
+    branch.Manufacturer = valve.Manufacturer;
+    branch.Valve = valve.Valve;
+    branch.Request_Flow = 0;
+    branch.Pressure = 0;
+    branch.Close_Pressure = 0;
+    branch.Init_Presetting = valve.Presetting;
+    branch.Init_Flow = 0;
+    branch.Presetting = kPresettingNotSet;
+    branch.Flow = 0;
+    branch.Date.clear();
+    branch.State = 0;
+}
+
+void MarkModified(TProject& project) {
+    project.Modified = true;
+}
+
+} // namespace tarvio
