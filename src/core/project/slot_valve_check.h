@@ -19,7 +19,7 @@ public:
     bool ValveOk(const TBranch& slot) override;
 };
 
-// Sets ValveOk of every slot, as after a project file was opened.
+// Sets ValveOk of slots 0 to Branch_Count, in order, as after a project file was opened.
 void RefreshValveFlags(TProject& project, SlotValveCheck& check);
 
 } // namespace tarvio
