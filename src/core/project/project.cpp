@@ -2,6 +2,7 @@
 
 #include "common/number.h"
 #include "common/user_locale.h"
+#include "lang/translate.h"
 
 #include <array>
 #include <string_view>
@@ -11,19 +12,21 @@ namespace tarvio {
 namespace {
 
 constexpr std::array<std::u16string_view, 5> kProjectStates = {
-    u"New project", u"Measured project", u"Balanced project", u"Not balanced project",
-    u"Checked project"};
+    Translatable(u"New project"), Translatable(u"Measured project"),
+    Translatable(u"Balanced project"), Translatable(u"Not balanced project"),
+    Translatable(u"Checked project")};
 
 // 5 and 6 have no text; 7 and 8 arrive only from files.
-constexpr std::array<std::u16string_view, 9> kBranchStates = {u"New branch",
-                                                              u"Measured branch",
-                                                              u"Balanced branch",
-                                                              u"Not balanced branch",
-                                                              u"Checked branch",
-                                                              u"",
-                                                              u"",
-                                                              u"Error input pressure low minimal P",
-                                                              u"Proportional measured branch"};
+constexpr std::array<std::u16string_view, 9> kBranchStates = {
+    Translatable(u"New branch"),
+    Translatable(u"Measured branch"),
+    Translatable(u"Balanced branch"),
+    Translatable(u"Not balanced branch"),
+    Translatable(u"Checked branch"),
+    u"",
+    u"",
+    Translatable(u"Error input pressure low minimal P"),
+    Translatable(u"Proportional measured branch")};
 
 template <size_t N> Text StateText(const std::array<std::u16string_view, N>& texts, int32_t state) {
     if (state < 0 || static_cast<size_t>(state) >= N)
@@ -45,7 +48,7 @@ Text PresettingText(double presetting) {
     if (presetting == kPresettingNotSet)
         return {};
     if (presetting == kNoPresetting)
-        return u"None";
+        return Translate(u"None");
     return FormatFixed(presetting, 2, CurrentLocale().decimalSeparator);
 }
 

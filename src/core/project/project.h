@@ -56,7 +56,8 @@ struct ValveSelection {
     double Presetting = 0;
 };
 
-// English texts of the states (the lookup keys); other values give the empty text.
+// English texts of the states (the lookup keys, translated where shown); other values give the
+// empty text.
 Text ProjectStateText(int32_t state);
 Text BranchStateText(int32_t state);
 
