@@ -1,0 +1,14 @@
+#pragma once
+
+#include "project/slot_valve_check.h"
+
+namespace tarvio {
+
+// ValveOk of a slot as the catalogue gives it: the slot's valve is loaded into CurrentValve,
+// which is left with it, and its presetting answers.
+class CatalogueValveCheck : public SlotValveCheck {
+public:
+    bool ValveOk(const TBranch& slot) override;
+};
+
+} // namespace tarvio
