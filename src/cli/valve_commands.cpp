@@ -1,0 +1,111 @@
+// makers, types and valve: the valve catalogue and a valve's characteristic as the pages and
+// the record windows see them.
+#include "cli/cli_command.h"
+#include "common/text.h"
+#include "valves/valve.h"
+#include "valves/valve_catalogue.h"
+#include "valves/valve_document.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace tarvio::cli {
+
+namespace {
+
+std::string Number(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    return text;
+}
+
+double DoubleValue(const std::string& option, const std::string& value) {
+    const char* begin = value.c_str();
+    char* end = nullptr;
+    const double number = std::strtod(begin, &end);
+    if (value.empty() || end != begin + value.size())
+        throw UsageError{option + " takes a number, not '" + value + "'"};
+    return number;
+}
+
+void PrintLines(std::ostream& out, const std::vector<Text>& lines) {
+    for (const Text& line : lines)
+        out << ToUtf8(line) << "\n";
+}
+
+// A missing or unreadable list shows no makers, as the pages do.
+int RunMakers(Invocation& invocation) {
+    invocation.RejectUnknownOptions();
+    invocation.ExpectArguments(0, 0);
+    std::vector<Text> makers;
+    LoadMakerList(makers);
+    PrintLines(invocation.out, makers);
+    return 0;
+}
+
+int RunTypes(Invocation& invocation) {
+    invocation.RejectUnknownOptions();
+    invocation.ExpectArguments(1, 1);
+    PrintLines(invocation.out, ListValveTypes(FromUtf8(invocation.Arguments()[0])));
+    return 0;
+}
+
+void PrintValve(std::ostream& out, const TValve& valve) {
+    const auto line = [&](std::string_view key, const std::string& value) {
+        out << key << ": " << value << "\n";
+    };
+    line("name", ToUtf8(valve.Name));
+    line("desc", ToUtf8(valve.Desc));
+    line("type", std::to_string(valve.Type));
+    line("presetting", Number(valve.Presetting));
+    line("a01", Number(valve.A01));
+    line("a02", Number(valve.A02));
+    line("a03", Number(valve.A03));
+    line("kv", Number(valve.Kv));
+    line("flow-kv", Number(valve.FlowKv));
+    line("has-presetting", HasPresetting(valve) ? "yes" : "no");
+    line("controlled-flow", Number(valve.ControlledFlow));
+    line("min-pressure", Number(valve.MinPressure));
+    line("max-pressure", Number(valve.MaxPressure));
+    line("flow-exponent", Number(valve.FlowExponent));
+}
+
+int RunValve(Invocation& invocation) {
+    const std::string presetting = invocation.Take("--presetting", "0");
+    const std::vector<std::string> directKv = invocation.TakeAll("--direct-kv");
+    const std::vector<std::string> pressures = invocation.TakeAll("--dp");
+    invocation.RejectUnknownOptions();
+    invocation.ExpectArguments(2, 2);
+    const std::string& maker = invocation.Arguments()[0];
+    const std::string& file = invocation.Arguments()[1];
+
+    TValve valve;
+    valve.Manufacturer = FromUtf8(maker);
+    valve.Valve = FromUtf8(file);
+    valve.Presetting = DoubleValue("--presetting", presetting);
+    if (!directKv.empty()) {
+        valve.IsDirectKv = true;
+        valve.DirectKv = DoubleValue("--direct-kv", directKv.back());
+    }
+    std::vector<double> pressureValues;
+    for (const std::string& pressure : pressures)
+        pressureValues.push_back(DoubleValue("--dp", pressure));
+
+    if (!LoadCharacteristic(valve))
+        throw FileFailure{"cannot load the valve " + file + " of " + maker};
+    UpdateKv(valve);
+    PrintValve(invocation.out, valve);
+    for (size_t i = 0; i < pressures.size(); ++i)
+        invocation.out << "flow " << pressures[i] << ": "
+                       << Number(FlowFromPressure(valve, pressureValues[i])) << "\n";
+    return 0;
+}
+
+const CommandRegistration makers{{"makers", "makers", &RunMakers, 40}};
+const CommandRegistration types{{"types", "types MAKER", &RunTypes, 41}};
+const CommandRegistration valve{
+    {"valve", "valve MAKER FILE [--presetting P] [--direct-kv K] [--dp PA]...", &RunValve, 42}};
+
+} // namespace
+
+} // namespace tarvio::cli
