@@ -1,9 +1,11 @@
 #include "lang/translate.h"
 
+#include "lang/message_catalogue.h"
+
 namespace tarvio {
 
 Text Translate(std::u16string_view text) {
-    return Text(text);
+    return LookUpTranslation(text);
 }
 
 Text TranslatePadded(std::u16string_view text) {

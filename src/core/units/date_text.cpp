@@ -1,9 +1,164 @@
 #include "units/date_text.h"
 
+#include "common/number.h"
+#include "common/user_locale.h"
+
+#include <array>
+#include <optional>
+
 namespace tarvio {
 
+namespace {
+
+struct Date {
+    int day = 0;
+    int month = 0;
+    int year = 0;
+};
+
+bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// The order of day ('d'), month ('M') and year ('y') in a short date form such as "dd.MM.yyyy".
+std::optional<std::array<char16_t, 3>> FieldOrder(std::u16string_view form) {
+    std::array<char16_t, 3> order{};
+    size_t count = 0;
+    for (size_t i = 0; i < form.size(); ++i) {
+        const char16_t c = form[i];
+        if ((c == u'd' || c == u'M' || c == u'y') && (i == 0 || form[i - 1] != c)) {
+            if (count == order.size())
+                return std::nullopt;
+            order[count++] = c;
+        }
+    }
+    if (count != order.size())
+        return std::nullopt;
+    return order;
+}
+
+// Reads min..max digits at the position and moves past them.
+std::optional<int> ReadNumber(std::u16string_view text, size_t& i, size_t min, size_t max) {
+    size_t length = 0;
+    int value = 0;
+    while (i + length < text.size() && IsDigit(text[i + length]) && length < max)
+        value = value * 10 + (text[i + length++] - u'0');
+    if (length < min || (i + length < text.size() && IsDigit(text[i + length])))
+        return std::nullopt;
+    i += length;
+    return value;
+}
+
+bool Expect(std::u16string_view text, size_t& i, char16_t c) {
+    if (i >= text.size() || text[i] != c)
+        return false;
+    ++i;
+    return true;
+}
+
+bool IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysInMonth(int month, int year) {
+    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+// h:mm or h:mm:ss after the date.
+bool IsTime(std::u16string_view text, size_t i, char16_t separator) {
+    const auto hours = ReadNumber(text, i, 1, 2);
+    if (!hours || *hours > 23 || !Expect(text, i, separator))
+        return false;
+    const auto minutes = ReadNumber(text, i, 2, 2);
+    if (!minutes || *minutes > 59)
+        return false;
+    if (i < text.size()) {
+        if (!Expect(text, i, separator))
+            return false;
+        const auto seconds = ReadNumber(text, i, 2, 2);
+        if (!seconds || *seconds > 59)
+            return false;
+    }
+    return i == text.size();
+}
+
+std::optional<Date> ReadDate(std::u16string_view text, const UserLocale& locale) {
+    const auto order = FieldOrder(locale.shortDateFormat);
+    if (!order)
+        return std::nullopt;
+    Date date;
+    size_t i = 0;
+    for (size_t field = 0; field < order->size(); ++field) {
+        if (field > 0 && !Expect(text, i, locale.dateSeparator))
+            return std::nullopt;
+        const char16_t which = (*order)[field];
+        const size_t start = i;
+        const auto number = which == u'y' ? ReadNumber(text, i, 2, 4) : ReadNumber(text, i, 1, 2);
+        if (!number || (which == u'y' && i - start == 3))
+            return std::nullopt;
+        if (which == u'd')
+            date.day = *number;
+        else if (which == u'M')
+            date.month = *number;
+        else
+            date.year = i - start == 2 ? 2000 + *number : *number;
+    }
+    if (date.month < 1 || date.month > 12 || date.day < 1 ||
+        date.day > DaysInMonth(date.month, date.year))
+        return std::nullopt;
+    if (i < text.size()) {
+        if (text[i] != u' ')
+            return std::nullopt;
+        while (i < text.size() && text[i] == u' ')
+            ++i;
+        if (!IsTime(text, i, locale.timeSeparator))
+            return std::nullopt;
+    }
+    return date;
+}
+
+Text Digits(int value, size_t width) {
+    const Text digits = FormatInt(value);
+    return digits.size() < width ? Text(width - digits.size(), u'0') + digits : digits;
+}
+
+// The short date form with the year always in four digits.
+Text ShortDateText(const Date& date, std::u16string_view form) {
+    Text text;
+    size_t i = 0;
+    while (i < form.size()) {
+        const char16_t c = form[i];
+        size_t run = 1;
+        while (i + run < form.size() && form[i + run] == c)
+            ++run;
+        if (c == u'd')
+            text += run >= 2 ? Digits(date.day, 2) : FormatInt(date.day);
+        else if (c == u'M')
+            text += run >= 2 ? Digits(date.month, 2) : FormatInt(date.month);
+        else if (c == u'y')
+            text += Digits(date.year, 4);
+        else
+            text.append(run, c);
+        i += run;
+    }
+    return text;
+}
+
+std::u16string_view TrimmedBlanks(std::u16string_view text) {
+    while (!text.empty() && text.front() == u' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == u' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+} // namespace
+
 Text NormaliseDateText(std::u16string_view text) {
-    return Text(text);
+    const UserLocale& locale = CurrentLocale();
+    const auto date = ReadDate(TrimmedBlanks(text), locale);
+    return date ? ShortDateText(*date, locale.shortDateFormat) : Text(text);
 }
 
 } // namespace tarvio

@@ -1,0 +1,135 @@
+#include "documents/settings.h"
+
+#include "common/error.h"
+#include "common/number.h"
+#include "common/user_locale.h"
+#include "documents/ini_file.h"
+#include "documents/user_folder.h"
+#include "lang/message_catalogue.h"
+#include "units/flow.h"
+#include "units/pressure.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <string>
+
+namespace tarvio {
+
+namespace {
+
+constexpr char16_t kSettingsFileName[] = u"QorbelTarvio.ini";
+
+// Up to 15 significant digits with the user's decimal separator.
+Text RealText(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.15g", value);
+    Text text = FromUtf8(buffer);
+    std::replace(text.begin(), text.end(), u'.', CurrentLocale().decimalSeparator);
+    return text;
+}
+
+// The conversion of a typed real: a decimal number with the user's separator, else an error.
+double StrToFloat(const Text& text) {
+    const char16_t separator = CurrentLocale().decimalSeparator;
+    if (ConvertSingle(text, separator)) {
+        std::string ascii = ToUtf8(text);
+        std::replace(ascii.begin(), ascii.end(), static_cast<char>(separator), '.');
+        if (!ascii.empty() && ascii.front() == '+')
+            ascii.erase(ascii.begin());
+        double value = 0;
+        std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+        return value;
+    }
+    throw Error(u"'" + text + u"' is not a valid floating point value");
+}
+
+// True when one of the steps of ParseNumber accepts the text.
+bool IsNumberText(const Text& text) {
+    const char16_t separator = CurrentLocale().decimalSeparator;
+    Text commas = text;
+    std::replace(commas.begin(), commas.end(), u'.', u',');
+    Text points = commas;
+    std::replace(points.begin(), points.end(), u',', u'.');
+    return ConvertSingle(text, separator) || ConvertSingle(commas, separator) ||
+           ConvertSingle(points, separator);
+}
+
+void WriteKeys(IniFile& ini, const Settings& settings) {
+    ini.WriteInteger(u"Units", u"Flow", settings.flowUnit);
+    ini.WriteInteger(u"Units", u"Pressure", settings.pressureUnit);
+    ini.WriteInteger(u"Options", u"Language", settings.language);
+    ini.WriteInteger(u"Options", u"Port", settings.port);
+    ini.WriteInteger(u"Print", u"Left", settings.printLeft);
+    ini.WriteInteger(u"Print", u"Right", settings.printRight);
+    ini.WriteInteger(u"Print", u"Top", settings.printTop);
+    ini.WriteInteger(u"Print", u"Bottom", settings.printBottom);
+    const RecordProposals& records = settings.records;
+    ini.WriteInteger(u"Records", u"Count", StrToInt(records.count));
+    ini.WriteString(u"Records", u"Place", records.place);
+    ini.WriteString(u"Records", u"Description", records.description);
+    ini.WriteInteger(u"Records", u"PeriodH", StrToInt(records.periodH));
+    ini.WriteInteger(u"Records", u"PeriodM", StrToInt(records.periodM));
+    ini.WriteInteger(u"Records", u"PeriodS", StrToInt(records.periodS));
+    ini.WriteString(u"Records", u"Presetting", RealText(StrToFloat(records.presetting)));
+}
+
+} // namespace
+
+std::filesystem::path SettingsFilePath() {
+    return UserDataPath(kSettingsFileName);
+}
+
+std::filesystem::path SettingsFileToRead() {
+    const std::filesystem::path folder = UserDataFolder();
+    return folder.empty() ? folder : folder / ToPath(kSettingsFileName);
+}
+
+Settings LoadSettings(const std::filesystem::path& file) {
+    const IniFile ini = file.empty() ? IniFile{} : IniFile::Load(file);
+    Settings settings;
+    settings.flowUnit = ClampFlowUnit(ini.ReadInteger(u"Units", u"Flow", settings.flowUnit));
+    settings.pressureUnit =
+        ClampPressureUnit(ini.ReadInteger(u"Units", u"Pressure", settings.pressureUnit));
+    settings.printLeft = ini.ReadInteger(u"Print", u"Left", settings.printLeft);
+    settings.printRight = ini.ReadInteger(u"Print", u"Right", settings.printRight);
+    settings.printTop = ini.ReadInteger(u"Print", u"Top", settings.printTop);
+    settings.printBottom = ini.ReadInteger(u"Print", u"Bottom", settings.printBottom);
+    settings.language = ini.ReadInteger(u"Options", u"Language", settings.language);
+    RecordProposals& records = settings.records;
+    records.count = FormatInt(ini.ReadInteger(u"Records", u"Count", 10));
+    records.periodH = FormatInt(ini.ReadInteger(u"Records", u"PeriodH", 0));
+    records.periodM = FormatInt(ini.ReadInteger(u"Records", u"PeriodM", 0));
+    records.periodS = FormatInt(ini.ReadInteger(u"Records", u"PeriodS", 1));
+    records.place = ini.ReadString(u"Records", u"Place", records.place);
+    records.description = ini.ReadString(u"Records", u"Description", records.description);
+    const auto presetting = ini.Value(u"Records", u"Presetting");
+    records.presetting =
+        RealText(presetting && IsNumberText(*presetting) ? ParseNumber(*presetting) : 5.0);
+    settings.port = ini.ReadInteger(u"Options", u"Port", settings.port);
+    return settings;
+}
+
+void ApplySettings(const Settings& settings) {
+    CurrentPressure.unit = ClampPressureUnit(settings.pressureUnit);
+    CurrentFlow.unit = ClampFlowUnit(settings.flowUnit);
+    SetCurrentLanguage(settings.language);
+}
+
+bool SaveSettings(const std::filesystem::path& file, const Settings& settings) {
+    if (file.empty())
+        return false;
+    const IniFile previous = IniFile::Load(file);
+    IniFile ini;
+    try {
+        WriteKeys(ini, settings);
+    } catch (const Error&) {
+        ini.AddMissing(previous);
+        ini.Save(file);
+        throw;
+    }
+    ini.AddMissing(previous);
+    return ini.Save(file);
+}
+
+} // namespace tarvio

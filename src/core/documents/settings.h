@@ -1,0 +1,52 @@
+#pragma once
+
+#include "common/text.h"
+
+#include <cstdint>
+#include <filesystem>
+
+namespace tarvio {
+
+// The proposals for a new recording as the new record dialog's fields hold them.
+struct RecordProposals {
+    Text count = u"10";
+    Text periodH = u"0";
+    Text periodM = u"0";
+    Text periodS = u"1";
+    Text place = u"-";
+    Text description = u"-";
+    Text presetting = u"5";
+};
+
+// The user's settings, kept in "QorbelTarvio.ini" between runs.
+struct Settings {
+    int32_t flowUnit = 1;
+    int32_t pressureUnit = 2;
+    int32_t printLeft = 25;
+    int32_t printRight = 25;
+    int32_t printTop = 25;
+    int32_t printBottom = 25;
+    int32_t language = 0;
+    int32_t port = 2;
+    RecordProposals records;
+};
+
+// The settings file in the user data folder; empty when the folder is unknown or cannot be made.
+std::filesystem::path SettingsFilePath();
+// The same path without making the folder (the command line only reads the settings).
+std::filesystem::path SettingsFileToRead();
+
+// Every key with its default, the unit codes limited to their tables. An empty path or a missing
+// or unreadable file gives the defaults.
+Settings LoadSettings(const std::filesystem::path& file);
+
+// Hands the units to CurrentPressure and CurrentFlow and the language to the message catalogue.
+void ApplySettings(const Settings& settings);
+
+// Writes the fifteen keys in their order, keeping keys of the file this program does not know,
+// through a file beside it that then replaces it. A count, period or presetting text that is not
+// a number raises its conversion error; the file then holds the keys written before it and the
+// previous values of the others. False (nothing written) for an empty path or a failed write.
+bool SaveSettings(const std::filesystem::path& file, const Settings& settings);
+
+} // namespace tarvio

@@ -1,0 +1,128 @@
+#include "lang/message_catalogue.h"
+
+#include "common/error.h"
+#include "common/program_folder.h"
+#include "documents/ini_file.h"
+#include "lang/language_index.h"
+#include "lang/lower_case.h"
+#include "lang/todo_file.h"
+#include "lang/translation_file.h"
+#include "lang/utf16_file.h"
+
+#include <system_error>
+#include <vector>
+
+namespace tarvio {
+
+namespace {
+
+struct Catalogue {
+    std::vector<Language> languages;
+    int current = 0;
+    std::vector<Translation> table;
+};
+
+Catalogue& TheCatalogue() {
+    static Catalogue catalogue;
+    return catalogue;
+}
+
+const Language* CurrentEntry() {
+    const Catalogue& catalogue = TheCatalogue();
+    if (catalogue.current < 0 || catalogue.current >= static_cast<int>(catalogue.languages.size()))
+        return nullptr;
+    return &catalogue.languages[catalogue.current];
+}
+
+std::filesystem::path LanguageFolder() {
+    return ProgramFile(u"language/");
+}
+
+// The units after the first one (the byte-order mark); nothing when the file cannot be opened.
+std::optional<Text> ReadUnits(const std::filesystem::path& file) {
+    if (file.empty())
+        return std::nullopt;
+    const auto bytes = ReadFileBytes(file);
+    if (!bytes)
+        return std::nullopt;
+    Text units = Utf16LeUnits(*bytes);
+    if (!units.empty())
+        units.erase(units.begin());
+    return units;
+}
+
+Error CannotOpenFile() {
+    return Error(u"Error - cannot open file");
+}
+
+} // namespace
+
+void LoadLanguageIndex() {
+    const IniFile index = IniFile::Load(ProgramFile(u"language/messages.ini"));
+    TheCatalogue().languages = ReadLanguageIndex(index, LanguageFolder());
+}
+
+void LoadTranslationTable() {
+    const auto translations = ReadUnits(TranslationFilePath());
+    if (!translations)
+        throw CannotOpenFile();
+    TheCatalogue().table = ReadTranslations(*translations);
+    std::error_code ignored;
+    if (const auto todo = ToDoFilePath(); !todo.empty())
+        std::filesystem::remove(todo, ignored);
+    const auto master = ReadUnits(LanguageFolder() / "messages_uk.txt");
+    if (!master)
+        throw CannotOpenFile();
+    for (const Text& text : ReadMasterTexts(*master))
+        LookUpTranslation(text);
+}
+
+int CurrentLanguage() {
+    return TheCatalogue().current;
+}
+
+void SetCurrentLanguage(int language) {
+    TheCatalogue().current = language;
+}
+
+int LanguageCount() {
+    return static_cast<int>(TheCatalogue().languages.size());
+}
+
+Text LanguageName(int language) {
+    const auto& languages = TheCatalogue().languages;
+    if (language < 0 || language >= static_cast<int>(languages.size()))
+        return u"---";
+    return languages[language].name;
+}
+
+uint8_t CurrentCharset() {
+    const Language* language = CurrentEntry();
+    return static_cast<uint8_t>((language ? language->charset : 1) & 0xFF);
+}
+
+std::filesystem::path TranslationFilePath() {
+    const Language* language = CurrentEntry();
+    return language ? language->file : std::filesystem::path();
+}
+
+std::filesystem::path ToDoFilePath() {
+    std::filesystem::path file = TranslationFilePath();
+    if (!file.empty())
+        file += ".todo";
+    return file;
+}
+
+Text LookUpTranslation(std::u16string_view text) {
+    const Catalogue& catalogue = TheCatalogue();
+    if (catalogue.current == 0)
+        return Text(text);
+    const Text key = LowerCase(text);
+    for (const Translation& entry : catalogue.table)
+        if (entry.key == key)
+            return entry.text;
+    AppendToDo(ToDoFilePath(), text);
+    return Text(text);
+}
+
+} // namespace tarvio

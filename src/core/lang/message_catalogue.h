@@ -1,0 +1,38 @@
+#pragma once
+
+#include "common/text.h"
+
+#include <cstdint>
+#include <filesystem>
+
+namespace tarvio {
+
+inline constexpr int kMaxLanguages = 100;
+
+// Reads the language index "language/messages.ini" of the program folder; a missing index
+// gives five languages named "---", each using "messages_uk.txt".
+void LoadLanguageIndex();
+
+// Reads the current language's translation file and rebuilds its to-do file from the master
+// list. Raises Error "Error - cannot open file" when the translation file (the table then stays
+// as it was) or the master list cannot be opened.
+void LoadTranslationTable();
+
+int CurrentLanguage();
+// Any index is taken; one without a translation file makes the next table load fail.
+void SetCurrentLanguage(int language);
+
+int LanguageCount();
+Text LanguageName(int language);
+// The low byte of the current language's Windows character set.
+uint8_t CurrentCharset();
+
+// The current language's translation file and its to-do file; empty when it has none.
+std::filesystem::path TranslationFilePath();
+std::filesystem::path ToDoFilePath();
+
+// The lookup behind Translate: the text itself for language 0; else the first entry whose key
+// equals the lower-cased text, or the text itself, then listed in the to-do file.
+Text LookUpTranslation(std::u16string_view text);
+
+} // namespace tarvio

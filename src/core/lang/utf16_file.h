@@ -1,0 +1,23 @@
+#pragma once
+
+#include "common/text.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarvio {
+
+// Every byte of a file; nothing when it cannot be opened.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
+
+// The 16-bit units of little-endian bytes, as they are; an odd trailing byte ends the text.
+Text Utf16LeUnits(std::string_view bytes);
+// The same for big-endian bytes.
+Text Utf16BeUnits(std::string_view bytes);
+
+// Little-endian bytes of 16-bit units.
+std::string Utf16LeBytes(std::u16string_view units);
+
+} // namespace tarvio
