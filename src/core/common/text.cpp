@@ -56,7 +56,7 @@ Text FromUtf8(std::string_view utf8) {
                 valid = (cc >> 6) == 2;
                 value = (value << 6) | (cc & 0x3F);
             }
-            if (valid) {
+            if (valid && value <= 0x10FFFF) {
                 cp = value;
                 used = extra + 1;
             }

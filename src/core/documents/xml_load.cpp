@@ -15,6 +15,10 @@ bool CXmlLoad::Open(const std::filesystem::path& path) {
     Close();
     Level = 0;
     SwapBytes = true;
+    // A folder opens as a stream on some systems but is no document.
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error))
+        return false;
     std::ifstream file(path, std::ios::binary);
     if (!file.is_open())
         return false;
@@ -60,8 +64,10 @@ int32_t CXmlLoad::ReadNext() {
     int state = 0;
     while (true) {
         if (AtEnd()) {
+            // The item cut off by the end is not delivered: "<State>" at the very end would
+            // otherwise reach the caller as an empty value at a raised level.
             Level = 0;
-            break;
+            return Level;
         }
         const char16_t c = ReadUnit(SwapBytes);
         if (c == u'\n' || c == u'\t' || c == u'\r')

@@ -1,0 +1,65 @@
+#include "core/documents/failing_stream.h"
+#include "documents/replacing_file.h"
+#include "support/test_folders.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvio {
+namespace {
+
+size_t FileCount(const std::filesystem::path& folder) {
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+TEST(ReplacingFile, ReplacesTheTargetOnCommit) {
+    test::ScratchFolder folder;
+    test::WriteBytes(folder / "a.proj", "old content");
+    ReplacingFile file;
+    ASSERT_TRUE(file.Open(folder / "a.proj"));
+    file.Write("new");
+    EXPECT_EQ(test::ReadBytes(folder / "a.proj"), "old content");
+    ASSERT_TRUE(file.Commit());
+    EXPECT_EQ(test::ReadBytes(folder / "a.proj"), "new");
+    EXPECT_EQ(FileCount(folder.Path()), 1u);
+}
+
+TEST(ReplacingFile, AbandonedOrDroppedWritesLeaveTheTarget) {
+    test::ScratchFolder folder;
+    test::WriteBytes(folder / "a.proj", "old");
+    {
+        ReplacingFile file;
+        ASSERT_TRUE(file.Open(folder / "a.proj"));
+        file.Write("new");
+        file.Abandon();
+        EXPECT_FALSE(file.Commit());
+        ASSERT_TRUE(file.Open(folder / "a.proj"));
+        file.Write("newer");
+    }
+    EXPECT_EQ(test::ReadBytes(folder / "a.proj"), "old");
+    EXPECT_EQ(FileCount(folder.Path()), 1u);
+}
+
+TEST(ReplacingFile, StreamFailingHalfWayLeavesTheTarget) {
+    test::ScratchFolder folder;
+    test::WriteBytes(folder / "a.proj", "old");
+    ReplacingFile file(test::FailingAfter(4));
+    ASSERT_TRUE(file.Open(folder / "a.proj"));
+    file.Write("0123456789");
+    EXPECT_FALSE(file.Commit());
+    EXPECT_EQ(test::ReadBytes(folder / "a.proj"), "old");
+    EXPECT_EQ(FileCount(folder.Path()), 1u);
+}
+
+TEST(ReplacingFile, CannotOpenAFolderOrInAMissingFolder) {
+    test::ScratchFolder folder;
+    ReplacingFile file;
+    EXPECT_FALSE(file.Open(folder.Path()));
+    EXPECT_FALSE(file.Open(folder / "missing" / "a.proj"));
+    EXPECT_FALSE(WriteFileReplacing(folder / "missing" / "a.proj", "x"));
+    EXPECT_EQ(FileCount(folder.Path()), 0u);
+    EXPECT_TRUE(WriteFileReplacing(folder / "b.proj", "x"));
+    EXPECT_EQ(test::ReadBytes(folder / "b.proj"), "x");
+}
+
+} // namespace
+} // namespace tarvio

@@ -1,0 +1,242 @@
+#include "common/error.h"
+#include "common/text.h"
+#include "common/user_locale.h"
+#include "documents/xml_load.h"
+#include "support/test_folders.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvio {
+namespace {
+
+constexpr const char* kDeclaration =
+    "<?xml version = \"1.0\" encoding = \"UNICODE\" standalone = \"yes\"?>\n";
+
+std::string SwapPairs(std::string bytes) {
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+        std::swap(bytes[i], bytes[i + 1]);
+    return bytes;
+}
+
+// Every item up to and including the one that brings the level to 0, as "level:tag=value";
+// the empty items of indentation and line ends are left out.
+std::string Scan(CXmlLoad& xml) {
+    std::string items;
+    int32_t level = 0;
+    do {
+        level = xml.ReadNext();
+        if (xml.Tag.empty() && level != 0)
+            continue;
+        if (!items.empty())
+            items += " ";
+        items += std::to_string(level) + ":" + ToUtf8(xml.Tag) + "=" + ToUtf8(xml.Value);
+    } while (level != 0);
+    return items;
+}
+
+struct ScanCase {
+    const char* name;
+    const char* body; // what follows the declaration line
+    const char* items;
+};
+
+void PrintTo(const ScanCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class XmlScan : public testing::TestWithParam<ScanCase> {};
+
+TEST_P(XmlScan, DeliversItemsWithTheirLevels) {
+    test::ScratchFolder folder;
+    test::WriteBytes(folder / "doc.xml",
+                     test::Utf16Le(std::string(kDeclaration) + GetParam().body));
+    CXmlLoad xml;
+    ASSERT_TRUE(xml.Open(folder / "doc.xml"));
+    ASSERT_TRUE(xml.CheckHeader());
+    EXPECT_EQ(Scan(xml), GetParam().items);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, XmlScan,
+    testing::Values(
+        ScanCase{"Nested", "<R>\n\t<C>\n\t\t<A>1</A>\n\t</C>\n\t<B>2</B>\n</R>\n",
+                 "1:R= 2:C= 2:A=1 1:/C= 1:B=2 0:/R="},
+        ScanCase{"CrLfLineEnds", "<R>\r\n\t<A>x</A>\r\n</R>\r\n", "1:R= 1:A=x 0:/R="},
+        // The rest of the line after a TAB is scanned on: its closing tag lowers the level.
+        ScanCase{"TabCutsValue", "<R>\n\t<A>x\ty</A>\n\t<B>2</B>\n</R>\n", "1:R= 1:A=x 0:/A="},
+        ScanCase{"CrCutsValue", "<R>\n\t<A>x\ry</A>\n</R>\n", "1:R= 1:A=x 0:/A="},
+        ScanCase{"ClosingMarkCutsValue", "<R>\n\t<A>x</y</A>\n\t<B>2</B>\n</R>\n",
+                 "1:R= 1:A=x 1:B=2 0:/R="},
+        ScanCase{"LessThanKept", "<R>\n\t<A>a<b>&\"c'</A>\n</R>\n", "1:R= 1:A=a<b>&\"c' 0:/R="},
+        // The unit after "<" is taken unseen, even a line end.
+        ScanCase{"LineEndAfterLessThan", "<R>\n\t<A>a<\nb</A>\n</R>\n", "1:R= 1:A=a<\nb 0:/R="},
+        ScanCase{"EmptyValue", "<R>\n\t<A></A>\n</R>\n", "1:R= 1:A= 0:/R="},
+        ScanCase{"OtherClosingName", "<R>\n\t<A>x</B>\n</R>\n", "1:R= 1:A=x 0:/R="},
+        ScanCase{"BlankLineBeforeRoot", "\n<R>\n\t<A>x</A>\n</R>\n", "0:="},
+        ScanCase{"TabBeforeRoot", "\t<R>\n\t<A>x</A>\n</R>\n", "0:="},
+        ScanCase{"DeclarationOnly", "", "0:="}, ScanCase{"LeafAsRoot", "<A>x</A>\n<R>\n", "0:A=x"},
+        ScanCase{"BlanksIgnoredBeforeTag", "<R>\n  <A>x</A>\n</R>\n", "1:R= 1:A=x 0:/R="},
+        // A document cut off anywhere ends at level 0 and never hands out the partial item.
+        ScanCase{"EndInsideValue", "<R>\n\t<A>ab", "1:R= 0:A=ab"},
+        ScanCase{"EndAfterOpeningTag", "<R>\n\t<A>", "1:R= 0:A="},
+        ScanCase{"EndInsideTag", "<R>\n\t<A", "1:R= 0:A="},
+        ScanCase{"EndInsideClosingTag", "<R>\n\t<A>1</A", "1:R= 0:A=1"},
+        ScanCase{"EndAfterLessThan", "<R>\n\t<A>1<", "1:R= 0:A=1<"},
+        ScanCase{"NoFinalLineEnd", "<R>\n\t<A>1</A>\n</R>", "1:R= 1:A=1 0:/R="}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct HeaderCase {
+    const char* name;
+    std::string bytes;
+    bool accepted;
+    bool swapped;
+};
+
+void PrintTo(const HeaderCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class XmlHeader : public testing::TestWithParam<HeaderCase> {};
+
+TEST_P(XmlHeader, DecidesByFirstLineAndMark) {
+    test::ScratchFolder folder;
+    test::WriteBytes(folder / "doc.xml", GetParam().bytes);
+    CXmlLoad xml;
+    ASSERT_TRUE(xml.Open(folder / "doc.xml"));
+    EXPECT_EQ(xml.CheckHeader(), GetParam().accepted);
+    if (GetParam().accepted) {
+        EXPECT_EQ(xml.SwapBytes, GetParam().swapped);
+    }
+}
+
+const std::string kDocument = std::string(kDeclaration) + "<R>\n\t<A>x</A>\n</R>\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeCases, XmlHeader,
+    testing::Values(
+        HeaderCase{"LittleEndianMark", test::Utf16Le(kDocument), true, false},
+        HeaderCase{"LittleEndianNoMark", test::Utf16Le(kDocument, false), true, false},
+        HeaderCase{"BigEndianMark", SwapPairs(test::Utf16Le(kDocument)), true, true},
+        HeaderCase{"BigEndianNoMark", SwapPairs(test::Utf16Le(kDocument, false)), false, false},
+        HeaderCase{"Utf8", kDocument, false, false},
+        HeaderCase{"TabBeforeXml", test::Utf16Le("<?\txml version = \"1.0\"?>\n<R>\n"), false,
+                   false},
+        HeaderCase{"UpperCaseXml", test::Utf16Le("<?XML version = \"1.0\"?>\n<R>\n"), false, false},
+        HeaderCase{"Empty", "", false, false},
+        HeaderCase{"MarkOnly", test::Utf16Le(""), false, false},
+        HeaderCase{"XmlWithinLimit", test::Utf16Le(std::string(1021, ' ') + "xml\n"), true, false},
+        HeaderCase{"XmlPastLimit", test::Utf16Le(std::string(1022, ' ') + "xml\n"), false, false},
+        HeaderCase{"OddTrailingByte", test::Utf16Le(kDocument) + "x", true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(XmlLoad, ReadsBigEndianDocumentsUnitsExchanged) {
+    test::ScratchFolder folder;
+    test::WriteBytes(folder / "doc.xml",
+                     SwapPairs(test::Utf16Le(std::string(kDeclaration) + "<R>\n\t<A>Žx</A>\n")));
+    CXmlLoad xml;
+    ASSERT_TRUE(xml.Open(folder / "doc.xml"));
+    ASSERT_TRUE(xml.CheckHeader());
+    EXPECT_EQ(xml.ReadNext(), 1);
+    EXPECT_EQ(xml.Tag, u"R");
+    xml.ReadNext(); // the indentation
+    xml.ReadNext();
+    EXPECT_EQ(xml.Tag, u"A");
+    EXPECT_EQ(xml.Value, u"Žx");
+}
+
+TEST(XmlLoad, OpenFailsForMissingFileAndFolder) {
+    test::ScratchFolder folder;
+    CXmlLoad xml;
+    EXPECT_FALSE(xml.Open(folder / "missing.xml"));
+    EXPECT_FALSE(xml.Open(folder.Path()));
+    EXPECT_FALSE(xml.IsOpen());
+}
+
+// The Read... operations of one item with a given tag and value.
+class XmlItem : public testing::Test {
+protected:
+    void SetUp() override { SetCurrentLocale(UserLocale{}); }
+    void TearDown() override { SetCurrentLocale(UserLocale{}); }
+    void Item(std::u16string tag, std::u16string value) {
+        xml.Tag = std::move(tag);
+        xml.Value = std::move(value);
+    }
+    CXmlLoad xml;
+};
+
+TEST_F(XmlItem, OtherNameLeavesTheValueUntouched) {
+    Item(u"State", u"abc");
+    int32_t number = 7;
+    Text text = u"kept";
+    double real = 1.5;
+    bool flag = true;
+    uint8_t byte = 9;
+    EXPECT_FALSE(xml.ReadInt(u"state", number));
+    EXPECT_FALSE(xml.ReadText(u"Stat", text));
+    EXPECT_FALSE(xml.ReadFloat(u"States", real));
+    EXPECT_FALSE(xml.ReadBool(u"STATE", flag));
+    EXPECT_FALSE(xml.ReadByte(u"", byte));
+    EXPECT_EQ(number, 7);
+    EXPECT_EQ(text, u"kept");
+    EXPECT_EQ(real, 1.5);
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(byte, 9);
+}
+
+TEST_F(XmlItem, IntegerFormsRaiseTheConversionError) {
+    Item(u"State", u"abc");
+    int32_t number = 7;
+    bool flag = false;
+    uint8_t byte = 0;
+    try {
+        xml.ReadInt(u"State", number);
+        FAIL() << "no error raised";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.Message(), u"'abc' is not a valid integer value");
+    }
+    EXPECT_THROW(xml.ReadBool(u"State", flag), Error);
+    EXPECT_THROW(xml.ReadByte(u"State", byte), Error);
+    EXPECT_EQ(number, 7);
+}
+
+TEST_F(XmlItem, ConvertsIntegersFlagsAndBytes) {
+    struct Case {
+        std::u16string value;
+        int32_t integer;
+        bool flag;
+        uint8_t byte;
+    };
+    for (const Case& c :
+         {Case{u"2", 2, true, 2}, Case{u"0", 0, false, 0}, Case{u"-1", -1, false, 255},
+          Case{u"300", 300, true, 44}, Case{u"+7", 7, true, 7}}) {
+        Item(u"X", c.value);
+        int32_t integer = 0;
+        bool flag = !c.flag;
+        uint8_t byte = 0;
+        ASSERT_TRUE(xml.ReadInt(u"X", integer));
+        ASSERT_TRUE(xml.ReadBool(u"X", flag));
+        ASSERT_TRUE(xml.ReadByte(u"X", byte));
+        EXPECT_EQ(integer, c.integer) << ToUtf8(c.value);
+        EXPECT_EQ(flag, c.flag) << ToUtf8(c.value);
+        EXPECT_EQ(byte, c.byte) << ToUtf8(c.value);
+    }
+}
+
+TEST_F(XmlItem, RealsReadWhateverTheSeparator) {
+    double real = 9;
+    for (const char16_t separator : {u'.', u','}) {
+        SetCurrentLocale(UserLocale{.decimalSeparator = separator});
+        Item(u"Flow", u"0.25");
+        ASSERT_TRUE(xml.ReadFloat(u"Flow", real));
+        EXPECT_EQ(real, 0.25);
+        Item(u"Flow", u"-1,5");
+        ASSERT_TRUE(xml.ReadFloat(u"Flow", real));
+        EXPECT_EQ(real, -1.5);
+    }
+    Item(u"Flow", u"abc");
+    ASSERT_TRUE(xml.ReadFloat(u"Flow", real));
+    EXPECT_EQ(real, 0);
+}
+
+} // namespace
+} // namespace tarvio
