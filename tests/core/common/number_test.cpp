@@ -1,20 +1,144 @@
 #include "common/error.h"
 #include "common/number.h"
+#include "common/text.h"
 #include "common/user_locale.h"
 
+#include <cfloat>
 #include <gtest/gtest.h>
+#include <limits>
+#include <optional>
 
 namespace tarvio {
 namespace {
 
-TEST(ParseNumber, ReadsSinglePrecisionWidened) {
-    SetCurrentLocale(UserLocale{});
-    EXPECT_EQ(ParseNumber(u"0.1"), 0.100000001490116119384765625);
-    EXPECT_EQ(ParseNumber(u"12345.678"), 12345.677734375);
+std::optional<double> Single(double value) {
+    return static_cast<double>(static_cast<float>(value));
 }
 
-TEST(ParseNumber, Placeholder) {
+struct SingleCase {
+    std::u16string text;
+    std::optional<double> value; // with "." as the separator
+};
+
+class ConvertSingleCase : public testing::TestWithParam<SingleCase> {};
+
+TEST_P(ConvertSingleCase, FollowsTheDecimalGrammar) {
+    const auto result = ConvertSingle(GetParam().text, u'.');
+    ASSERT_EQ(result.has_value(), GetParam().value.has_value()) << ToUtf8(GetParam().text);
+    if (result) {
+        EXPECT_EQ(*result, *GetParam().value) << ToUtf8(GetParam().text);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grammar, ConvertSingleCase,
+    testing::Values(SingleCase{u"0.1", 0.100000001490116119384765625},
+                    SingleCase{u"12345.678", 12345.677734375}, SingleCase{u"5", 5},
+                    SingleCase{u"-5", -5}, SingleCase{u"+5", 5}, SingleCase{u"5.", 5},
+                    SingleCase{u".5", 0.5}, SingleCase{u"-.5", -0.5}, SingleCase{u"1e3", 1000},
+                    SingleCase{u"1.5E-2", Single(0.015)}, SingleCase{u".5e+1", 5},
+                    SingleCase{u"007", 7}, SingleCase{u"3.4028234e38", FLT_MAX},
+                    // Rounded once from the decimal text, as strtof does.
+                    SingleCase{u"16777217", 16777216}, SingleCase{u"16777219", 16777220},
+                    SingleCase{u"1e-40", Single(1e-40)}, SingleCase{u"1e-50", 0},
+                    SingleCase{u"1e-99999999999", 0}, SingleCase{u"0e99999999999", 0},
+                    SingleCase{u"3.5e38", std::nullopt}, SingleCase{u"1e39", std::nullopt},
+                    SingleCase{u"1e99999999999", std::nullopt}, SingleCase{u"", std::nullopt},
+                    SingleCase{u".", std::nullopt}, SingleCase{u"-", std::nullopt},
+                    SingleCase{u"+.", std::nullopt}, SingleCase{u"e5", std::nullopt},
+                    SingleCase{u"1e", std::nullopt}, SingleCase{u"1e+", std::nullopt},
+                    SingleCase{u"1.2.3", std::nullopt}, SingleCase{u"1,5", std::nullopt},
+                    SingleCase{u"1 000", std::nullopt}, SingleCase{u" 1", std::nullopt},
+                    SingleCase{u"1 ", std::nullopt}, SingleCase{u"- 1", std::nullopt},
+                    SingleCase{u"+-1", std::nullopt}, SingleCase{u"inf", std::nullopt},
+                    SingleCase{u"nan", std::nullopt}, SingleCase{u"0x10", std::nullopt},
+                    SingleCase{u"1f", std::nullopt}, SingleCase{u"١", std::nullopt}));
+
+TEST(ConvertSingle, UsesTheGivenSeparator) {
+    EXPECT_EQ(ConvertSingle(u"2,5", u','), 2.5);
+    EXPECT_EQ(ConvertSingle(u",5e1", u','), 5);
+    EXPECT_EQ(ConvertSingle(u"2.5", u','), std::nullopt);
+}
+
+TEST(ParseNumber, TriesTheTextThenCommasThenPoints) {
+    struct Case {
+        char16_t separator;
+        std::u16string text;
+        double value;
+    };
+    const Case cases[] = {
+        {u'.', u"0.1", 0.100000001490116119384765625},
+        {u'.', u"2,5", 2.5}, // third step: "," made "."
+        {u',', u"2.5", 2.5}, // second step: "." made ","
+        {u',', u"2,5", 2.5},
+        {u'.', u"1.000,5", 0}, // "1,000,5" and "1.000.5" fail too
+        {u'.', u"1,000", 1},
+        {u',', u"1.000", 1},
+        {u'.', u"abc", 0},
+        {u'.', u"", 0},
+        {u'.', u"1e39", 0},
+        {u'.', u"-1000.000000", -1000},
+    };
+    for (const Case& c : cases) {
+        SetCurrentLocale(UserLocale{.decimalSeparator = c.separator});
+        EXPECT_EQ(ParseNumber(c.text), c.value) << ToUtf8(c.text);
+    }
+    SetCurrentLocale(UserLocale{});
+}
+
+TEST(ConvertInt, AcceptsSignedDigitsWithin32Bits) {
+    struct Case {
+        std::u16string text;
+        std::optional<int32_t> value;
+    };
+    const Case cases[] = {
+        {u"0", 0},
+        {u"-12", -12},
+        {u"+12", 12},
+        {u"0000000000000042", 42},
+        {u"2147483647", INT32_MAX},
+        {u"-2147483648", INT32_MIN},
+        {u"2147483648", std::nullopt},
+        {u"-2147483649", std::nullopt},
+        {u"99999999999999999999", std::nullopt},
+        {u"", std::nullopt},
+        {u"-", std::nullopt},
+        {u"+", std::nullopt},
+        {u" 1", std::nullopt},
+        {u"1 ", std::nullopt},
+        {u"1.0", std::nullopt},
+        {u"1e3", std::nullopt},
+        {u"0x10", std::nullopt},
+        {u"--1", std::nullopt},
+        {u"abc", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ConvertInt(c.text), c.value) << ToUtf8(c.text);
+}
+
+TEST(StrToInt, RaisesTheConversionErrorWithTheText) {
     EXPECT_EQ(StrToInt(u"-12"), -12);
+    for (const std::u16string text : {u"abc", u"", u"2147483648", u"1.5"}) {
+        try {
+            StrToInt(text);
+            ADD_FAILURE() << "no error for " << ToUtf8(text);
+        } catch (const Error& error) {
+            EXPECT_EQ(error.Message(), u"'" + text + u"' is not a valid integer value");
+        }
+    }
+}
+
+TEST(FormatFixed, WritesLikePrintfWithTheGivenSeparator) {
+    EXPECT_EQ(FormatFixed(-1000, 6, u'.'), u"-1000.000000");
+    EXPECT_EQ(FormatFixed(0.25, 6, u'.'), u"0.250000");
+    EXPECT_EQ(FormatFixed(12345.677734375, 6, u'.'), u"12345.677734");
+    EXPECT_EQ(FormatFixed(2.675, 2, u','), u"2,67"); // 2.675 is 2.67499999... in binary
+    EXPECT_EQ(FormatFixed(0.125, 2, u'.'), u"0.12");
+    EXPECT_EQ(FormatFixed(-0.0000001, 6, u'.'), u"-0.000000");
+    EXPECT_EQ(FormatFixed(5, 0, u'.'), u"5");
+    EXPECT_EQ(FormatFixed(std::numeric_limits<double>::max(), 6, u'.').size(), 316u);
+    EXPECT_EQ(FormatInt(INT32_MIN), u"-2147483648");
+    EXPECT_EQ(FormatInt(0), u"0");
 }
 
 } // namespace
