@@ -5,8 +5,13 @@
 #include "common/program_folder.h"
 #include "common/text.h"
 #include "common/user_locale.h"
+#include "documents/settings.h"
+#include "lang/message_catalogue.h"
+#include "units/flow.h"
+#include "units/pressure.h"
 
 #include <clocale>
+#include <string>
 
 namespace tarvio::cli {
 
@@ -16,6 +21,13 @@ int IntegerValue(const std::string& name, const std::string& value) {
     if (const auto number = ConvertInt(FromUtf8(value)))
         return *number;
     throw UsageError{name + " takes an integer"};
+}
+
+int UnitCode(const std::string& name, const std::string& value, int count) {
+    const int code = IntegerValue(name, value);
+    if (code < 0 || code >= count)
+        throw UsageError{name + " takes a code from 0 to " + std::to_string(count - 1)};
+    return code;
 }
 
 char16_t SystemDecimalSeparator() {
@@ -33,9 +45,9 @@ bool ParseGlobalOption(const std::string& name, const std::string& value, Global
     if (name == "--data") {
         options.data = value;
     } else if (name == "--pressure-unit") {
-        options.pressureUnit = IntegerValue(name, value);
+        options.pressureUnit = UnitCode(name, value, kPressureUnitCount);
     } else if (name == "--flow-unit") {
-        options.flowUnit = IntegerValue(name, value);
+        options.flowUnit = UnitCode(name, value, kFlowUnitCount);
     } else if (name == "--language") {
         options.language = IntegerValue(name, value);
     } else if (name == "--decimal-separator") {
@@ -56,6 +68,13 @@ void ApplyGlobalOptions(const GlobalOptions& options) {
     UserLocale locale = CurrentLocale();
     locale.decimalSeparator = options.decimalSeparator.value_or(SystemDecimalSeparator());
     SetCurrentLocale(locale);
+    // The settings file is only read here: the window program alone writes it.
+    Settings settings = LoadSettings(SettingsFileToRead());
+    settings.pressureUnit = options.pressureUnit.value_or(settings.pressureUnit);
+    settings.flowUnit = options.flowUnit.value_or(settings.flowUnit);
+    settings.language = options.language.value_or(settings.language);
+    ApplySettings(settings);
+    LoadLanguageIndex();
 }
 
 } // namespace tarvio::cli

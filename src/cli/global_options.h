@@ -18,7 +18,9 @@ struct GlobalOptions {
 // usage error for a malformed value.
 bool ParseGlobalOption(const std::string& name, const std::string& value, GlobalOptions& options);
 
-// Puts the program folder, the user's number settings, the units and the language in place.
+// Puts the program folder, the user's number settings, the units and the language in place: each
+// from its option, else from the settings file (read, never written), else its default; then
+// reads the language index.
 void ApplyGlobalOptions(const GlobalOptions& options);
 
 } // namespace tarvio::cli

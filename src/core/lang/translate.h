@@ -20,7 +20,7 @@ Text TranslateEllipsis(std::u16string_view text);
 
 // Marks an English text held in a table (state names, column headings...) as one that is
 // translated when shown, so that the master list check finds it. Returns the literal unchanged:
-//     constexpr const char16_t* kStateNames[] = {Translatable(u"Not set"), ...};
+//     constexpr const char16_t* kStateNames[] = {Translatable(u"New branch"), ...};
 //     label = Translate(kStateNames[state]);
 template <std::size_t N> constexpr const char16_t (&Translatable(const char16_t (&text)[N]))[N] {
     return text;

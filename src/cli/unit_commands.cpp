@@ -1,0 +1,73 @@
+// text and parse: value texts of base values and base values of typed texts in the current
+// pressure and flow units.
+#include "cli/cli_command.h"
+#include "common/text.h"
+#include "units/flow.h"
+#include "units/pressure.h"
+#include "units/temperature.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace tarvio::cli {
+
+namespace {
+
+double BaseValue(const std::string& value) {
+    const char* begin = value.c_str();
+    char* end = nullptr;
+    const double number = std::strtod(begin, &end);
+    if (value.empty() || end != begin + value.size())
+        throw UsageError{"'" + value + "' is not a number"};
+    return number;
+}
+
+Text ValueText(const std::string& quantity, double value) {
+    if (quantity == "pressure")
+        return PressureText(value);
+    if (quantity == "flow")
+        return FlowText(value);
+    return TemperatureText(value);
+}
+
+int RunText(Invocation& invocation) {
+    invocation.RejectUnknownOptions();
+    invocation.ExpectArguments(2, SIZE_MAX);
+    const auto& arguments = invocation.Arguments();
+    const std::string& quantity = arguments.front();
+    if (quantity != "pressure" && quantity != "flow" && quantity != "temperature")
+        throw UsageError{"text takes pressure, flow or temperature, not '" + quantity + "'"};
+    std::vector<double> values;
+    for (size_t i = 1; i < arguments.size(); ++i)
+        values.push_back(BaseValue(arguments[i]));
+    for (double value : values)
+        invocation.out << ToUtf8(ValueText(quantity, value)) << "\n";
+    return 0;
+}
+
+int RunParse(Invocation& invocation) {
+    invocation.RejectUnknownOptions();
+    invocation.ExpectArguments(2, SIZE_MAX);
+    const auto& arguments = invocation.Arguments();
+    const std::string& quantity = arguments.front();
+    if (quantity != "pressure" && quantity != "flow")
+        throw UsageError{"parse takes pressure or flow, not '" + quantity + "'"};
+    for (size_t i = 1; i < arguments.size(); ++i) {
+        const Text typed = FromUtf8(arguments[i]);
+        PressureValue pressure = CurrentPressure;
+        FlowValue flow = CurrentFlow;
+        const double value =
+            quantity == "pressure" ? PressureFromText(pressure, typed) : FlowFromText(flow, typed);
+        char line[64];
+        std::snprintf(line, sizeof line, "%.10g", value);
+        invocation.out << line << "\n";
+    }
+    return 0;
+}
+
+const CommandRegistration text{{"text", "text pressure|flow|temperature VALUE...", &RunText, 30}};
+const CommandRegistration parse{{"parse", "parse pressure|flow TEXT...", &RunParse, 31}};
+
+} // namespace
+
+} // namespace tarvio::cli
