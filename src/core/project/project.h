@@ -32,6 +32,8 @@ struct TBranch {
     Text Date;       // the user's short date form at the time of editing
     int32_t State = 0;
     bool ValveOk = false; // worked out from the slot's valve, never stored
+
+    bool operator==(const TBranch&) const = default;
 };
 
 // The open project.
@@ -47,6 +49,8 @@ struct TProject {
     bool IsNew = false;
     bool Modified = false;
     std::array<TBranch, kBranchSlots> Branches{};
+
+    bool operator==(const TProject&) const = default;
 };
 
 // The valve that New and Add branch put into a fresh slot (that of the current valve).

@@ -1,0 +1,405 @@
+#include "common/error.h"
+#include "common/program_folder.h"
+#include "common/text.h"
+#include "common/user_locale.h"
+#include "core/documents/failing_stream.h"
+#include "documents/xml_save.h"
+#include "project/project_file.h"
+#include "support/test_folders.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <random>
+
+namespace tarvio {
+namespace {
+
+constexpr const char* kDeclaration =
+    "<?xml version = \"1.0\" encoding = \"UNICODE\" standalone = \"yes\"?>\n";
+
+std::string SampleBytes() {
+    return test::Utf16Le(test::ReadBytes(test::TestData("project/sample.proj.utf8")));
+}
+
+size_t FileCount(const std::filesystem::path& folder) {
+    return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+size_t Occurrences(const std::string& bytes, const std::string& utf8) {
+    const std::string needle = test::Utf16Le(utf8, false);
+    size_t count = 0;
+    for (size_t at = bytes.find(needle); at != std::string::npos; at = bytes.find(needle, at + 2))
+        ++count;
+    return count;
+}
+
+TProject Written(std::function<void(TProject&)> fill) {
+    TProject project;
+    fill(project);
+    return project;
+}
+
+// A project with every field set, and 100 branches.
+TProject FullProject() {
+    return Written([](TProject& project) {
+        project.Name = u"Full <house> & \"yard\"";
+        project.State = 4;
+        project.Branch_Count = 100;
+        project.Input_Pressure = 123456.75;
+        project.Use_Main_Valve = true;
+        for (int32_t i = 0; i <= 100; ++i) {
+            TBranch& slot = project.Branches[i];
+            slot.Name = u"Branch " + FromUtf8(std::to_string(i)) + u" ž";
+            slot.Manufacturer = u"Maker " + FromUtf8(std::to_string(i % 3));
+            slot.Valve = u"type " + FromUtf8(std::to_string(i % 7)) + u".xml";
+            slot.Request_Flow = i * 10.5;
+            slot.Pressure = i * 1000;
+            slot.Close_Pressure = 20000 + i;
+            slot.Init_Presetting = i % 5 == 0 ? -1000 : i / 4.0;
+            slot.Init_Flow = i * 0.25;
+            slot.Presetting = i % 4 == 0 ? -1 : i / 8.0;
+            slot.Flow = -i;
+            slot.Date = i % 2 ? u"" : u"01.02.2024";
+            slot.State = i % 9;
+        }
+    });
+}
+
+class ProjectFile : public testing::Test {
+protected:
+    void SetUp() override { SetCurrentLocale(UserLocale{}); }
+    void TearDown() override { SetCurrentLocale(UserLocale{}); }
+
+    std::filesystem::path File(const std::string& bytes, const std::string& name = "a.proj") {
+        test::WriteBytes(folder / name, bytes);
+        return folder / name;
+    }
+    std::filesystem::path Document(const std::string& body) {
+        return File(test::Utf16Le(kDeclaration + body));
+    }
+    std::string Write(TProject project) {
+        EXPECT_TRUE(WriteProject(folder / "written.proj", project));
+        return test::ReadBytes(folder / "written.proj");
+    }
+
+    test::ScratchFolder folder;
+};
+
+TEST_F(ProjectFile, RoundTripsByteForByte) {
+    for (const std::string& bytes : {SampleBytes(), Write(FullProject()), Write(TProject{})}) {
+        TProject read;
+        ASSERT_TRUE(ReadProject(File(bytes), read));
+        EXPECT_EQ(Write(read), bytes);
+    }
+}
+
+TEST_F(ProjectFile, GivesEveryStoredFieldBack) {
+    TProject full = FullProject();
+    full.Device = u"Tarvio";
+    full.Version = u"15.0.0";
+    TProject read;
+    read.FilePath = u"kept";
+    read.IsNew = true;
+    ASSERT_TRUE(ReadProject(File(Write(full)), read));
+    full.FilePath = u"kept";
+    full.IsNew = true;
+    EXPECT_EQ(read, full); // every value chosen exact in single precision
+}
+
+TEST_F(ProjectFile, WritesTheSampleInItsElementOrder) {
+    TProject sample;
+    ASSERT_TRUE(ReadProject(File(SampleBytes()), sample));
+    EXPECT_EQ(sample.Name, u"Školní 12 <East wing> & boiler");
+    EXPECT_EQ(sample.Branches[1].Presetting, -1);
+    EXPECT_EQ(sample.Branches[1].Request_Flow, 250.5);
+    EXPECT_EQ(sample.Branches[1].Close_Pressure, 30000);
+    EXPECT_EQ(sample.Branches[1].Pressure, 12000);
+    EXPECT_EQ(sample.Branches[2].Valve, u"bt-15 plus.xml");
+    EXPECT_EQ(sample.Branches[2].State, 8);
+    sample.Device = u"Other";
+    sample.Version = u"1.0";
+    sample.Modified = true;
+    TProject written = sample;
+    EXPECT_TRUE(WriteProject(folder / "out.proj", written));
+    EXPECT_FALSE(written.Modified);
+    EXPECT_EQ(test::ReadBytes(folder / "out.proj"), SampleBytes());
+}
+
+TEST_F(ProjectFile, WritesBranchCountPlusOneBranches) {
+    EXPECT_EQ(Occurrences(Write(TProject{}), "<Branch>"), 1u);
+    EXPECT_EQ(Occurrences(Write(FullProject()), "<Branch>"), 101u);
+    EXPECT_EQ(Occurrences(Write(FullProject()), "<Name>"), 102u);
+}
+
+TEST_F(ProjectFile, TheTemplateIsWhatTheWriterWritesForANewProject) {
+    TProject model;
+    model.Branch_Count = 1;
+    InitialiseBranch(model.Branches[0], ValveSelection{});
+    InitialiseBranch(model.Branches[1], ValveSelection{});
+    EXPECT_EQ(Write(model), test::ReadBytes(test::BuiltProgramFolder() / "new.proj"));
+}
+
+TEST_F(ProjectFile, NewProjectTakesTheTemplateHeadAndFreshSlots) {
+    TProject templ = FullProject();
+    templ.Branch_Count = 3;
+    templ.State = 3;
+    TProject written = templ;
+    ASSERT_TRUE(WriteProject(folder / "new.proj", written));
+    SetProgramFolder(folder.Path());
+
+    TProject project;
+    project.FilePath = u"/old.proj";
+    const ValveSelection valve{u"Aquaris", u"av15.xml", 2.5};
+    ASSERT_TRUE(NewProject(project, valve));
+    EXPECT_EQ(project.Name, u"");
+    EXPECT_EQ(project.FilePath, u"");
+    EXPECT_TRUE(project.IsNew);
+    EXPECT_EQ(project.State, 3);
+    EXPECT_EQ(project.Branch_Count, 3);
+    EXPECT_EQ(project.Input_Pressure, templ.Input_Pressure);
+    EXPECT_TRUE(project.Use_Main_Valve);
+    TBranch fresh;
+    InitialiseBranch(fresh, valve);
+    EXPECT_EQ(project.Branches[0], fresh);
+    EXPECT_EQ(project.Branches[1], fresh);
+    EXPECT_EQ(project.Branches[2], templ.Branches[2]);
+    EXPECT_EQ(project.Branches[3], templ.Branches[3]);
+
+    std::filesystem::remove(folder / "new.proj");
+    const TProject before = project;
+    EXPECT_FALSE(NewProject(project, ValveSelection{}));
+    EXPECT_EQ(project, before);
+    SetProgramFolder(test::BuiltProgramFolder());
+}
+
+// A file read into a project whose every field differs from what files give.
+struct ReadCase {
+    const char* name;
+    std::string body;
+    std::function<void(TProject&)> expect; // changes the project as the file should
+};
+
+void PrintTo(const ReadCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+TProject Previous() {
+    return Written([](TProject& project) {
+        project.Name = u"previous";
+        project.Device = u"dev";
+        project.State = 1;
+        project.Branch_Count = 2;
+        project.Input_Pressure = 7;
+        project.Use_Main_Valve = true;
+        project.FilePath = u"/previous.proj";
+        for (TBranch& slot : project.Branches)
+            slot.Name = u"previous slot";
+    });
+}
+
+std::string Leaf(const std::string& name, const std::string& value, int tabs) {
+    return std::string(tabs, '\t') + "<" + name + ">" + value + "</" + name + ">\n";
+}
+
+std::string Branches(int count, const std::string& prefix = "B") {
+    std::string body = "\t<Branches>\n";
+    for (int i = 0; i < count; ++i)
+        body += "\t\t<Branch>\n" + Leaf("Name", prefix + std::to_string(i), 3) +
+                Leaf("State", std::to_string(i % 9), 3) + "\t\t</Branch>\n";
+    return body + "\t</Branches>\n";
+}
+
+class ProjectRead : public ProjectFile, public testing::WithParamInterface<ReadCase> {};
+
+TEST_P(ProjectRead, ChangesOnlyWhatTheFileHolds) {
+    TProject project = Previous();
+    ASSERT_TRUE(ReadProject(Document(GetParam().body), project));
+    TProject expected = Previous();
+    GetParam().expect(expected);
+    EXPECT_EQ(project, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ProjectRead,
+    testing::Values(
+        ReadCase{"MissingElementsKeepValues",
+                 "<Project>\n" + Leaf("Name", "new", 1) + "</Project>\n",
+                 [](TProject& p) { p.Name = u"new"; }},
+        ReadCase{"RepeatedElementKeepsTheLater",
+                 "<Project>\n" + Leaf("State", "3", 1) + Leaf("State", "4", 1) + "</Project>\n",
+                 [](TProject& p) { p.State = 4; }},
+        ReadCase{"NamesAreCaseSensitive",
+                 "<Project>\n" + Leaf("name", "x", 1) + Leaf("NAME", "y", 1) + "</Project>\n",
+                 [](TProject&) {}},
+        ReadCase{"UseMainValveAboveZero",
+                 "<Project>\n" + Leaf("Use_Main_Valve", "-3", 1) + "</Project>\n",
+                 [](TProject& p) { p.Use_Main_Valve = false; }},
+        ReadCase{"BranchesBeforeCount",
+                 "<Project>\n" + Branches(2) + Leaf("Branch_Count", "1", 1) + "</Project>\n",
+                 [](TProject& p) {
+                     p.Branch_Count = 1;
+                     p.Branches[0].Name = u"B0";
+                     p.Branches[1].Name = u"B1";
+                     p.Branches[1].State = 1;
+                 }},
+        ReadCase{"CountAbove100Clamped",
+                 "<Project>\n" + Leaf("Branch_Count", "150", 1) + "</Project>\n",
+                 [](TProject& p) { p.Branch_Count = 100; }},
+        ReadCase{"NegativeCountClamped",
+                 "<Project>\n" + Leaf("Branch_Count", "-5", 1) + "</Project>\n",
+                 [](TProject& p) { p.Branch_Count = 0; }},
+        ReadCase{"BranchesPastSlot100Skipped",
+                 "<Project>\n" + Leaf("Branch_Count", "2147483647", 1) + Branches(130) +
+                     Leaf("Name", "after", 1) + "</Project>\n",
+                 [](TProject& p) {
+                     p.Branch_Count = 100;
+                     p.Name = u"after";
+                     for (int i = 0; i <= 100; ++i) {
+                         p.Branches[i].Name = u"B" + FromUtf8(std::to_string(i));
+                         p.Branches[i].State = i % 9;
+                     }
+                 }},
+        ReadCase{"LeavesBeforeFirstBranchIgnored",
+                 "<Project>\n\t<Branches>\n\t\t<Group>\n" + Leaf("Name", "stray", 3) +
+                     "\t\t</Group>\n" + Leaf("Name", "level two", 2) +
+                     "\t</Branches>\n</Project>\n",
+                 [](TProject&) {}},
+        ReadCase{"CommaDecimals",
+                 "<Project>\n" + Leaf("Input_Pressure", "2,5", 1) + "\t<Branches>\n\t\t<Branch>\n" +
+                     Leaf("Flow", "1.000,5", 3) + Leaf("Presetting", "x", 3) +
+                     "\t\t</Branch>\n\t</Branches>\n</Project>\n",
+                 [](TProject& p) {
+                     p.Input_Pressure = 2.5;
+                     p.Branches[0].Flow = 0;
+                     p.Branches[0].Presetting = 0;
+                 }},
+        ReadCase{"TabOrClosingMarkCutsTheName",
+                 "<Project>\n" + Leaf("Device", "a</b", 1) + Leaf("Name", "x\ty", 1) +
+                     Leaf("State", "3", 1) + "</Project>\n",
+                 [](TProject& p) {
+                     p.Device = u"a";
+                     p.Name = u"x";
+                 }},
+        ReadCase{"TruncatedKeepsWhatWasRead",
+                 "<Project>\n" + Leaf("State", "3", 1) + "\t<Branch_Count>4",
+                 [](TProject& p) { p.State = 3; }},
+        ReadCase{"TruncatedAfterOpeningTag", "<Project>\n" + Leaf("Name", "n", 1) + "\t<State>",
+                 [](TProject& p) { p.Name = u"n"; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProjectFile, FailedReadsLeaveTheProjectUntouched) {
+    const std::string declaration = test::Utf16Le(kDeclaration);
+    const std::string bad[] = {
+        "",
+        declaration,
+        test::Utf16Le(std::string(kDeclaration) + "\n<Project>\n" + Leaf("Name", "n", 1)),
+        test::Utf16Le(std::string(kDeclaration) + "\t<Project>\n" + Leaf("Name", "n", 1)),
+        test::Utf16Le(std::string(kDeclaration) + "<Project>"),
+        test::ReadBytes(test::TestData("project/sample.proj.utf8")),
+    };
+    for (const std::string& bytes : bad) {
+        TProject project = Previous();
+        EXPECT_FALSE(ReadProject(File(bytes), project)) << bytes.size();
+        EXPECT_EQ(project, Previous());
+    }
+    TProject project = Previous();
+    EXPECT_FALSE(ReadProject(folder / "missing.proj", project));
+    EXPECT_FALSE(ReadProject(folder.Path(), project));
+    EXPECT_EQ(project, Previous());
+}
+
+TEST_F(ProjectFile, ConversionErrorLeavesTheProjectUntouched) {
+    const std::string bodies[] = {
+        "<Project>\n" + Leaf("Name", "n", 1) + Leaf("Branch_Count", "abc", 1) + "</Project>\n",
+        "<Project>\n" + Leaf("Name", "n", 1) + Branches(2) + Leaf("State", "1.5", 1),
+        "<Project>\n" + Branches(1) + "\t<Branches>\n\t\t<Branch>\n" + Leaf("State", "", 3),
+    };
+    for (const std::string& body : bodies) {
+        TProject project = Previous();
+        EXPECT_THROW(ReadProject(Document(body), project), Error);
+        EXPECT_EQ(project, Previous());
+    }
+    TProject project;
+    try {
+        ReadProject(Document(bodies[0]), project);
+    } catch (const Error& error) {
+        EXPECT_EQ(error.Message(), u"'abc' is not a valid integer value");
+    }
+}
+
+TEST_F(ProjectFile, EveryTruncationReadsWholeValuesOrNone) {
+    const std::string bytes = SampleBytes();
+    TProject sample;
+    ASSERT_TRUE(ReadProject(File(bytes), sample));
+    const size_t rootLineEnd = bytes.find(test::Utf16Le("<Project>\n", false)) + 20;
+    for (size_t cut = 0; cut < bytes.size(); ++cut) {
+        TProject project = Previous();
+        const bool read = ReadProject(File(bytes.substr(0, cut)), project);
+        EXPECT_EQ(read, cut >= rootLineEnd) << cut;
+        EXPECT_TRUE(project.Name == sample.Name || project.Name == u"previous") << cut;
+        for (int i = 0; i <= 2; ++i) {
+            const TBranch& slot = project.Branches[i];
+            EXPECT_TRUE(slot.Name == sample.Branches[i].Name || slot.Name == u"previous slot")
+                << cut;
+            EXPECT_TRUE(slot.Valve == sample.Branches[i].Valve || slot.Valve.empty()) << cut;
+            EXPECT_TRUE(slot.Flow == sample.Branches[i].Flow || slot.Flow == 0) << cut;
+        }
+    }
+}
+
+TEST_F(ProjectFile, GarbledFilesStayInsideTheTable) {
+    const std::string bytes = Write(FullProject());
+    const std::string pieces[] = {std::string("<\0", 2),  std::string(">\0", 2),
+                                  std::string("\n\0", 2), std::string("\t\0", 2),
+                                  std::string("/\0", 2),  std::string("\xFF\xFE", 2),
+                                  std::string("x")};
+    std::mt19937 random(2024);
+    for (int round = 0; round < 300; ++round) {
+        std::string garbled = bytes;
+        const int changes = 1 + round % 20;
+        for (int i = 0; i < changes; ++i) {
+            const size_t at = random() % garbled.size();
+            if (random() % 2)
+                garbled.insert(at, pieces[random() % 7]);
+            else
+                garbled.erase(at, random() % 64);
+        }
+        TProject project = Previous();
+        try {
+            if (ReadProject(File(garbled), project)) {
+                EXPECT_GE(project.Branch_Count, 0);
+                EXPECT_LE(project.Branch_Count, 100);
+            } else {
+                EXPECT_EQ(project, Previous());
+            }
+        } catch (const Error&) {
+            EXPECT_EQ(project, Previous());
+        }
+    }
+}
+
+TEST_F(ProjectFile, SaveFailingHalfWayKeepsThePreviousFile) {
+    const std::string previous = SampleBytes();
+    const auto whole = static_cast<std::streamsize>(Write(FullProject()).size());
+    const auto saves = folder / "saves";
+    std::filesystem::create_directory(saves);
+    for (const std::streamsize capacity :
+         {std::streamsize{0}, std::streamsize{2}, whole / 2, whole - 1}) {
+        test::WriteBytes(saves / "a.proj", previous);
+        TProject project = FullProject();
+        project.Modified = true;
+        CXmlSave xml(test::FailingAfter(capacity));
+        EXPECT_FALSE(WriteProject(xml, saves / "a.proj", project)) << capacity;
+        EXPECT_TRUE(project.Modified);
+        EXPECT_EQ(test::ReadBytes(saves / "a.proj"), previous) << capacity;
+        EXPECT_EQ(FileCount(saves), 1u) << capacity;
+    }
+    TProject project = FullProject();
+    project.Modified = true;
+    EXPECT_FALSE(WriteProject(folder / "missing" / "a.proj", project));
+    EXPECT_TRUE(project.Modified);
+    EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
+}
+
+} // namespace
+} // namespace tarvio
