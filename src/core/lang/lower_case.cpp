@@ -25,6 +25,8 @@ char16_t LowerLatin(char16_t u) {
         return u'i';
     if (u == 0x0178)
         return 0x00FF;
+    if (u == 0x1E9E)
+        return 0x00DF;
     // Extended-A: capitals on even units, except the runs Ĺ..Ň and Ź..Ž on odd ones.
     if (Between(u, 0x0139, 0x0148) || Between(u, 0x0179, 0x017E))
         return IsEven(u) ? u : Plus(u, 1);

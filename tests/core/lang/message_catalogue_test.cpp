@@ -1,0 +1,165 @@
+#include "common/error.h"
+#include "common/program_folder.h"
+#include "lang/message_catalogue.h"
+#include "lang/translate.h"
+#include "support/test_folders.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvio {
+namespace {
+
+using test::ReadBytes;
+using test::Utf16Le;
+using test::WriteBytes;
+
+class MessageCatalogueTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(languages_);
+        SetProgramFolder(scratch_.Path() / "");
+        Write("messages.ini", "[Main]\nTotal=3\n[Names]\n0=English\n1=Deutsch\n"
+                              "[Files]\n0=messages_uk.txt\n1=de.txt\n2=../escape.txt\n"
+                              "[Charsets]\n1=238\n");
+        WriteUtf16("messages_uk.txt", "Save;\t\r\nProject saved;\t\r\nExit;\t\r\n");
+        WriteUtf16("de.txt", "project saved; Projekt gespeichert\r\nSAVE;Speichern\r\n"
+                             "save;second wins not\r\n");
+        LoadLanguageIndex();
+    }
+    void TearDown() override {
+        SetCurrentLanguage(0);
+        SetProgramFolder({});
+    }
+    void Write(const std::string& name, const std::string& bytes) {
+        WriteBytes(languages_ / name, bytes);
+    }
+    void WriteUtf16(const std::string& name, const std::string& utf8) {
+        Write(name, Utf16Le(utf8));
+    }
+    std::string ToDo() const { return ReadBytes(languages_ / "de.txt.todo"); }
+    void ExpectCannotOpen() {
+        try {
+            LoadTranslationTable();
+            FAIL() << "the table loaded";
+        } catch (const Error& error) {
+            EXPECT_EQ(error.Message(), u"Error - cannot open file");
+        }
+    }
+
+    test::ScratchFolder scratch_;
+    std::filesystem::path languages_ = scratch_.Path() / "language";
+};
+
+TEST_F(MessageCatalogueTest, LanguageZeroShowsTextsAsWrittenAndWritesNoToDo) {
+    SetCurrentLanguage(0);
+    LoadTranslationTable();
+    EXPECT_EQ(Translate(u"Project saved"), u"Project saved");
+    EXPECT_EQ(Translate(u"Nowhere"), u"Nowhere");
+    EXPECT_FALSE(std::filesystem::exists(languages_ / "messages_uk.txt.todo"));
+}
+
+TEST_F(MessageCatalogueTest, LooksUpWithoutRegardToCaseAndTheFirstEntryWins) {
+    SetCurrentLanguage(1);
+    LoadTranslationTable();
+    EXPECT_EQ(Translate(u"Project saved"), u"Projekt gespeichert");
+    EXPECT_EQ(Translate(u"PROJECT SAVED"), u"Projekt gespeichert");
+    EXPECT_EQ(Translate(u"Save"), u"Speichern");
+    EXPECT_EQ(TranslatePadded(u"Save"), u" Speichern ");
+    EXPECT_EQ(TranslateColon(u"Save"), u"Speichern: ");
+    EXPECT_EQ(TranslateEllipsis(u"Save"), u"Speichern...");
+    EXPECT_EQ(CurrentCharset(), 238);
+    EXPECT_EQ(LanguageName(1), u"Deutsch");
+    EXPECT_EQ(LanguageName(2), u"---");
+    EXPECT_EQ(LanguageCount(), 3);
+}
+
+TEST_F(MessageCatalogueTest, ToDoListsMasterTextsThenEveryMissAsAsked) {
+    SetCurrentLanguage(1);
+    LoadTranslationTable();
+    EXPECT_EQ(ToDo(), Utf16Le("Exit;\t\n"));
+    EXPECT_EQ(Translate(u"  Odd Text "), u"  Odd Text ");
+    for (int i = 0; i < 3; ++i)
+        Translate(u"Exit");
+    EXPECT_EQ(ToDo(), Utf16Le("Exit;\t\n  Odd Text ;\t\nExit;\t\nExit;\t\nExit;\t\n"));
+    LoadTranslationTable();
+    EXPECT_EQ(ToDo(), Utf16Le("Exit;\t\n"));
+}
+
+TEST_F(MessageCatalogueTest, SwitchingLanguageLeavesThePreviousToDoAsItWas) {
+    WriteUtf16("fr.txt", "exit;Quitter\r\n");
+    Write("messages.ini", "[Files]\n1=de.txt\n2=fr.txt\n");
+    LoadLanguageIndex();
+    SetCurrentLanguage(1);
+    LoadTranslationTable();
+    Translate(u"Missing");
+    const std::string german = ToDo();
+    SetCurrentLanguage(2);
+    LoadTranslationTable();
+    EXPECT_EQ(ToDo(), german);
+    EXPECT_EQ(ReadBytes(languages_ / "fr.txt.todo"), Utf16Le("Save;\t\nProject saved;\t\n"));
+}
+
+TEST_F(MessageCatalogueTest, MissingTranslationFileKeepsTheTable) {
+    SetCurrentLanguage(1);
+    LoadTranslationTable();
+    std::filesystem::remove(languages_ / "de.txt");
+    ExpectCannotOpen();
+    EXPECT_EQ(Translate(u"Save"), u"Speichern");
+}
+
+TEST_F(MessageCatalogueTest, MissingMasterListLeavesTheNewTableAndNoToDo) {
+    std::filesystem::remove(languages_ / "messages_uk.txt");
+    SetCurrentLanguage(1);
+    ExpectCannotOpen();
+    EXPECT_FALSE(std::filesystem::exists(languages_ / "de.txt.todo"));
+    EXPECT_EQ(Translate(u"Save"), u"Speichern");
+}
+
+TEST_F(MessageCatalogueTest, AnUnsafeFileNameGivesTheLanguageNoFile) {
+    WriteUtf16("../escape.txt", "save;Escaped\r\n");
+    Write("../escape.txt.todo", "keep");
+    SetCurrentLanguage(2);
+    EXPECT_TRUE(TranslationFilePath().empty());
+    ExpectCannotOpen();
+    Translate(u"Save");
+    EXPECT_EQ(ReadBytes(scratch_.Path() / "escape.txt.todo"), "keep");
+}
+
+TEST_F(MessageCatalogueTest, LanguagesOutsideTheListFailToLoadAndWriteNothing) {
+    for (const int language : {3, 99, 100, -1, 5000}) {
+        SetCurrentLanguage(language);
+        ExpectCannotOpen();
+        EXPECT_EQ(Translate(u"Exit"), u"Exit");
+        EXPECT_EQ(CurrentCharset(), 1);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(languages_), {}), 3);
+}
+
+TEST_F(MessageCatalogueTest, AtMostAHundredLanguagesAreHeld) {
+    Write("messages.ini", "[Main]\nTotal=100000\n");
+    LoadLanguageIndex();
+    EXPECT_EQ(LanguageCount(), kMaxLanguages);
+    Write("messages.ini", "[Main]\nTotal=-4\n");
+    LoadLanguageIndex();
+    EXPECT_EQ(LanguageCount(), 0);
+}
+
+TEST_F(MessageCatalogueTest, AMissingIndexGivesFiveDefaultLanguages) {
+    std::filesystem::remove(languages_ / "messages.ini");
+    LoadLanguageIndex();
+    EXPECT_EQ(LanguageCount(), 5);
+    SetCurrentLanguage(4);
+    EXPECT_EQ(LanguageName(4), u"---");
+    EXPECT_EQ(TranslationFilePath(), languages_ / "messages_uk.txt");
+    EXPECT_EQ(CurrentCharset(), 1);
+}
+
+TEST_F(MessageCatalogueTest, AnOddTrailingByteEndsTheFile) {
+    Write("de.txt", Utf16Le("save;Speichern\r\nexit;Ende") + "\x41");
+    SetCurrentLanguage(1);
+    LoadTranslationTable();
+    EXPECT_EQ(Translate(u"Exit"), u"Ende");
+}
+
+} // namespace
+} // namespace tarvio

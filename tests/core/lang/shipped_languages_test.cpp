@@ -1,0 +1,105 @@
+#include "common/program_folder.h"
+#include "lang/message_catalogue.h"
+#include "lang/translate.h"
+#include "lang/translation_file.h"
+#include "lang/utf16_file.h"
+#include "support/test_folders.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <regex>
+#include <set>
+
+namespace tarvio {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<Text> ShippedMasterTexts() {
+    const auto bytes = ReadFileBytes(test::BuiltProgramFolder() / "language" / "messages_uk.txt");
+    EXPECT_TRUE(bytes);
+    return ReadMasterTexts(Utf16LeUnits(bytes.value_or("")).substr(1));
+}
+
+// Every literal given to the lookup or marked as a text held in a table.
+std::set<std::string> MarkedTexts(const fs::path& folder) {
+    static const std::regex marked(
+        R"(\b(?:Translate|TranslatePadded|TranslateColon|TranslateEllipsis|Translatable)\(\s*u"((?:[^"\\]|\\.)*)\")");
+    std::set<std::string> texts;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h"))
+            continue;
+        const std::string source = test::ReadBytes(entry.path());
+        for (std::sregex_iterator it(source.begin(), source.end(), marked), end; it != end; ++it)
+            texts.insert((*it)[1].str());
+    }
+    return texts;
+}
+
+TEST(MasterList, HoldsEveryMarkedTextOfTheSources) {
+    const fs::path sources = test::TestData("../../src");
+    const std::set<std::string> marked = MarkedTexts(sources);
+    ASSERT_GT(marked.size(), 10u);
+    std::set<std::string> master;
+    for (const Text& text : ShippedMasterTexts())
+        master.insert(ToUtf8(text));
+    for (const std::string& text : marked)
+        EXPECT_TRUE(master.count(text)) << "\"" << text << "\" is not in messages_uk.txt";
+}
+
+TEST(MasterList, FindsMarkedTextsInTheSources) {
+    test::ScratchFolder scratch;
+    test::WriteBytes(scratch / "a.cpp",
+                     "x = Translate(u\"Save\"); y = TranslateColon( u\"Type\");\n"
+                     "const char16_t* names[] = {Translatable(u\"New\")};\n"
+                     "z = Translate(text); w = u\"Not marked\";\n");
+    EXPECT_EQ(MarkedTexts(scratch.Path()), (std::set<std::string>{"New", "Save", "Type"}));
+}
+
+class ShippedLanguagesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        fs::copy(test::BuiltProgramFolder() / "language", scratch_ / "language");
+        SetProgramFolder(scratch_.Path() / "");
+        LoadLanguageIndex();
+    }
+    void TearDown() override {
+        SetCurrentLanguage(0);
+        SetProgramFolder({});
+    }
+    test::ScratchFolder scratch_;
+};
+
+TEST_F(ShippedLanguagesTest, ListsFiveLanguagesWithTheirCharacterSets) {
+    ASSERT_EQ(LanguageCount(), 5);
+    const char16_t* names[] = {u"English", u"Deutsch", u"Čeština", u"Polski", u"Français"};
+    const int charsets[] = {1, 1, 238, 238, 1};
+    for (int language = 0; language < 5; ++language) {
+        EXPECT_EQ(LanguageName(language), names[language]);
+        SetCurrentLanguage(language);
+        EXPECT_EQ(CurrentCharset(), charsets[language]);
+    }
+}
+
+TEST_F(ShippedLanguagesTest, TranslateEveryMasterText) {
+    const std::vector<Text> master = ShippedMasterTexts();
+    ASSERT_GT(master.size(), 50u);
+    for (int language = 1; language < 5; ++language) {
+        SetCurrentLanguage(language);
+        LoadTranslationTable();
+        const fs::path todo = ToDoFilePath();
+        EXPECT_FALSE(fs::exists(todo)) << todo << ": " << test::ReadBytes(todo).size() << " bytes";
+        for (const Text& text : master)
+            EXPECT_FALSE(Translate(text).empty()) << language << ": " << ToUtf8(text);
+    }
+}
+
+TEST_F(ShippedLanguagesTest, GermanSaysTheProjectWasSaved) {
+    SetCurrentLanguage(1);
+    LoadTranslationTable();
+    EXPECT_EQ(Translate(u"Project saved"), u"Projekt gespeichert");
+}
+
+} // namespace
+} // namespace tarvio
