@@ -1,11 +1,276 @@
+// The main window's start-up, the project commands New, Open, Save and Save as, the save prompt,
+// closing, and the title and command states.
 #include "gui/main/main_window.h"
+
+#include "common/number.h"
+#include "documents/settings.h"
+#include "documents/version.h"
+#include "gui/platform/dialogs.h"
+#include "gui/platform/error_display.h"
+#include "gui/platform/qt_text.h"
+#include "gui/units/unit_selection_dialog.h"
+#include "lang/message_catalogue.h"
+#include "lang/translate.h"
+#include "project/project_file.h"
+#include "valves/catalogue_valve_check.h"
+#include "valves/process_valves.h"
+#include "valves/valve.h"
+#include "valves/valve_catalogue.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <filesystem>
 
 namespace tarvio::gui {
 
-TMainF::TMainF(QWidget* parent) : QMainWindow(parent) {
-    setObjectName("TMainF");
-    setWindowTitle("Tarvio User Software - New project");
-    resize(900, 640);
+namespace {
+
+constexpr char16_t kProjectFilter[] = u"Project files|*.proj|All Files|*.*";
+
+ValveSelection SelectionOfCurrentValve() {
+    return {CurrentValve.Manufacturer, CurrentValve.Valve, CurrentValve.Presetting};
+}
+
+} // namespace
+
+TMainF::TMainF(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
+    CreateControls();
+    Connect(menus_.actNewPrj, &TMainF::actNewPrjExecute);
+    Connect(menus_.actOpenPrjFile, &TMainF::actOpenPrjFileExecute);
+    Connect(menus_.actSave, &TMainF::actSaveExecute);
+    Connect(menus_.actSaveAs, &TMainF::actSaveAsExecute);
+    Connect(menus_.actAddBranch, &TMainF::actAddBranchExecute);
+    Connect(menus_.actDeleteBranch, &TMainF::actDeleteBranchExecute);
+    Connect(menus_.actMoveBranchUp, &TMainF::actMoveBranchUpExecute);
+    Connect(menus_.actMoveBranchDown, &TMainF::actMoveBranchDownExecute);
+    Connect(menus_.actUnits, &TMainF::actUnitsExecute);
+    connect(menus_.menuitemExit, &QAction::triggered, this, &QWidget::close);
+    connect(treeviewProject_, &QTreeWidget::itemClicked, this,
+            Guarded(dialogs_, this, [this] { CmVyberPol(); }));
+
+    // Client area 898 x 701 below the menu bar, centred on the desktop.
+    resize(898, 701 + menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    CmCreate();
+}
+
+void TMainF::Connect(QAction* action, void (TMainF::*handler)()) {
+    connect(action, &QAction::triggered, this,
+            Guarded(dialogs_, this, [this, handler] { (this->*handler)(); }));
+}
+
+void TMainF::CmCreate() {
+    // Each step in its own guard: a missing language file is shown once, and the maker list
+    // and the new project are there all the same.
+    RunGuarded(dialogs_, this, [this] {
+        settings_ = LoadSettings(SettingsFilePath());
+        ApplySettings(settings_);
+    });
+    RunGuarded(dialogs_, this, [] { LoadLanguageIndex(); });
+    RunGuarded(dialogs_, this, [this] { ApplyTexts(); });
+    RunGuarded(dialogs_, this, [this] { LoadMakerList(makers_); });
+    RunGuarded(dialogs_, this, [this] { actNewPrjExecute(); });
+    RunGuarded(dialogs_, this, [this] {
+        projectPageChanged_ = false;
+        branchPageChanged_ = false;
+        MarkBranchPageUnchanged();
+        newBranchPending_ = false;
+    });
+    RunGuarded(dialogs_, this, [this] { panelVersion_->setText(ToQString(VersionText())); });
+}
+
+void TMainF::actNewPrjExecute() {
+    if (!SavePrompt())
+        return;
+    if (!NewProject(project_, SelectionOfCurrentValve()))
+        project_ = TProject{}; // never show the old project as "New project"
+    BuildProjectTree();
+    ShowBranchPage(1);
+    ShowProjectPage();
+    project_.IsNew = true;
+    project_.Modified = false;
+    selectedBranch_ = 0;
+    UpdateTitleAndCommands();
+    ActivatePage(tabPrj_);
+    StatusText(Translate(u"New project"));
+}
+
+void TMainF::actOpenPrjFileExecute() {
+    if (!SavePrompt())
+        return;
+    const auto path = dialogs_.OpenFileName(this, kProjectFilter);
+    if (!path)
+        return;
+    if (!ReadProject(ToPath(*path), project_))
+        return;
+    project_.FilePath = *path;
+    CatalogueValveCheck check;
+    RefreshValveFlags(project_, check);
+    BuildProjectTree();
+    ShowBranchPage(1);
+    // The project page is the one shown, so the project is the selection.
+    selectedBranch_ = 0;
+    ShowProjectPage();
+    project_.IsNew = false;
+    project_.Modified = false;
+    UpdateTitleAndCommands();
+    filling_ = false;
+    StatusText(Translate(u"Project opened"));
+}
+
+void TMainF::actSaveExecute() {
+    if (project_.Modified && !project_.IsNew)
+        SaveProject();
+}
+
+void TMainF::actSaveAsExecute() {
+    SaveProjectAs();
+}
+
+bool TMainF::SaveProject() {
+    if (!WriteProject(ToPath(project_.FilePath), project_)) {
+        ShowSaveFailure();
+        return false;
+    }
+    project_.Modified = false;
+    UpdateTitleAndCommands();
+    StatusText(Translate(u"Project saved"));
+    return true;
+}
+
+bool TMainF::SaveProjectAs() {
+    const auto chosen = dialogs_.SaveFileName(this, kProjectFilter, u"proj");
+    if (!chosen)
+        return false;
+    const Text path = WithProjectExtension(*chosen);
+    if (path != *chosen && !MayReplace(path))
+        return false;
+    // The project keeps its path and flags until the file is written.
+    if (!WriteProject(ToPath(path), project_)) {
+        ShowSaveFailure();
+        return false;
+    }
+    project_.FilePath = path;
+    project_.Modified = false;
+    project_.IsNew = false;
+    UpdateTitleAndCommands();
+    StatusText(Translate(u"Project saved"));
+    return true;
+}
+
+bool TMainF::MayReplace(const Text& path) {
+    // The dialog asked about the name it saw; the name with ".proj" appended is asked here.
+    std::error_code error;
+    if (!std::filesystem::exists(ToPath(path), error))
+        return true;
+    return dialogs_.Ask(this, path + u"\n" + Translate(u"The file already exists. Replace it?"),
+                        Translate(u"Save as"));
+}
+
+void TMainF::ShowSaveFailure() {
+    dialogs_.Message(this, Translate(u"Error - cannot open file"), Translate(u"Error"));
+}
+
+bool TMainF::SavePrompt() {
+    if (!project_.Modified)
+        return true;
+    if (!dialogs_.Ask(this, Translate(u"Save now?"), Translate(u"Project was not saved")))
+        return true;
+    return project_.IsNew ? SaveProjectAs() : SaveProject();
+}
+
+void TMainF::closeEvent(QCloseEvent* event) {
+    // The settings are saved whatever the project's answer; a failure there is shown and the
+    // prompt still comes.
+    RunGuarded(dialogs_, this, [this] { SaveSettings(SettingsFilePath(), settings_); });
+    bool mayClose = true;
+    RunGuarded(dialogs_, this, [this, &mayClose] { mayClose = SavePrompt(); });
+    if (mayClose)
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TMainF::actUnitsExecute() {
+    if (unitDialog_ == nullptr)
+        return;
+    unitDialog_->flowUnit = settings_.flowUnit;
+    unitDialog_->pressureUnit = settings_.pressureUnit;
+    if (!dialogs_.RunModal(*unitDialog_))
+        return;
+    settings_.flowUnit = unitDialog_->flowUnit;
+    settings_.pressureUnit = unitDialog_->pressureUnit;
+    CurrentFlow.unit = settings_.flowUnit;
+    CurrentPressure.unit = settings_.pressureUnit;
+    BuildProjectTree();
+    ShowBranchPage(1);
+    // The project page is the one shown, so the project is the selection.
+    selectedBranch_ = 0;
+    ShowProjectPage();
+    UpdateTitleAndCommands();
+}
+
+void TMainF::StatusText(const Text& text) {
+    statusBar()->showMessage(ToQString(text));
+}
+
+void TMainF::UpdateTitleAndCommands() {
+    setWindowTitle(ToQString(WindowTitle(project_)));
+    ApplyCommandStates(
+        ProjectCommandStates(project_, selectedBranch_, projectPageChanged_ || branchPageChanged_));
+}
+
+void TMainF::ApplyCommandStates(const CommandStates& states) {
+    const MainMenus& m = menus_;
+    m.actNewPrj->setEnabled(states.newProject);
+    m.actOpenPrjFile->setEnabled(states.openProject);
+    m.actSave->setEnabled(states.save);
+    m.actSaveAs->setEnabled(states.saveAs);
+    for (QAction* item : {m.menuitemExportXls, m.menuitemExportHtml, m.menuitemExportCsv})
+        item->setEnabled(states.exportProject);
+    m.actOpenRecordFile->setEnabled(states.openRecord);
+    m.actionOpenQuickRecord->setEnabled(states.openQuickRecord);
+    m.menuitemExit->setEnabled(states.exit);
+    m.actAddBranch->setEnabled(states.addBranch);
+    m.actDeleteBranch->setEnabled(states.deleteBranch);
+    m.actMoveBranchUp->setEnabled(states.moveBranchUp);
+    m.actMoveBranchDown->setEnabled(states.moveBranchDown);
+    m.menuitemPrint->setEnabled(states.print);
+    m.actUnits->setEnabled(states.units);
+    m.actLanguage->setEnabled(states.language);
+}
+
+void TMainF::MarkBranchPageUnchanged() {
+    branchPageChanged_ = false;
+    newBranchPending_ = false;
+    treeviewProject_->setEnabled(true);
+    UpdateTitleAndCommands();
+}
+
+void TMainF::ShowProjectPage() {
+    ActivatePage(tabPrj_);
+}
+
+void TMainF::ShowBranchPage(int32_t n) {
+    // Only a branch that exists: slot 0 and the free slots are never shown as a branch.
+    if (n < 1 || n > project_.Branch_Count)
+        return;
+    ActivatePage(tabBranch_);
+}
+
+void TMainF::ActivatePage(QWidget* tab) {
+    QWidget* other = tab == tabPrj_ ? tabBranch_ : tabPrj_;
+    pageEdit_->setTabVisible(pageEdit_->indexOf(tab), true);
+    pageEdit_->setCurrentWidget(tab);
+    pageEdit_->setTabVisible(pageEdit_->indexOf(other), false);
 }
 
 } // namespace tarvio::gui

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+
+namespace tarvio {
+
+// The lock "QorbelTarvio.0" that keeps a second copy of the program from running. A lock that
+// cannot be made at all does not stop the program; one left behind by a run that crashed is
+// released by the system, so it never keeps the program from starting.
+class SingleInstanceLock {
+public:
+    // Takes the lock: on Windows the named mutex; elsewhere an exclusive lock on the file
+    // given, normally SingleInstanceLockFile().
+    explicit SingleInstanceLock(const std::filesystem::path& file);
+    ~SingleInstanceLock();
+    SingleInstanceLock(const SingleInstanceLock&) = delete;
+    SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
+
+    // Another running copy of the program holds the lock.
+    bool HeldElsewhere() const { return heldElsewhere_; }
+
+private:
+    bool heldElsewhere_ = false;
+#ifdef _WIN32
+    void* mutex_ = nullptr;
+#else
+    int descriptor_ = -1;
+#endif
+};
+
+inline constexpr const char* kSingleInstanceName = "QorbelTarvio.0";
+
+// "QorbelTarvio.0" in the user's runtime folder ($XDG_RUNTIME_DIR), else in the user data
+// folder; empty when neither is known.
+std::filesystem::path SingleInstanceLockFile();
+
+} // namespace tarvio

@@ -1,0 +1,61 @@
+#pragma once
+
+class QAction;
+class QMenu;
+
+namespace tarvio::gui {
+
+// The main window's menus. Menu items that carry a command trigger its action and follow its
+// enabled state, as the Edit menu and the tree's popup menu share the branch actions.
+struct MainMenus {
+    QMenu* menuitemFile = nullptr;
+    QMenu* menuitemEdit = nullptr;
+    QMenu* menuitemPrint2 = nullptr;
+    QMenu* menuitemOptions = nullptr;
+
+    QAction* mProjects = nullptr;
+    QAction* menuitemNewProject = nullptr;
+    QAction* menuitemOpenProject = nullptr;
+    QAction* menuitemSaveProject = nullptr;
+    QAction* menuitemSaveAsProject = nullptr;
+    QAction* menuitemExportXls = nullptr;
+    QAction* menuitemExportHtml = nullptr;
+    QAction* menuitemExportCsv = nullptr;
+    QAction* mRecords = nullptr;
+    QAction* menuitemOpenRecord = nullptr;
+    QAction* menuitemOpenQuickRecord = nullptr;
+    QAction* menuitemNewRecord = nullptr;
+    QAction* menuitemReadRec = nullptr;
+    QAction* N1 = nullptr;
+    QAction* menuitemExit = nullptr;
+
+    QAction* menuitemAddBranch2 = nullptr;
+    QAction* menuitemDeleteBranch2 = nullptr;
+    QAction* menuitemMoveBranchUp2 = nullptr;
+    QAction* menuitemMoveBranchDown2 = nullptr;
+    QAction* menuitemPrint = nullptr;
+    QAction* menuitemUnits = nullptr;
+    QAction* menuitemLanguage = nullptr;
+
+    QAction* menuitemAddBranch = nullptr;
+    QAction* menuitemDeleteBranch = nullptr;
+    QAction* menuitemMoveBranchUp = nullptr;
+    QAction* menuitemMoveBranchDown = nullptr;
+
+    QAction* actNewPrj = nullptr;
+    QAction* actOpenPrjFile = nullptr;
+    QAction* actSave = nullptr;
+    QAction* actSaveAs = nullptr;
+    QAction* actOpenRecordFile = nullptr;
+    QAction* actionOpenQuickRecord = nullptr;
+    QAction* actNewRecord = nullptr;
+    QAction* actReadRecord = nullptr;
+    QAction* actAddBranch = nullptr;
+    QAction* actDeleteBranch = nullptr;
+    QAction* actMoveBranchUp = nullptr;
+    QAction* actMoveBranchDown = nullptr;
+    QAction* actUnits = nullptr;
+    QAction* actLanguage = nullptr;
+};
+
+} // namespace tarvio::gui

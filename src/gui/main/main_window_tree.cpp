@@ -1,0 +1,138 @@
+// The project tree of the main window and the branch commands on it.
+#include "gui/main/main_window.h"
+#include "gui/platform/dialogs.h"
+#include "gui/platform/error_display.h"
+#include "gui/platform/qt_text.h"
+#include "lang/translate.h"
+#include "main/branch_commands.h"
+#include "valves/process_valves.h"
+#include "valves/valve.h"
+
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+namespace tarvio::gui {
+
+void TMainF::BuildProjectTree() {
+    treeLines_ = ProjectTreeLines(project_);
+    treeviewProject_->clear();
+    std::vector<QTreeWidgetItem*> parents;
+    for (size_t i = 0; i < treeLines_.size(); ++i) {
+        const TreeLine& line = treeLines_[i];
+        const auto level = static_cast<size_t>(line.level);
+        auto* item = level == 0 || parents.size() < level ? new QTreeWidgetItem(treeviewProject_)
+                                                          : new QTreeWidgetItem(parents[level - 1]);
+        item->setText(0, ToQString(line.text));
+        item->setData(0, Qt::UserRole, static_cast<int>(i));
+        parents.resize(level);
+        parents.push_back(item);
+    }
+    // The root opens one level; the groups stay closed.
+    if (QTreeWidgetItem* root = treeviewProject_->topLevelItem(0))
+        root->setExpanded(true);
+}
+
+void TMainF::CmVyberPol() {
+    selectedBranch_ = 0;
+    const QTreeWidgetItem* node = treeviewProject_->currentItem();
+    if (node != nullptr) {
+        const int index = node->data(0, Qt::UserRole).toInt();
+        selectedBranch_ = BranchOfNode(treeLines_, index, project_.Use_Main_Valve);
+        if (selectedBranch_ > 0)
+            ShowBranchPage(selectedBranch_);
+        else
+            ShowProjectPage();
+    }
+    UpdateTitleAndCommands();
+    if (node != nullptr)
+        ShowSelectionStatus();
+}
+
+void TMainF::ShowSelectionStatus() {
+    StatusText(SelectionStatusText(project_, selectedBranch_));
+}
+
+void TMainF::actAddBranchExecute() {
+    if (!AddBranch(project_, selectedBranch_,
+                   {CurrentValve.Manufacturer, CurrentValve.Valve, CurrentValve.Presetting},
+                   HasPresetting(CurrentValve))) {
+        dialogs_.Message(this, Translate(u"Cannot add branch (maximum 100 branches)"),
+                         Translate(u"Error"));
+        return;
+    }
+    MarkModified(project_);
+    BuildProjectTree();
+    ActivatePage(tabBranch_);
+    UpdateTitleAndCommands();
+}
+
+void TMainF::actDeleteBranchExecute() {
+    if (selectedBranch_ > 0 &&
+        dialogs_.Ask(this, Translate(u"Do you agree?"), Translate(u"Deleting branch"))) {
+        StatusText(Translate(u"Deleting Branch"));
+        if (RemoveBranch(project_, selectedBranch_)) {
+            MarkModified(project_);
+            BuildProjectTree();
+        }
+    }
+    if (project_.Branch_Count < selectedBranch_)
+        selectedBranch_ = project_.Branch_Count;
+    ShowBranchPage(selectedBranch_);
+    if (project_.Branch_Count == 0)
+        ActivatePage(tabPrj_);
+    UpdateTitleAndCommands();
+}
+
+void TMainF::actMoveBranchUpExecute() {
+    if (!MoveBranchUp(project_, selectedBranch_)) {
+        StatusText(Translate(u"Cannot move branch"));
+        return;
+    }
+    StatusText(Translate(u"Moving branch up"));
+    MarkModified(project_);
+    BuildProjectTree();
+    UpdateTitleAndCommands();
+}
+
+void TMainF::actMoveBranchDownExecute() {
+    if (!MoveBranchDown(project_, selectedBranch_)) {
+        StatusText(Translate(u"Cannot move branch"));
+        return;
+    }
+    StatusText(Translate(u"Moving branch down"));
+    MarkModified(project_);
+    BuildProjectTree();
+    UpdateTitleAndCommands();
+}
+
+bool TMainF::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == pageEdit_ || watched == pageEdit_->tabBar()) &&
+        event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const QPoint position = pageEdit_->mapFromGlobal(press->globalPosition().toPoint());
+        bool swallowed = false;
+        RunGuarded(dialogs_, this,
+                   [&] { swallowed = CmBranchActivate(position, press->button()); });
+        return swallowed;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TMainF::CmBranchActivate(const QPoint& position, Qt::MouseButton button) {
+    // A click on the tab row while the project is shown offers a new branch.
+    if (selectedBranch_ != 0 || pageEdit_->currentWidget() != tabPrj_ || button != Qt::LeftButton ||
+        position.y() >= 30)
+        return false;
+    if (!projectPageChanged_) {
+        treeviewProject_->setFocus();
+        if (dialogs_.Ask(this, Translate(u"Add new branch?"), Translate(u"Branches"))) {
+            actAddBranchExecute();
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace tarvio::gui

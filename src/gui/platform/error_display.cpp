@@ -1,0 +1,47 @@
+#include "gui/platform/error_display.h"
+
+#include "common/error.h"
+#include "gui/platform/dialogs.h"
+#include "lang/translate.h"
+
+#include <exception>
+
+namespace tarvio::gui {
+
+namespace {
+
+Text CurrentErrorText() {
+    try {
+        throw;
+    } catch (const Error& error) {
+        return Translate(error.Message());
+    } catch (...) {
+        return {};
+    }
+}
+
+} // namespace
+
+void ShowCurrentError(Dialogs& dialogs, QWidget* parent) {
+    try {
+        const Text text = CurrentErrorText();
+        dialogs.Message(parent, text, Translate(u"Error"));
+    } catch (...) {
+        // Showing an error must never raise one in its turn; nothing else is left to try.
+    }
+}
+
+void RunGuarded(Dialogs& dialogs, QWidget* parent, const std::function<void()>& command) {
+    try {
+        command();
+    } catch (...) {
+        ShowCurrentError(dialogs, parent);
+    }
+}
+
+std::function<void()> Guarded(Dialogs& dialogs, QWidget* parent, std::function<void()> command) {
+    return
+        [&dialogs, parent, command = std::move(command)] { RunGuarded(dialogs, parent, command); };
+}
+
+} // namespace tarvio::gui

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace tarvio::gui {
+
+class Dialogs;
+
+// The application's error display: shows the error being handled in a message box with the
+// looked-up caption "Error" and the looked-up text of a system error (an empty text for any
+// other). Call it only inside a catch block.
+void ShowCurrentError(Dialogs& dialogs, QWidget* parent);
+
+// Runs a command; an error it raises stops it and is shown, and never crosses a Qt event.
+void RunGuarded(Dialogs& dialogs, QWidget* parent, const std::function<void()>& command);
+
+// A slot for connect() that runs the command guarded.
+std::function<void()> Guarded(Dialogs& dialogs, QWidget* parent, std::function<void()> command);
+
+} // namespace tarvio::gui

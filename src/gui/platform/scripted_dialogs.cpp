@@ -1,0 +1,67 @@
+#include "gui/platform/scripted_dialogs.h"
+
+#include <QDialog>
+
+namespace tarvio::gui {
+
+namespace {
+
+template <class T> T Next(std::deque<T>& queue, T fallback) {
+    if (queue.empty())
+        return fallback;
+    T next = std::move(queue.front());
+    queue.pop_front();
+    return next;
+}
+
+} // namespace
+
+std::vector<ScriptedDialogs::Call> ScriptedDialogs::CallsOf(Kind kind) const {
+    std::vector<Call> found;
+    for (const Call& call : calls)
+        if (call.kind == kind)
+            found.push_back(call);
+    return found;
+}
+
+void ScriptedDialogs::Message(QWidget*, const Text& text, const Text& caption) {
+    calls.push_back({Kind::Message, text, caption});
+}
+
+bool ScriptedDialogs::Ask(QWidget*, const Text& text, const Text& caption) {
+    calls.push_back({Kind::Question, text, caption});
+    return Next(answers, false);
+}
+
+std::optional<Text> ScriptedDialogs::OpenFileName(QWidget*, const Text& filter) {
+    calls.push_back({Kind::Open, {}, filter});
+    return Next(fileNames, std::optional<Text>{});
+}
+
+std::optional<Text> ScriptedDialogs::SaveFileName(QWidget*, const Text& filter,
+                                                  const Text& defaultSuffix) {
+    calls.push_back({Kind::Save, defaultSuffix, filter});
+    return Next(fileNames, std::optional<Text>{});
+}
+
+std::optional<Text> ScriptedDialogs::InputBox(QWidget*, const Text& caption, const Text& prompt,
+                                              const Text&) {
+    calls.push_back({Kind::Input, prompt, caption});
+    return Next(inputs, std::optional<Text>{});
+}
+
+bool ScriptedDialogs::PrinterSetup(QWidget*, QPrinter&) {
+    calls.push_back({Kind::PrinterSetup, {}, {}});
+    return Next(printerSetups, false);
+}
+
+bool ScriptedDialogs::RunModal(QDialog& dialog) {
+    calls.push_back({Kind::Modal, {}, {}});
+    dialog.show();
+    const auto act = Next(modals, std::function<bool(QDialog&)>{});
+    const bool accepted = act && act(dialog);
+    dialog.done(accepted ? QDialog::Accepted : QDialog::Rejected);
+    return accepted;
+}
+
+} // namespace tarvio::gui

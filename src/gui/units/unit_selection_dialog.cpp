@@ -1,0 +1,109 @@
+#include "gui/units/unit_selection_dialog.h"
+
+#include "gui/platform/qt_text.h"
+#include "lang/translate.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace tarvio::gui {
+
+namespace {
+
+// In the order of the unit codes, so the item index is the code. Not translated; the dialog
+// lists "gal/min" where the rest of the program reads "gal/m".
+const QStringList kFlowUnits = {"m3/s", "m3/min", "m3/h",    "l/s",  "l/min",
+                                "l/h",  "gal/s",  "gal/min", "gal/h"};
+const QStringList kPressureUnits = {"Pa",  "hPa", "kPa", "MPa",  "mbar", "bar",
+                                    "psi", "at",  "mWs", "mmWs", "mmHg"};
+
+QComboBox* UnitList(QWidget* parent, const char* name, const QStringList& items) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setEditable(false);
+    list->addItems(items);
+    return list;
+}
+
+} // namespace
+
+TFUnitSel::TFUnitSel(QWidget* parent) : QDialog(parent) {
+    setObjectName("FUnitSel");
+    setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle("Unit selection");
+    setModal(true);
+    setFixedSize(375, 240);
+
+    diaFlowUnitCapt_ = new QLabel("Flow unit", this);
+    diaFlowUnitCapt_->setObjectName("diaFlowUnitCapt");
+    diaFlowUnit_ = UnitList(this, "diaFlowUnit", kFlowUnits);
+    diaPressUnitCapt_ = new QLabel("Pressure unit", this);
+    diaPressUnitCapt_->setObjectName("diaPressUnitCapt");
+    diaPressureUnit_ = UnitList(this, "diaPressureUnit", kPressureUnits);
+
+    cancel_ = new QPushButton("Cancel", this);
+    cancel_->setObjectName("Cancel");
+    cancel_->setAutoDefault(false);
+    ok_ = new QPushButton("OK", this);
+    ok_->setObjectName("BitBtn2");
+    ok_->setDefault(true);
+
+    auto* lists = new QGridLayout;
+    lists->setHorizontalSpacing(24);
+    lists->addWidget(diaFlowUnitCapt_, 0, 0);
+    lists->addWidget(diaFlowUnit_, 1, 0);
+    lists->addWidget(diaPressUnitCapt_, 0, 1);
+    lists->addWidget(diaPressureUnit_, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cancel_);
+    buttons->addWidget(ok_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->addLayout(lists);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    // Escape rejects through QDialog itself.
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(diaFlowUnit_, &QComboBox::currentIndexChanged, this, &TFUnitSel::CmChangeFlowUnit);
+    connect(diaPressureUnit_, &QComboBox::currentIndexChanged, this, &TFUnitSel::CmChangePressUnit);
+}
+
+void TFUnitSel::showEvent(QShowEvent* event) {
+    // Shown and activated at once: the selection first, then the texts.
+    CmShow();
+    CmInLa();
+    QDialog::showEvent(event);
+}
+
+void TFUnitSel::CmShow() {
+    // Selecting changes the lists, whose handlers write the same codes back.
+    const PressureUnit pressure = pressureUnit;
+    const FlowUnit flow = flowUnit;
+    diaPressureUnit_->setCurrentIndex(pressure);
+    diaFlowUnit_->setCurrentIndex(flow);
+    pressureUnit = pressure;
+    flowUnit = flow;
+}
+
+void TFUnitSel::CmInLa() {
+    setWindowTitle(ToQString(Translate(u"Unit selection")));
+    diaPressUnitCapt_->setText(ToQString(Translate(u"Pressure")));
+    diaFlowUnitCapt_->setText(ToQString(Translate(u"Flow")));
+    cancel_->setText(ToQString(Translate(u"Cancel")));
+}
+
+void TFUnitSel::CmChangeFlowUnit(int index) {
+    flowUnit = index;
+}
+
+void TFUnitSel::CmChangePressUnit(int index) {
+    pressureUnit = index;
+}
+
+} // namespace tarvio::gui
