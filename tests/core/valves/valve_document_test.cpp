@@ -1,4 +1,5 @@
 #include "common/error.h"
+#include "expect_reset.h"
 #include "fixture_catalogue.h"
 #include "valves/valve_document.h"
 #include "valves/valve_names.h"
@@ -130,7 +131,7 @@ TEST(LoadCharacteristic, WithABadHeaderKeepsTheResetCharacteristicAndGivesFalse)
     valve.Type = 21;
     valve.Kv = 4;
     EXPECT_FALSE(LoadCharacteristic(valve));
-    EXPECT_EQ(valve.Type, 0);
+    test::ExpectResetCharacteristic(valve);
     EXPECT_EQ(valve.Name, u"Utf8");
     EXPECT_EQ(valve.Desc, u"Maker - Utf8");
     EXPECT_EQ(valve.Kv, 4);
@@ -202,12 +203,7 @@ TEST_P(UnloadableValves, OpenNothingOutsideTheCatalogueAndResetTheCharacteristic
     valve.Manufacturer = GetParam().maker;
     valve.Valve = GetParam().file;
     EXPECT_FALSE(LoadCharacteristic(valve));
-    EXPECT_EQ(valve.Type, 0);
-    EXPECT_EQ(valve.A01, 0);
-    EXPECT_EQ(valve.A02, 1000);
-    EXPECT_EQ(valve.A03, 1000);
-    for (const double k : valve.K)
-        EXPECT_EQ(k, 0);
+    test::ExpectResetCharacteristic(valve);
     EXPECT_EQ(valve.Name, DisplayName(GetParam().file));
     EXPECT_EQ(valve.Desc, Text(GetParam().maker) + u" - " + DisplayName(GetParam().file));
     EXPECT_EQ(valve.Kv, kvBefore);

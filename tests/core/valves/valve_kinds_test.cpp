@@ -1,3 +1,4 @@
+#include "expect_reset.h"
 #include "valves/valve.h"
 
 #include <gtest/gtest.h>
@@ -139,13 +140,7 @@ TEST(ResetCharacteristic, SetsTheDefaultsAndKeepsTheRest) {
     valve.IsDirectKv = true;
     valve.DirectKv = 1.5;
     ResetCharacteristic(valve);
-    EXPECT_EQ(valve.Type, 0);
-    EXPECT_EQ(valve.A01, 0);
-    EXPECT_EQ(valve.A02, 1000);
-    EXPECT_EQ(valve.A03, 1000);
-    for (const double k : valve.K)
-        EXPECT_EQ(k, 0);
-    EXPECT_EQ(valve.Img, u"");
+    test::ExpectResetCharacteristic(valve);
     EXPECT_EQ(valve.Name, u"PICV");
     EXPECT_EQ(valve.Kv, 3);
     EXPECT_EQ(valve.Presetting, 7);
