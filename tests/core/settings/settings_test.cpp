@@ -1,0 +1,176 @@
+#include "common/error.h"
+#include "common/user_locale.h"
+#include "documents/settings.h"
+#include "documents/user_folder.h"
+#include "lang/message_catalogue.h"
+#include "support/test_folders.h"
+#include "units/flow.h"
+#include "units/pressure.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace tarvio {
+namespace {
+
+namespace fs = std::filesystem;
+
+void ExpectDefaults(const Settings& s) {
+    EXPECT_EQ(s.flowUnit, 1);
+    EXPECT_EQ(s.pressureUnit, 2);
+    EXPECT_EQ(s.printLeft, 25);
+    EXPECT_EQ(s.printRight, 25);
+    EXPECT_EQ(s.printTop, 25);
+    EXPECT_EQ(s.printBottom, 25);
+    EXPECT_EQ(s.language, 0);
+    EXPECT_EQ(s.port, 2);
+    EXPECT_EQ(s.records.count, u"10");
+    EXPECT_EQ(s.records.periodH, u"0");
+    EXPECT_EQ(s.records.periodM, u"0");
+    EXPECT_EQ(s.records.periodS, u"1");
+    EXPECT_EQ(s.records.place, u"-");
+    EXPECT_EQ(s.records.description, u"-");
+    EXPECT_EQ(s.records.presetting, u"5");
+}
+
+class SettingsTest : public testing::Test {
+protected:
+    void TearDown() override { SetCurrentLocale(UserLocale{}); }
+    fs::path File() const { return scratch_ / "QorbelTarvio.ini"; }
+    test::ScratchFolder scratch_;
+};
+
+TEST_F(SettingsTest, MissingFileOrPathGivesTheDefaults) {
+    ExpectDefaults(LoadSettings(File()));
+    ExpectDefaults(LoadSettings({}));
+    EXPECT_FALSE(SaveSettings({}, Settings{}));
+}
+
+TEST_F(SettingsTest, GarbledFileGivesTheDefaults) {
+    using namespace std::string_literals;
+    test::WriteBytes(File(), "\x00\xFF[Units\nPressure==\x80\x81\n[Print]\nLeft=12a\n"
+                             "Right=99999999999\n[Records]\nPresetting=1,2.3\n"s);
+    ExpectDefaults(LoadSettings(File()));
+}
+
+TEST_F(SettingsTest, UnitCodesAreLimitedToTheirTables) {
+    const std::pair<const char*, std::pair<int, int>> cases[] = {
+        {"[Units]\nPressure=42\nFlow=9\n", {10, 8}},
+        {"[Units]\nPressure=-3\nFlow=-1\n", {0, 0}},
+        {"[units]\npressure=5\nflow=7\n", {5, 7}},
+    };
+    for (const auto& [file, units] : cases) {
+        test::WriteBytes(File(), file);
+        const Settings settings = LoadSettings(File());
+        EXPECT_EQ(settings.pressureUnit, units.first) << file;
+        EXPECT_EQ(settings.flowUnit, units.second) << file;
+    }
+}
+
+TEST_F(SettingsTest, RoundTripWritesTheFifteenKeysInOrderAndKeepsUnknownOnes) {
+    UserLocale locale;
+    locale.decimalSeparator = u',';
+    SetCurrentLocale(locale);
+    test::WriteBytes(File(), "[Window]\nWidth=900\n[Options]\nLanguage=1\nTheme=dark\n");
+    Settings settings = LoadSettings(File());
+    EXPECT_EQ(settings.language, 1);
+    settings.pressureUnit = 5;
+    settings.printTop = 10;
+    settings.records.place = u"Kotelna 2";
+    settings.records.presetting = u"3,25";
+    ASSERT_TRUE(SaveSettings(File(), settings));
+    EXPECT_EQ(test::ReadBytes(File()),
+              "[Units]\nFlow=1\nPressure=5\n\n[Options]\nLanguage=1\nPort=2\nTheme=dark\n\n"
+              "[Print]\nLeft=25\nRight=25\nTop=10\nBottom=25\n\n[Records]\nCount=10\n"
+              "Place=Kotelna 2\nDescription=-\nPeriodH=0\nPeriodM=0\nPeriodS=1\n"
+              "Presetting=3,25\n\n[Window]\nWidth=900\n\n");
+    const Settings again = LoadSettings(File());
+    EXPECT_EQ(again.pressureUnit, 5);
+    EXPECT_EQ(again.printTop, 10);
+    EXPECT_EQ(again.records.place, u"Kotelna 2");
+    EXPECT_EQ(again.records.presetting, u"3,25");
+}
+
+TEST_F(SettingsTest, PresettingReadsAsTheTolerantConversionDoes) {
+    test::WriteBytes(File(), "[Records]\nPresetting=0.1\n");
+    EXPECT_EQ(LoadSettings(File()).records.presetting, u"0.100000001490116");
+    test::WriteBytes(File(), "[Records]\nPresetting=abc\n");
+    EXPECT_EQ(LoadSettings(File()).records.presetting, u"5");
+}
+
+TEST_F(SettingsTest, ABadRecordFieldStopsTheSaveAtItsKey) {
+    test::WriteBytes(File(), "[Records]\nPeriodM=7\nPeriodS=9\n");
+    Settings settings;
+    settings.printLeft = 11;
+    settings.records.periodM = u"ten";
+    try {
+        SaveSettings(File(), settings);
+        FAIL() << "saved";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.Message(), u"'ten' is not a valid integer value");
+    }
+    const Settings saved = LoadSettings(File());
+    EXPECT_EQ(saved.printLeft, 11);
+    EXPECT_EQ(saved.records.periodH, u"0");
+    EXPECT_EQ(saved.records.periodM, u"7");
+    EXPECT_EQ(saved.records.periodS, u"9");
+}
+
+TEST_F(SettingsTest, AppliedSettingsSetTheUnitsAndTheLanguage) {
+    Settings settings;
+    settings.pressureUnit = 6;
+    settings.flowUnit = 3;
+    settings.language = 2;
+    ApplySettings(settings);
+    EXPECT_EQ(CurrentPressure.unit, 6);
+    EXPECT_EQ(CurrentFlow.unit, 3);
+    EXPECT_EQ(CurrentLanguage(), 2);
+    ApplySettings(Settings{});
+    EXPECT_EQ(CurrentLanguage(), 0);
+}
+
+class UserFolderTest : public testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"XDG_CONFIG_HOME", "HOME"})
+            if (const char* value = std::getenv(name))
+                saved_.emplace_back(name, value);
+    }
+    void TearDown() override {
+        unsetenv("XDG_CONFIG_HOME");
+        for (const auto& [name, value] : saved_)
+            setenv(name.c_str(), value.c_str(), 1);
+    }
+    std::vector<std::pair<std::string, std::string>> saved_;
+    test::ScratchFolder scratch_;
+};
+
+TEST_F(UserFolderTest, IsTheAbsoluteConfigFolderElseHomeConfig) {
+    setenv("XDG_CONFIG_HOME", scratch_.Path().c_str(), 1);
+    EXPECT_EQ(UserDataFolder(), scratch_ / "Tarvio User Software");
+    setenv("XDG_CONFIG_HOME", "relative/config", 1);
+    setenv("HOME", "/home/technician", 1);
+    EXPECT_EQ(UserDataFolder(), fs::path("/home/technician/.config/Tarvio User Software"));
+    unsetenv("XDG_CONFIG_HOME");
+    unsetenv("HOME");
+    EXPECT_TRUE(UserDataFolder().empty());
+    EXPECT_TRUE(SettingsFilePath().empty());
+}
+
+TEST_F(UserFolderTest, IsMadeOnlyWhenAPathInItIsAskedFor) {
+    setenv("XDG_CONFIG_HOME", (scratch_ / "config").c_str(), 1);
+    EXPECT_EQ(SettingsFileToRead(), scratch_ / "config/Tarvio User Software/QorbelTarvio.ini");
+    EXPECT_FALSE(fs::exists(scratch_ / "config"));
+    EXPECT_EQ(SettingsFilePath(), SettingsFileToRead());
+    EXPECT_TRUE(fs::is_directory(scratch_ / "config/Tarvio User Software"));
+}
+
+TEST_F(UserFolderTest, AFolderThatCannotBeMadeGivesNoPath) {
+    test::WriteBytes(scratch_ / "file", "x");
+    setenv("XDG_CONFIG_HOME", (scratch_ / "file").c_str(), 1);
+    EXPECT_TRUE(SettingsFilePath().empty());
+}
+
+} // namespace
+} // namespace tarvio
