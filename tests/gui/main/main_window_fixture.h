@@ -1,0 +1,119 @@
+#pragma once
+
+#include "common/program_folder.h"
+#include "common/user_locale.h"
+#include "gui/main/main_window.h"
+#include "gui/platform/scripted_dialogs.h"
+#include "lang/message_catalogue.h"
+#include "project/project_file.h"
+#include "support/test_folders.h"
+#include "units/flow.h"
+#include "units/pressure.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QStatusBar>
+#include <QTreeWidget>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace tarvio::gui::test {
+
+using Kind = ScriptedDialogs::Kind;
+using tarvio::test::ScratchFolder;
+
+inline void EnsureApplication() {
+    static int argc = 1;
+    static char name[] = "tarvio";
+    static char* argv[] = {name, nullptr};
+    if (QApplication::instance() == nullptr)
+        new QApplication(argc, argv);
+}
+
+// A main window on the built program folder (or a copy of it to be spoiled), with the user data
+// folder in a scratch folder and every dialog scripted.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EnsureApplication();
+        setenv("XDG_CONFIG_HOME", (scratch / "config").c_str(), 1);
+        SetProgramFolder(tarvio::test::BuiltProgramFolder() / "");
+        SetCurrentLocale(UserLocale{});
+        SetCurrentLanguage(0);
+    }
+    void TearDown() override {
+        window.reset();
+        SetProgramFolder(tarvio::test::BuiltProgramFolder() / "");
+        SetCurrentLanguage(0);
+        CurrentPressure.unit = kDefaultPressureUnit;
+        CurrentFlow.unit = kDefaultFlowUnit;
+    }
+
+    // A copy of the built program folder that a test may spoil, made the program folder.
+    std::filesystem::path OwnProgramFolder() {
+        const auto folder = scratch / "program";
+        std::filesystem::copy(tarvio::test::BuiltProgramFolder(), folder,
+                              std::filesystem::copy_options::recursive);
+        SetProgramFolder(folder / "");
+        return folder;
+    }
+
+    // Creating the window runs the start-up sequence.
+    TMainF& Start() {
+        window = std::make_unique<TMainF>(dialogs);
+        window->show();
+        return *window;
+    }
+
+    template <class T> T* Child(const char* name) {
+        T* child = window->findChild<T*>(name);
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    void Trigger(const char* name) { Child<QAction>(name)->trigger(); }
+    bool Enabled(const char* name) { return Child<QAction>(name)->isEnabled(); }
+    std::string Title() { return window->windowTitle().toStdString(); }
+    std::string Status() { return window->statusBar()->currentMessage().toStdString(); }
+
+    // The tree's texts in tree order, whether expanded or not.
+    std::vector<std::string> TreeTexts() {
+        std::vector<std::string> texts;
+        std::function<void(QTreeWidgetItem*)> walk = [&](QTreeWidgetItem* item) {
+            texts.push_back(item->text(0).toStdString());
+            for (int i = 0; i < item->childCount(); ++i)
+                walk(item->child(i));
+        };
+        auto* tree = Child<QTreeWidget>("treeviewProject");
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            walk(tree->topLevelItem(i));
+        return texts;
+    }
+
+    // A project file with the named branches.
+    std::filesystem::path ProjectFile(const std::string& name, std::vector<std::u16string> branches,
+                                      bool commonValve = false) {
+        TProject project;
+        project.Name = u"School";
+        project.Use_Main_Valve = commonValve;
+        for (const auto& branch : branches) {
+            TBranch& slot = project.Branches[++project.Branch_Count];
+            slot.Name = branch;
+            slot.Manufacturer = u"Kordal";
+        }
+        const auto path = scratch / name;
+        EXPECT_TRUE(WriteProject(path, project));
+        return path;
+    }
+
+    void OpenThroughDialog(const std::filesystem::path& path) {
+        dialogs.fileNames.push_back(FromPath(path));
+        Trigger("actOpenPrjFile");
+    }
+
+    ScratchFolder scratch;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TMainF> window;
+};
+
+} // namespace tarvio::gui::test

@@ -1,0 +1,181 @@
+#include "main_window_fixture.h"
+
+#include <algorithm>
+
+namespace tarvio::gui::test {
+namespace {
+
+TEST_F(MainWindowTest, OpenShowsTheProjectWithTheProjectSelected) {
+    Start();
+    const auto path = ProjectFile("school.proj", {u"Riser A", u"Riser B"});
+    OpenThroughDialog(path);
+    const auto opens = dialogs.CallsOf(Kind::Open);
+    ASSERT_EQ(opens.size(), 1u);
+    EXPECT_EQ(ToUtf8(opens[0].caption), "Project files|*.proj|All Files|*.*");
+    EXPECT_EQ(Title(), "Tarvio User Software - " + path.string());
+    EXPECT_EQ(Status(), "Project opened");
+    EXPECT_EQ(window->SelectedBranch(), 0);
+    EXPECT_FALSE(Enabled("actDeleteBranch"));
+    EXPECT_FALSE(Enabled("actMoveBranchDown"));
+    EXPECT_TRUE(Child<QAction>("menuitemExportCsv")->isEnabled());
+    const auto tree = TreeTexts();
+    EXPECT_EQ(std::count(tree.begin(), tree.end(), "Branch: Riser B (New branch)"), 1);
+}
+
+TEST_F(MainWindowTest, OpenOfAFileThatCannotBeReadChangesNothing) {
+    Start();
+    const auto first = ProjectFile("school.proj", {u"Riser A"});
+    OpenThroughDialog(first);
+    dialogs.fileNames.push_back(FromPath(scratch / "missing.proj"));
+    Trigger("actOpenPrjFile");
+    EXPECT_EQ(Title(), "Tarvio User Software - " + first.string());
+    EXPECT_EQ(window->Project().Name, u"School");
+}
+
+struct SaveAsCase {
+    std::string chosen;
+    std::string written;
+};
+
+class SaveAsName : public MainWindowTest, public ::testing::WithParamInterface<SaveAsCase> {};
+
+TEST_P(SaveAsName, AppendsProjOnlyWhenThePathHoldsNeitherSpelling) {
+    Start();
+    dialogs.fileNames.push_back(FromPath(scratch / GetParam().chosen));
+    Trigger("actSaveAs");
+    const auto written = scratch / GetParam().written;
+    EXPECT_TRUE(std::filesystem::exists(written));
+    EXPECT_EQ(Title(), "Tarvio User Software - " + written.string());
+    EXPECT_EQ(Status(), "Project saved");
+    EXPECT_FALSE(window->Project().IsNew);
+    const auto saves = dialogs.CallsOf(Kind::Save);
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(ToUtf8(saves[0].text), "proj");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SaveAsName,
+                         ::testing::Values(SaveAsCase{"school", "school.proj"},
+                                           SaveAsCase{"SCHOOL.PROJ", "SCHOOL.PROJ"},
+                                           SaveAsCase{"school.Proj", "school.Proj.proj"}));
+
+TEST_F(MainWindowTest, CancellingSaveAsChangesNothing) {
+    Start();
+    Trigger("actAddBranch");
+    window->StatusText(u"before");
+    Trigger("actSaveAs");
+    EXPECT_EQ(Status(), "before");
+    EXPECT_TRUE(window->Project().IsNew);
+    EXPECT_TRUE(window->Project().Modified);
+}
+
+TEST_F(MainWindowTest, SaveAsAsksBeforeReplacingTheFileWithTheAppendedEnding) {
+    Start();
+    tarvio::test::WriteBytes(scratch / "school.proj", "kept");
+    dialogs.fileNames.push_back(FromPath(scratch / "school"));
+    dialogs.answers.push_back(false);
+    Trigger("actSaveAs");
+    const auto questions = dialogs.CallsOf(Kind::Question);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(ToUtf8(questions[0].caption), "Save as");
+    EXPECT_EQ(tarvio::test::ReadBytes(scratch / "school.proj"), "kept");
+    EXPECT_TRUE(window->Project().IsNew);
+}
+
+TEST_F(MainWindowTest, AFailedSaveIsShownAndKeepsPathAndFlags) {
+    Start();
+    const auto path = ProjectFile("school.proj", {u"Riser A"});
+    OpenThroughDialog(path);
+    Trigger("actAddBranch");
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path); // a folder cannot be replaced by the file
+    window->StatusText(u"before");
+    Trigger("actSave");
+    const auto messages = dialogs.CallsOf(Kind::Message);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(ToUtf8(messages[0].text), "Error - cannot open file");
+    EXPECT_EQ(ToUtf8(messages[0].caption), "Error");
+    EXPECT_EQ(Status(), "before");
+    EXPECT_TRUE(window->Project().Modified);
+    EXPECT_EQ(window->Project().FilePath, FromPath(path));
+    EXPECT_EQ(Title(), "Tarvio User Software - " + path.string() + "*");
+}
+
+TEST_F(MainWindowTest, TheTitleCarriesTheModifiedMarkUntilSaved) {
+    Start();
+    const auto path = ProjectFile("school.proj", {u"Riser A"});
+    OpenThroughDialog(path);
+    EXPECT_FALSE(Enabled("actSave"));
+    Trigger("actAddBranch");
+    EXPECT_EQ(Title(), "Tarvio User Software - " + path.string() + "*");
+    EXPECT_TRUE(Enabled("actSave"));
+    Trigger("actSave");
+    EXPECT_EQ(Title(), "Tarvio User Software - " + path.string());
+    EXPECT_EQ(Status(), "Project saved");
+    TProject reread;
+    ASSERT_TRUE(ReadProject(path, reread));
+    EXPECT_EQ(reread.Branch_Count, 2);
+}
+
+TEST_F(MainWindowTest, NewAsksToSaveAndNoLetsItRun) {
+    Start();
+    Trigger("actAddBranch");
+    dialogs.answers.push_back(false);
+    Trigger("actNewPrj");
+    const auto questions = dialogs.CallsOf(Kind::Question);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(ToUtf8(questions[0].text), "Save now?");
+    EXPECT_EQ(ToUtf8(questions[0].caption), "Project was not saved");
+    EXPECT_FALSE(window->Project().Modified);
+    EXPECT_EQ(window->Project().Branch_Count, 1);
+}
+
+TEST_F(MainWindowTest, YesWithoutASuccessfulSaveStopsNewAndOpen) {
+    Start();
+    Trigger("actAddBranch");
+    dialogs.answers = {true, true};
+    Trigger("actNewPrj"); // Save as is cancelled
+    EXPECT_EQ(window->Project().Branch_Count, 2);
+    Trigger("actOpenPrjFile");
+    EXPECT_TRUE(dialogs.CallsOf(Kind::Open).empty());
+    EXPECT_TRUE(window->Project().Modified);
+}
+
+TEST_F(MainWindowTest, YesSavesTheNewProjectThroughSaveAsBeforeOpening) {
+    Start();
+    Trigger("actAddBranch");
+    const auto other = ProjectFile("other.proj", {u"Riser A"});
+    dialogs.answers.push_back(true);
+    dialogs.fileNames = {FromPath(scratch / "mine"), FromPath(other)};
+    Trigger("actOpenPrjFile");
+    TProject saved;
+    ASSERT_TRUE(ReadProject(scratch / "mine.proj", saved));
+    EXPECT_EQ(saved.Branch_Count, 2);
+    EXPECT_EQ(Title(), "Tarvio User Software - " + other.string());
+}
+
+TEST_F(MainWindowTest, ClosingSavesTheSettingsAndAsksOnce) {
+    Start();
+    Trigger("actAddBranch");
+    dialogs.answers.push_back(false);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(dialogs.CallsOf(Kind::Question).size(), 1u);
+    EXPECT_TRUE(
+        std::filesystem::exists(scratch / "config" / "Tarvio User Software" / "QorbelTarvio.ini"));
+}
+
+TEST_F(MainWindowTest, ClosingStaysOpenWhenYesEndsInAFailedSave) {
+    Start();
+    const auto path = ProjectFile("school.proj", {u"Riser A"});
+    OpenThroughDialog(path);
+    Trigger("actAddBranch");
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    dialogs.answers.push_back(true);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(dialogs.CallsOf(Kind::Message).size(), 1u);
+    EXPECT_TRUE(window->Project().Modified);
+}
+
+} // namespace
+} // namespace tarvio::gui::test

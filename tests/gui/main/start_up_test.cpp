@@ -1,0 +1,135 @@
+#include "main_window_fixture.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace tarvio::gui::test {
+namespace {
+
+TEST_F(MainWindowTest, StartsWithANewProjectFromTheTemplate) {
+    Start();
+    EXPECT_EQ(Title(), "Tarvio User Software - New project");
+    EXPECT_EQ(Status(), "New project");
+    EXPECT_EQ(Child<QLabel>("panelVersion")->text().toStdString(), "15.2.0");
+    EXPECT_TRUE(dialogs.calls.empty());
+    EXPECT_EQ(window->SelectedBranch(), 0);
+    EXPECT_FALSE(window->Makers().empty());
+    const auto tree = TreeTexts();
+    ASSERT_EQ(tree.size(), 12u);
+    EXPECT_EQ(tree[0], "Project");
+    EXPECT_EQ(tree[4], "Branch:  (New branch)");
+    EXPECT_FALSE(Enabled("actSave"));
+    EXPECT_FALSE(Child<QAction>("menuitemExportXls")->isEnabled());
+    EXPECT_FALSE(Enabled("actDeleteBranch"));
+    EXPECT_TRUE(Child<QAction>("menuitemPrint")->isEnabled());
+    EXPECT_EQ(Child<QTabWidget>("PageEdit")->currentWidget()->objectName(), "TabPrj");
+}
+
+TEST_F(MainWindowTest, NamesEveryControlAndHidesTheMeasureButtons) {
+    Start();
+    for (const char* name : {"mProjects",
+                             "menuitemNewProject",
+                             "menuitemOpenProject",
+                             "menuitemSaveProject",
+                             "menuitemSaveAsProject",
+                             "menuitemExportXls",
+                             "menuitemExportHtml",
+                             "menuitemExportCsv",
+                             "mRecords",
+                             "menuitemOpenRecord",
+                             "menuitemOpenQuickRecord",
+                             "menuitemNewRecord",
+                             "menuitemReadRec",
+                             "N1",
+                             "menuitemExit",
+                             "menuitemAddBranch2",
+                             "menuitemDeleteBranch2",
+                             "menuitemMoveBranchUp2",
+                             "menuitemMoveBranchDown2",
+                             "menuitemPrint",
+                             "menuitemUnits",
+                             "menuitemLanguage",
+                             "menuitemAddBranch",
+                             "menuitemDeleteBranch",
+                             "menuitemMoveBranchUp",
+                             "menuitemMoveBranchDown",
+                             "actNewPrj",
+                             "actOpenPrjFile",
+                             "actSave",
+                             "actSaveAs",
+                             "actOpenRecordFile",
+                             "actionOpenQuickRecord",
+                             "actNewRecord",
+                             "actReadRecord",
+                             "actAddBranch",
+                             "actDeleteBranch",
+                             "actMoveBranchUp",
+                             "actMoveBranchDown",
+                             "actUnits",
+                             "actLanguage"})
+        Child<QAction>(name);
+    for (const char* name :
+         {"menuitemFile", "menuitemEdit", "menuitemPrint2", "menuitemOptions", "PopupMenu1"})
+        Child<QMenu>(name);
+    for (const char* name : {"Panel1", "Splitter1", "PageEdit", "TabPrj", "TabBranch", "StatusBar1",
+                             "panelVersion", "treeviewProject"})
+        Child<QWidget>(name);
+    for (const char* name :
+         {"buttonMeasure", "diaButtonMeasure1", "buttonMeasurePressure",
+          "buttonMeasuredisposalPressure", "buttonMeasureInitialFlow", "buttonMeasureFlow"})
+        EXPECT_FALSE(Child<QPushButton>(name)->isVisible()) << name;
+    EXPECT_EQ(Child<QAction>("mProjects")->text().toStdString(), "--------- Projects ---------");
+    EXPECT_EQ(Child<QAction>("menuitemOpenProject")->text().toStdString(), "Open...");
+    EXPECT_FALSE(Child<QAction>("menuitemNewRecord")->isVisible());
+    EXPECT_FALSE(Enabled("actReadRecord"));
+}
+
+TEST_F(MainWindowTest, WithoutTheTemplateStartsWithAnEmptyNewProject) {
+    std::filesystem::remove(OwnProgramFolder() / "new.proj");
+    Start();
+    EXPECT_EQ(Title(), "Tarvio User Software - New project");
+    EXPECT_TRUE(dialogs.calls.empty());
+    EXPECT_EQ(window->Project().Branch_Count, 0);
+    EXPECT_EQ(TreeTexts(),
+              (std::vector<std::string>{"Project", "Project name: ", "Project state: New project",
+                                        "Input pressure: 0.0 kPa"}));
+}
+
+TEST_F(MainWindowTest, NewWithoutTheTemplateNeverShowsTheOldProjectAsNew) {
+    const auto folder = OwnProgramFolder();
+    Start();
+    OpenThroughDialog(ProjectFile("old.proj", {u"Riser A", u"Riser B"}));
+    ASSERT_EQ(window->Project().Name, u"School");
+    std::filesystem::remove(folder / "new.proj");
+    Trigger("actNewPrj");
+    EXPECT_EQ(Title(), "Tarvio User Software - New project");
+    EXPECT_TRUE(window->Project().Name.empty());
+    EXPECT_EQ(window->Project().Branch_Count, 0);
+}
+
+TEST_F(MainWindowTest, AMissingLanguageFileIsShownOnceAndTheWindowIsStillUsable) {
+    const auto folder = OwnProgramFolder();
+    tarvio::test::WriteBytes(folder / "language" / "messages.ini",
+                             "[Main]\nTotal=2\n[Names]\n0=English\n1=Missing\n[Files]\n"
+                             "0=messages_uk.txt\n1=missing.txt\n");
+    std::filesystem::create_directories(scratch / "config" / "Tarvio User Software");
+    tarvio::test::WriteBytes(scratch / "config" / "Tarvio User Software" / "QorbelTarvio.ini",
+                             "[Options]\nLanguage=1\n");
+    Start();
+    const auto messages = dialogs.CallsOf(Kind::Message);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(ToUtf8(messages[0].text), "Error - cannot open file");
+    EXPECT_EQ(ToUtf8(messages[0].caption), "Error");
+    // The later steps ran: makers, the new project, the version.
+    EXPECT_FALSE(window->Makers().empty());
+    EXPECT_EQ(Title(), "Tarvio User Software - New project");
+    EXPECT_EQ(Child<QLabel>("panelVersion")->text().toStdString(), "15.2.0");
+    EXPECT_EQ(Child<QAction>("menuitemOpenProject")->text().toStdString(), "Open...");
+    Trigger("actAddBranch");
+    EXPECT_EQ(window->Project().Branch_Count, 2);
+}
+
+} // namespace
+} // namespace tarvio::gui::test
