@@ -1,4 +1,4 @@
-#include "run_cli.h"
+#include "support/cli_run.h"
 #include "support/test_folders.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +15,10 @@ protected:
         fs::copy(BuiltProgramFolder() / "language", data_ / "language");
         fs::create_directories(config_);
     }
-    CliResult Translate(const std::string& words, bool withErrors = false) {
-        return RunCli(config_, "--data '" + data_.string() + "' " + words, withErrors);
+    CliResult Translate(const std::string& line) {
+        auto words = ShellWords(line);
+        words.insert(words.begin(), {"--data", data_.string()});
+        return RunCli(words, {"XDG_CONFIG_HOME=" + config_.string(), "LC_ALL=C"});
     }
     ScratchFolder scratch_;
     fs::path data_ = scratch_ / "data";
@@ -48,9 +50,9 @@ TEST_F(TranslateCommandTest, NeverCreatesTheUserDataFolder) {
 
 TEST_F(TranslateCommandTest, AMissingFileIsAnErrorWithStatusOne) {
     for (const std::string language : {"7", "-1", "250"}) {
-        const auto result = Translate("--language " + language + " translate Save", true);
+        const auto result = Translate("--language " + language + " translate Save");
         EXPECT_EQ(result.status, 1) << language;
-        EXPECT_EQ(result.out, "Error - cannot open file\n") << language;
+        EXPECT_EQ(result.err, "Error - cannot open file\n") << language;
     }
     fs::remove(data_ / "language/messages_uk.txt");
     EXPECT_EQ(Translate("--language 1 translate Save").status, 1);
@@ -63,7 +65,7 @@ TEST_F(TranslateCommandTest, WrongUsageHasStatusTwo) {
 
 TEST(VersionOption, PrintsTheVersionText) {
     ScratchFolder config;
-    const auto result = RunCli(config.Path(), "--version");
+    const auto result = RunCli({"--version"}, {"XDG_CONFIG_HOME=" + config.Path().string()});
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, "15.2.0\n");
 }

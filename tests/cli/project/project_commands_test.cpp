@@ -1,41 +1,17 @@
+#include "support/cli_run.h"
 #include "support/test_folders.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <vector>
 
 namespace tarvio {
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string Quoted(const std::string& word) {
-    std::string quoted = "'";
-    for (const char c : word)
-        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return quoted + "'";
-}
-
-std::string CliProgram() {
-    const char* program = std::getenv("TARVIO_CLI");
-    return program ? program : (test::BuiltProgramFolder() / "tarvio-cli").string();
-}
+using test::CliResult;
 
 // Runs tarvio-cli with the words given; its output is kept beside, not in, the folder under test.
-Result Cli(const std::vector<std::string>& words) {
-    static const test::ScratchFolder streams;
-    std::string line = Quoted(CliProgram());
-    for (const std::string& word : words)
-        line += " " + Quoted(word);
-    line += " >" + Quoted((streams / "out").string()) + " 2>" + Quoted((streams / "err").string());
-    const int status = std::system(line.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, test::ReadBytes(streams / "out"),
-            test::ReadBytes(streams / "err")};
+CliResult Cli(const std::vector<std::string>& words) {
+    return test::RunCli(words);
 }
 
 std::vector<std::string> Files(const std::filesystem::path& folder) {
@@ -55,7 +31,6 @@ const std::string kDeclaration =
 
 class ProjectCommands : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(std::filesystem::exists(CliProgram())); }
     std::string Path(const std::string& name) const { return (folder / name).string(); }
     std::string File(const std::string& name, const std::string& bytes) const {
         test::WriteBytes(folder / name, bytes);
@@ -65,7 +40,7 @@ protected:
 };
 
 TEST_F(ProjectCommands, NewProjectWritesTheTemplateProject) {
-    const Result result = Cli({"new-project", Path("new.proj")});
+    const CliResult result = Cli({"new-project", Path("new.proj")});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "");
@@ -77,8 +52,8 @@ TEST_F(ProjectCommands, ProjectCopyReproducesSavedFilesByteForByte) {
     const std::string sample =
         test::Utf16Le(test::ReadBytes(test::TestData("project/sample.proj.utf8")));
     for (const char* separator : {".", ","}) {
-        const Result result = Cli({"--decimal-separator", separator, "project-copy",
-                                   File("in.proj", sample), Path("out.proj")});
+        const CliResult result = Cli({"--decimal-separator", separator, "project-copy",
+                                      File("in.proj", sample), Path("out.proj")});
         EXPECT_EQ(result.status, 0) << result.err;
         EXPECT_EQ(test::ReadBytes(folder / "out.proj"), sample) << separator;
     }
@@ -117,7 +92,7 @@ class ProjectCopyFailure : public ProjectCommands, public testing::WithParamInte
 TEST_P(ProjectCopyFailure, ReportsOneLineAndWritesNothing) {
     const std::string in = GetParam().in.empty() ? Path("in.proj") : File("in.proj", GetParam().in);
     File("out.proj", "previous");
-    const Result result = Cli({"project-copy", in, Path("out.proj")});
+    const CliResult result = Cli({"project-copy", in, Path("out.proj")});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(Lines(result.err), 1u) << result.err;
@@ -143,17 +118,17 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProjectCommands, UnwritableOutputFailsWithoutTraces) {
-    const Result missingFolder = Cli({"new-project", Path("missing/out.proj")});
+    const CliResult missingFolder = Cli({"new-project", Path("missing/out.proj")});
     EXPECT_EQ(missingFolder.status, 1);
     EXPECT_EQ(missingFolder.err, "tarvio-cli: cannot write " + Path("missing/out.proj") + "\n");
-    const Result intoFolder = Cli({"new-project", folder.Path().string()});
+    const CliResult intoFolder = Cli({"new-project", folder.Path().string()});
     EXPECT_EQ(intoFolder.status, 1);
     EXPECT_EQ(Lines(intoFolder.err), 1u);
     EXPECT_TRUE(Files(folder.Path()).empty());
 }
 
 TEST_F(ProjectCommands, MissingTemplateFailsWithoutWriting) {
-    const Result result = Cli({"--data", Path("nothing"), "new-project", Path("out.proj")});
+    const CliResult result = Cli({"--data", Path("nothing"), "new-project", Path("out.proj")});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(Lines(result.err), 1u);
     EXPECT_NE(result.err.find("new.proj"), std::string::npos) << result.err;
@@ -173,7 +148,7 @@ TEST_F(ProjectCommands, WrongUsageShowsTheUsage) {
         {"--data"},
     };
     for (const auto& words : lines) {
-        const Result result = Cli(words);
+        const CliResult result = Cli(words);
         EXPECT_EQ(result.status, 2) << words.front();
         EXPECT_EQ(result.out, "");
         EXPECT_NE(result.err.find("new-project OUT.proj"), std::string::npos) << result.err;

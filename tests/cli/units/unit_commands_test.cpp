@@ -1,10 +1,15 @@
-#include "../lang/run_cli.h"
+#include "support/cli_run.h"
 #include "support/test_folders.h"
 
 #include <gtest/gtest.h>
 
 namespace tarvio::test {
 namespace {
+
+// Runs a command line with the settings folder given and the C locale's decimal point.
+CliResult RunLine(const ScratchFolder& config, const std::string& line) {
+    return RunCli(ShellWords(line), {"XDG_CONFIG_HOME=" + config.Path().string(), "LC_ALL=C"});
+}
 
 struct CommandCase {
     const char* words;
@@ -17,7 +22,7 @@ protected:
 };
 
 TEST_P(UnitCommandsTest, PrintsOneLinePerValue) {
-    const auto result = RunCli(config_.Path(), GetParam().words);
+    const auto result = RunLine(config_, GetParam().words);
     EXPECT_EQ(result.status, 0) << GetParam().words;
     EXPECT_EQ(result.out, GetParam().out) << GetParam().words;
 }
@@ -41,9 +46,9 @@ TEST(UnitCommands, TakeTheUnitsFromTheSettingsFile) {
     ScratchFolder config;
     std::filesystem::create_directories(config / "Tarvio User Software");
     WriteBytes(config / "Tarvio User Software/QorbelTarvio.ini", "[Units]\nPressure=42\nFlow=-5\n");
-    EXPECT_EQ(RunCli(config.Path(), "text pressure 1000").out, "8\n");
-    EXPECT_EQ(RunCli(config.Path(), "text flow 3600000").out, "1.0\n");
-    EXPECT_EQ(RunCli(config.Path(), "--pressure-unit 0 text pressure 1000").out, "1000\n");
+    EXPECT_EQ(RunLine(config, "text pressure 1000").out, "8\n");
+    EXPECT_EQ(RunLine(config, "text flow 3600000").out, "1.0\n");
+    EXPECT_EQ(RunLine(config, "--pressure-unit 0 text pressure 1000").out, "1000\n");
 }
 
 TEST(UnitCommands, RejectWrongUsage) {
@@ -51,7 +56,7 @@ TEST(UnitCommands, RejectWrongUsage) {
     for (const char* words :
          {"text pressure 12,5", "text pressure", "text speed 1", "parse temperature 1",
           "--pressure-unit 11 text pressure 1", "--flow-unit -1 text flow 1", "text flow 1e"})
-        EXPECT_EQ(RunCli(config.Path(), words).status, 2) << words;
+        EXPECT_EQ(RunLine(config, words).status, 2) << words;
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "run_cli.h"
+#include "support/cli_run.h"
 #include "support/test_folders.h"
 
 #include <gtest/gtest.h>
