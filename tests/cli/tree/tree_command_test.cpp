@@ -1,0 +1,128 @@
+#include "project/project_file.h"
+#include "support/test_folders.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+namespace tarvio {
+namespace {
+
+struct Result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs tarvio-cli with the words given (quoted for the shell), the settings in a scratch folder.
+Result Cli(const test::ScratchFolder& folder, const std::string& words) {
+    const char* program = std::getenv("TARVIO_CLI");
+    const std::string line = "XDG_CONFIG_HOME='" + (folder / "config").string() + "' '" +
+                             (program ? program : "tarvio-cli") + "' " + words + " >'" +
+                             (folder / "out").string() + "' 2>'" + (folder / "err").string() + "'";
+    const int status = std::system(line.c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, test::ReadBytes(folder / "out"),
+            test::ReadBytes(folder / "err")};
+}
+
+class TreeCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        project.Name = u"Škola";
+        project.State = 3;
+        project.Input_Pressure = 25000;
+        project.Use_Main_Valve = true;
+        project.Branches[0].Manufacturer = u"Brennvik";
+        project.Branches[0].Valve = u"BV-S DN15.xml";
+        project.Branches[0].Presetting = 2.5;
+        project.Branch_Count = 2;
+        TBranch& fixed = project.Branches[1];
+        fixed.Name = u"Riser A";
+        fixed.Manufacturer = u"Brennvik";
+        fixed.Valve = u"RTV fixed DN15.xml";
+        fixed.Request_Flow = 1200;
+        fixed.State = 7;
+        TBranch& presettable = project.Branches[2];
+        presettable.Name = u"Riser B";
+        presettable.Manufacturer = u"Brennvik";
+        presettable.Valve = u"BV-M DN10_15.xml";
+        presettable.Presetting = -1;
+        presettable.Date = u"05.06.2024";
+        ASSERT_TRUE(WriteProject(folder / "school.proj", project));
+    }
+
+    test::ScratchFolder folder;
+    TProject project;
+};
+
+TEST_F(TreeCommand, PrintsEveryNodeIndentedInTreeOrderWithTheValveFlagsOfOpen) {
+    const Result result =
+        Cli(folder, "--pressure-unit 2 --flow-unit 5 --decimal-separator . tree '" +
+                        (folder / "school.proj").string() + "'");
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "Project\n"
+                          "  Project name: Škola\n"
+                          "  Project state: Not balanced project\n"
+                          "  Input pressure: 25.0 kPa\n"
+                          "  Common valve\n"
+                          "    Manufacturer: Brennvik\n"
+                          "    Type: BV-S DN15\n"
+                          "    Initial presetting: \n"
+                          "    Presetting: 2.50\n"
+                          "  Branch: Riser A (Error input pressure low minimal P)\n"
+                          "    Valve: Brennvik\n"
+                          "    Type: RTV fixed DN15\n"
+                          "    Pressure: 0.0 kPa\n"
+                          "    Disposal pressure: 0.0 kPa\n"
+                          "    Requested flow: 1200 l/h\n"
+                          "    Initial flow: 0 l/h\n"
+                          "    Flow: 0 l/h\n"
+                          "  Branch: Riser B (New branch)\n"
+                          "    Valve: Brennvik\n"
+                          "    Type: BV-M DN10/15\n"
+                          "    Pressure: 0.0 kPa\n"
+                          "    Disposal pressure: 0.0 kPa\n"
+                          "    Requested flow: 0 l/h\n"
+                          "    Initial flow: 0 l/h\n"
+                          "    Flow: 0 l/h\n"
+                          "    Initial presetting: \n"
+                          "    Presetting: None\n"
+                          "    Date: 05.06.2024\n");
+}
+
+TEST_F(TreeCommand, ShowsTheTextsInTheChosenLanguage) {
+    const Result english =
+        Cli(folder, "--language 0 tree '" + (folder / "school.proj").string() + "'");
+    const Result german =
+        Cli(folder, "--language 1 tree '" + (folder / "school.proj").string() + "'");
+    ASSERT_EQ(german.status, 0) << german.err;
+    EXPECT_EQ(german.out.substr(0, german.out.find('\n')), "Projekt");
+    EXPECT_NE(german.out, english.out);
+}
+
+TEST_F(TreeCommand, FailsOnAFileThatCannotBeRead) {
+    const Result result = Cli(folder, "tree '" + (folder / "missing.proj").string() + "'");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(result.out.empty());
+    EXPECT_NE(result.err.find("missing.proj"), std::string::npos);
+}
+
+TEST_F(TreeCommand, FailsWithTheLookupsTextWhenTheLanguageFileIsMissing) {
+    const auto data = folder / "data";
+    std::filesystem::copy(test::BuiltProgramFolder(), data,
+                          std::filesystem::copy_options::recursive);
+    std::filesystem::remove(data / "tarvio");
+    test::WriteBytes(data / "language" / "messages.ini",
+                     "[Main]\nTotal=2\n[Files]\n0=messages_uk.txt\n1=missing.txt\n");
+    const Result result = Cli(folder, "--data '" + data.string() + "' --language 1 tree '" +
+                                          (folder / "school.proj").string() + "'");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "Error - cannot open file\n");
+}
+
+TEST_F(TreeCommand, RejectsAWrongNumberOfArguments) {
+    EXPECT_EQ(Cli(folder, "tree").status, 2);
+}
+
+} // namespace
+} // namespace tarvio
