@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QMouseEvent>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace tarvio::gui::test {
@@ -159,6 +160,28 @@ TEST_F(ProjectTreeTest, ThePopupShortcutsActOnlyWhileTheTreeHasTheFocus) {
     EXPECT_EQ(Child<QAction>("menuitemMoveBranchUp")->shortcut(), QKeySequence("Ctrl+U"));
     EXPECT_EQ(Child<QAction>("menuitemMoveBranchDown")->shortcut(), QKeySequence("Ctrl+D"));
     EXPECT_EQ(Child<QAction>("menuitemSaveAsProject")->shortcut(), QKeySequence("Ctrl+Shift+S"));
+}
+
+TEST_F(ProjectTreeTest, AClickOnTheTabRowWhileTheProjectIsShownOffersANewBranch) {
+    Start();
+    OpenBranches({u"a"});
+    QTabBar* tabs = Child<QTabWidget>("PageEdit")->tabBar();
+    const QPoint inRow = tabs->tabRect(tabs->currentIndex()).center();
+    const auto press = [&] {
+        QMouseEvent event(QEvent::MouseButtonPress, inRow, tabs->mapToGlobal(inRow), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tabs, &event);
+    };
+    dialogs.answers = {false, true};
+    press();
+    EXPECT_EQ(window->Project().Branch_Count, 1);
+    press();
+    const auto questions = dialogs.CallsOf(Kind::Question);
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_EQ(ToUtf8(questions[0].text), "Add new branch?");
+    EXPECT_EQ(ToUtf8(questions[0].caption), "Branches");
+    EXPECT_EQ(BranchNames(), (std::vector<std::u16string>{u"", u"a"}));
+    EXPECT_EQ(window->SelectedBranch(), 1);
 }
 
 TEST_F(ProjectTreeTest, TheUnitCommandRebuildsTheTreeInTheChosenUnits) {

@@ -131,5 +131,19 @@ TEST_F(MainWindowTest, AMissingLanguageFileIsShownOnceAndTheWindowIsStillUsable)
     EXPECT_EQ(window->Project().Branch_Count, 2);
 }
 
+TEST_F(MainWindowTest, ShowsItsTextsInTheLanguageOfTheSettings) {
+    OwnProgramFolder(); // the lookup rebuilds the language's to-do file there
+    std::filesystem::create_directories(scratch / "config" / "Tarvio User Software");
+    tarvio::test::WriteBytes(scratch / "config" / "Tarvio User Software" / "QorbelTarvio.ini",
+                             "[Options]\nLanguage=1\n");
+    Start();
+    EXPECT_TRUE(dialogs.calls.empty());
+    EXPECT_NE(Child<QMenu>("menuitemFile")->title().toStdString(), "File");
+    EXPECT_NE(TreeTexts()[0], "Project");
+    EXPECT_NE(Title(), "Tarvio User Software - New project");
+    const std::string open = Child<QAction>("menuitemOpenProject")->text().toStdString();
+    EXPECT_EQ(open.substr(open.size() - 3), "...");
+}
+
 } // namespace
 } // namespace tarvio::gui::test
