@@ -1,28 +1,18 @@
 #include "project/project_file.h"
+#include "support/cli_run.h"
 #include "support/test_folders.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 namespace tarvio {
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using test::CliResult;
 
-// Runs tarvio-cli with the words given (quoted for the shell), the settings in a scratch folder.
-Result Cli(const test::ScratchFolder& folder, const std::string& words) {
-    const char* program = std::getenv("TARVIO_CLI");
-    const std::string line = "XDG_CONFIG_HOME='" + (folder / "config").string() + "' '" +
-                             (program ? program : "tarvio-cli") + "' " + words + " >'" +
-                             (folder / "out").string() + "' 2>'" + (folder / "err").string() + "'";
-    const int status = std::system(line.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, test::ReadBytes(folder / "out"),
-            test::ReadBytes(folder / "err")};
+// Runs tarvio-cli with the command line given, the settings in a scratch folder.
+CliResult Cli(const test::ScratchFolder& folder, const std::string& line) {
+    return test::RunCli(test::ShellWords(line),
+                        {"XDG_CONFIG_HOME=" + (folder / "config").string()});
 }
 
 class TreeCommand : public ::testing::Test {
@@ -56,7 +46,7 @@ protected:
 };
 
 TEST_F(TreeCommand, PrintsEveryNodeIndentedInTreeOrderWithTheValveFlagsOfOpen) {
-    const Result result =
+    const CliResult result =
         Cli(folder, "--pressure-unit 2 --flow-unit 5 --decimal-separator . tree '" +
                         (folder / "school.proj").string() + "'");
     EXPECT_EQ(result.status, 0) << result.err;
@@ -91,9 +81,9 @@ TEST_F(TreeCommand, PrintsEveryNodeIndentedInTreeOrderWithTheValveFlagsOfOpen) {
 }
 
 TEST_F(TreeCommand, ShowsTheTextsInTheChosenLanguage) {
-    const Result english =
+    const CliResult english =
         Cli(folder, "--language 0 tree '" + (folder / "school.proj").string() + "'");
-    const Result german =
+    const CliResult german =
         Cli(folder, "--language 1 tree '" + (folder / "school.proj").string() + "'");
     ASSERT_EQ(german.status, 0) << german.err;
     EXPECT_EQ(german.out.substr(0, german.out.find('\n')), "Projekt");
@@ -101,7 +91,7 @@ TEST_F(TreeCommand, ShowsTheTextsInTheChosenLanguage) {
 }
 
 TEST_F(TreeCommand, FailsOnAFileThatCannotBeRead) {
-    const Result result = Cli(folder, "tree '" + (folder / "missing.proj").string() + "'");
+    const CliResult result = Cli(folder, "tree '" + (folder / "missing.proj").string() + "'");
     EXPECT_EQ(result.status, 1);
     EXPECT_TRUE(result.out.empty());
     EXPECT_NE(result.err.find("missing.proj"), std::string::npos);
@@ -114,8 +104,8 @@ TEST_F(TreeCommand, FailsWithTheLookupsTextWhenTheLanguageFileIsMissing) {
     std::filesystem::remove(data / "tarvio");
     test::WriteBytes(data / "language" / "messages.ini",
                      "[Main]\nTotal=2\n[Files]\n0=messages_uk.txt\n1=missing.txt\n");
-    const Result result = Cli(folder, "--data '" + data.string() + "' --language 1 tree '" +
-                                          (folder / "school.proj").string() + "'");
+    const CliResult result = Cli(folder, "--data '" + data.string() + "' --language 1 tree '" +
+                                             (folder / "school.proj").string() + "'");
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err, "Error - cannot open file\n");
 }
