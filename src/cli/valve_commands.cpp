@@ -2,6 +2,7 @@
 // the record windows see them.
 #include "cli/cli_command.h"
 #include "common/text.h"
+#include "lang/message_catalogue.h"
 #include "valves/valve.h"
 #include "valves/valve_catalogue.h"
 #include "valves/valve_document.h"
@@ -91,6 +92,9 @@ int RunValve(Invocation& invocation) {
     for (const std::string& pressure : pressures)
         pressureValues.push_back(DoubleValue("--dp", pressure));
 
+    // A direct-Kv valve is described in the current language; English needs no table.
+    if (CurrentLanguage() != 0)
+        LoadTranslationTable();
     if (!LoadCharacteristic(valve))
         throw FileFailure{"cannot load the valve " + file + " of " + maker};
     UpdateKv(valve);

@@ -25,6 +25,11 @@ public:
         lines.push_back("</Valve>");
         Write(relative, lines);
     }
+    // The shipped language files, so that a language other than English can be chosen.
+    void CopyLanguages() const {
+        std::filesystem::copy(BuiltProgramFolder() / "language", folder_ / "language");
+    }
+    std::filesystem::path Path() const { return folder_.Path(); }
     CliResult Run(std::vector<std::string> arguments) const {
         arguments.insert(arguments.begin(), {"--data", folder_.Path().string()});
         return RunCli(arguments);
@@ -137,6 +142,21 @@ TEST(ValveCommand, ShowsAShippedValve) {
     EXPECT_NE(result.out.find("desc: Direct Kv\n"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("has-presetting: no\n"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("\nflow 10000: 790.569415\n"), std::string::npos) << result.out;
+}
+
+TEST(ValveCommand, DescribesADirectKvValveInTheChosenLanguage) {
+    CatalogueFolder catalogue;
+    catalogue.CopyLanguages();
+    catalogue.WriteValve("Maker/Kv.xml", {"<Type>10</Type>"});
+    const CliResult translated = catalogue.Run({"--language", "1", "translate", "Direct Kv"});
+    ASSERT_EQ(translated.status, 0) << translated.err;
+    ASSERT_NE(translated.out, "Direct Kv\n");
+    const CliResult result = catalogue.Run({"--language", "1", "valve", "Maker", "Kv.xml"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("\ndesc: " + translated.out), std::string::npos) << result.out;
+    // A text that has its translation is not listed as one still to translate.
+    const std::string todo = ReadBytes(catalogue.Path() / "language" / "messages_de.txt.todo");
+    EXPECT_EQ(todo.find(Utf16Le("Direct Kv", false)), std::string::npos);
 }
 
 TEST(ValveCommand, OfAValveThatCannotBeLoadedFails) {
