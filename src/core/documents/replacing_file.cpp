@@ -34,6 +34,34 @@ std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
     return target.parent_path() / name;
 }
 
+// The file a link names, so that saving through a link replaces that file and keeps the link.
+std::filesystem::path FollowLinks(std::filesystem::path file) {
+    std::error_code error;
+    for (int hops = 0; hops < 40 && std::filesystem::is_symlink(file, error); ++hops) {
+        const auto link = std::filesystem::read_symlink(file, error);
+        if (error)
+            break;
+        file = file.parent_path() / link;
+    }
+    return file;
+}
+
+// A file the user may not write, or marked read-only, is not replaced (renaming over it would
+// succeed where writing into it would not).
+bool IsReadOnly(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (!std::filesystem::exists(status))
+        return false;
+#ifndef _WIN32
+    if (::access(file.c_str(), W_OK) != 0)
+        return true;
+#endif
+    using std::filesystem::perms;
+    constexpr perms write = perms::owner_write | perms::group_write | perms::others_write;
+    return (status.permissions() & write) == perms::none;
+}
+
 bool SyncToDisk([[maybe_unused]] const std::filesystem::path& path) {
 #ifdef _WIN32
     return true;
@@ -59,11 +87,11 @@ ReplacingFile::~ReplacingFile() {
 
 bool ReplacingFile::Open(const std::filesystem::path& target) {
     Abandon();
+    target_ = FollowLinks(target);
     std::error_code error;
-    if (std::filesystem::is_directory(target, error))
+    if (std::filesystem::is_directory(target_, error) || IsReadOnly(target_))
         return false;
-    target_ = target;
-    temporary_ = TemporaryBeside(target);
+    temporary_ = TemporaryBeside(target_);
     stream_ = opener_(temporary_);
     if (!stream_ || !*stream_) {
         stream_.reset();
@@ -90,6 +118,10 @@ bool ReplacingFile::Commit() {
     stream_.reset();
     std::error_code error;
     if (written && SyncToDisk(temporary_)) {
+        // The new file keeps the access rights of the one it replaces.
+        const auto previous = std::filesystem::status(target_, error);
+        if (std::filesystem::exists(previous))
+            std::filesystem::permissions(temporary_, previous.permissions(), error);
         std::filesystem::rename(temporary_, target_, error);
         if (!error)
             return true;

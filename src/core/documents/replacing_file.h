@@ -22,11 +22,13 @@ public:
     ReplacingFile& operator=(const ReplacingFile&) = delete;
     ~ReplacingFile();
 
-    // Creates the file beside the target; false when it cannot be created.
+    // Creates the file beside the target; false when it cannot be created or the target is
+    // read-only. A link is followed: the file it names is replaced and the link stays.
     bool Open(const std::filesystem::path& target);
     bool IsOpen() const { return stream_ != nullptr; }
     void Write(std::string_view bytes);
-    // Flushes, checks and replaces the target; false (target untouched) on any failure.
+    // Flushes, checks and replaces the target, keeping its access rights; false (target
+    // untouched) on any failure.
     bool Commit();
     // Drops what was written; the target stays as it was.
     void Abandon();

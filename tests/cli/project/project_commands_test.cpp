@@ -125,6 +125,14 @@ TEST_F(ProjectCommands, UnwritableOutputFailsWithoutTraces) {
     EXPECT_EQ(intoFolder.status, 1);
     EXPECT_EQ(Lines(intoFolder.err), 1u);
     EXPECT_TRUE(Files(folder.Path()).empty());
+
+    const std::string readOnly = File("read-only.proj", "previous");
+    std::filesystem::permissions(folder / "read-only.proj", std::filesystem::perms::owner_read);
+    const CliResult intoReadOnly = Cli({"new-project", readOnly});
+    EXPECT_EQ(intoReadOnly.status, 1);
+    EXPECT_EQ(intoReadOnly.err, "tarvio-cli: cannot write " + readOnly + "\n");
+    EXPECT_EQ(test::ReadBytes(folder / "read-only.proj"), "previous");
+    EXPECT_EQ(Files(folder.Path()), std::vector<std::string>{"read-only.proj"});
 }
 
 TEST_F(ProjectCommands, MissingTemplateFailsWithoutWriting) {

@@ -61,5 +61,32 @@ TEST(ReplacingFile, CannotOpenAFolderOrInAMissingFolder) {
     EXPECT_EQ(test::ReadBytes(folder / "b.proj"), "x");
 }
 
+TEST(ReplacingFile, ReplacesTheFileALinkNamesAndKeepsItsRights) {
+    test::ScratchFolder folder;
+    namespace fs = std::filesystem;
+    test::WriteBytes(folder / "a.proj", "old");
+    fs::permissions(folder / "a.proj", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("a.proj", folder / "link.proj");
+    ASSERT_TRUE(WriteFileReplacing(folder / "link.proj", "new"));
+    EXPECT_TRUE(fs::is_symlink(folder / "link.proj"));
+    EXPECT_EQ(test::ReadBytes(folder / "a.proj"), "new");
+    EXPECT_EQ(fs::status(folder / "a.proj").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(FileCount(folder.Path()), 2u);
+}
+
+TEST(ReplacingFile, LeavesAReadOnlyTargetAlone) {
+    test::ScratchFolder folder;
+    namespace fs = std::filesystem;
+    test::WriteBytes(folder / "a.proj", "old");
+    fs::permissions(folder / "a.proj", fs::perms::owner_read | fs::perms::group_read);
+    ReplacingFile file;
+    EXPECT_FALSE(file.Open(folder / "a.proj"));
+    EXPECT_FALSE(file.Commit());
+    EXPECT_EQ(test::ReadBytes(folder / "a.proj"), "old");
+    EXPECT_EQ(FileCount(folder.Path()), 1u);
+    fs::permissions(folder / "a.proj", fs::perms::owner_all);
+}
+
 } // namespace
 } // namespace tarvio
