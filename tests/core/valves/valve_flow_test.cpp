@@ -74,6 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FlowCase{"Kv 1", KvValve(0, 1), -1, kNotComputable},
                     FlowCase{"kind 4 by FlowKv", KvValve(4, 2), 40000, 1264.91},
                     FlowCase{"kind 10", KvValve(10, 2.5), 10000, 790.57},
+                    FlowCase{"kind 15 by FlowKv", KvValve(15, 2.5), 10000, 790.57},
                     FlowCase{"direct Kv", DirectKvValve(0, 2.5), 10000, 790.57},
                     FlowCase{"direct Kv of kind 6", DirectKvValve(6, 2.5), 10000, 790.57},
                     FlowCase{"direct Kv of kind 8", DirectKvValve(8, 2.5), 10000, 790.57},
@@ -101,6 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FlowCase{"kind 14", KvValve(14, 1), 10000, kNotComputable},
                     FlowCase{"kind 14", KvValve(14, 1), 0, 0},
                     FlowCase{"kind 14", KvValve(14, 1), -1, kNotComputable},
+                    FlowCase{"kind 17", KvValve(17, 1), 10000, kNotComputable},
+                    FlowCase{"kind 20", KvValve(20, 1), 10000, kNotComputable},
                     FlowCase{"kind 200", KvValve(200, 1), 10000, kNotComputable}));
 
 } // namespace
