@@ -1,4 +1,5 @@
 #include "fixture_catalogue.h"
+#include "valves/catalogue_folder.h"
 #include "valves/valve_catalogue.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,31 @@ TEST(LoadMakerList, WithoutAReadableListLeavesTheMakersAlone) {
     EXPECT_FALSE(LoadMakerList(makers));
     EXPECT_EQ(makers, std::vector<Text>{u"Kept"});
 }
+
+struct OrderCase {
+    std::u16string_view a;
+    std::u16string_view b;
+    bool aFirst;
+};
+
+void PrintTo(const OrderCase& c, std::ostream* out) {
+    *out << '"' << ToUtf8(c.a) << "\" before \"" << ToUtf8(c.b) << '"';
+}
+
+class CatalogueOrder : public testing::TestWithParam<OrderCase> {};
+
+TEST_P(CatalogueOrder, ComparesUpperCasedUnitsThenTheRawUnits) {
+    EXPECT_EQ(CatalogueNameLess(GetParam().a, GetParam().b), GetParam().aFirst);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Valves, CatalogueOrder,
+    testing::Values(OrderCase{u"A", u"a", true}, OrderCase{u"a", u"A", false},
+                    OrderCase{u"Ab", u"aB", true}, OrderCase{u"aB", u"Ab", false},
+                    OrderCase{u"a", u"B", true}, OrderCase{u"Z", u"_", true},
+                    OrderCase{u"_", u"z", false}, OrderCase{u"b.xml", u"B1.xml", true},
+                    OrderCase{u"abc", u"ABCD", true}, OrderCase{u"\u00e4", u"B", false},
+                    OrderCase{u"a", u"a", false}));
 
 TEST(ListValveTypes, ListsFilesAsTheCatalogueFileSystemOrdersThem) {
     FixtureCatalogue catalogue;
