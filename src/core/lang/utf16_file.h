@@ -9,7 +9,7 @@
 
 namespace tarvio {
 
-// Every byte of a file; nothing when it cannot be opened.
+// Every byte of a file; nothing when it cannot be opened or read (a folder, say).
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 
 // The 16-bit units of little-endian bytes, as they are; an odd trailing byte ends the text.

@@ -107,6 +107,13 @@ TEST_F(MessageCatalogueTest, MissingTranslationFileKeepsTheTable) {
     EXPECT_EQ(Translate(u"Save"), u"Speichern");
 }
 
+TEST_F(MessageCatalogueTest, AFolderInPlaceOfAFileCannotBeOpened) {
+    std::filesystem::remove(languages_ / "de.txt");
+    std::filesystem::create_directory(languages_ / "de.txt");
+    SetCurrentLanguage(1);
+    ExpectCannotOpen();
+}
+
 TEST_F(MessageCatalogueTest, MissingMasterListLeavesTheNewTableAndNoToDo) {
     std::filesystem::remove(languages_ / "messages_uk.txt");
     SetCurrentLanguage(1);

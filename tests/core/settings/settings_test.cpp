@@ -44,6 +44,8 @@ protected:
 TEST_F(SettingsTest, MissingFileOrPathGivesTheDefaults) {
     ExpectDefaults(LoadSettings(File()));
     ExpectDefaults(LoadSettings({}));
+    fs::create_directory(File());
+    ExpectDefaults(LoadSettings(File()));
     EXPECT_FALSE(SaveSettings({}, Settings{}));
 }
 
