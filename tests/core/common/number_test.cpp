@@ -40,6 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SingleCase{u"007", 7}, SingleCase{u"3.4028234e38", FLT_MAX},
                     // Rounded once from the decimal text, as strtof does.
                     SingleCase{u"16777217", 16777216}, SingleCase{u"16777219", 16777220},
+                    // Just above the midpoint of two singles, though nearest to it as a double.
+                    SingleCase{u"1.000000059604644775390625000001", 1.00000011920928955078125},
                     SingleCase{u"1e-40", Single(1e-40)}, SingleCase{u"1e-50", 0},
                     SingleCase{u"1e-99999999999", 0}, SingleCase{u"0e99999999999", 0},
                     SingleCase{u"3.5e38", std::nullopt}, SingleCase{u"1e39", std::nullopt},
