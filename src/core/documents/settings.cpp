@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <string>
 
 namespace tarvio {
@@ -20,11 +19,13 @@ namespace {
 
 constexpr char16_t kSettingsFileName[] = u"QorbelTarvio.ini";
 
-// Up to 15 significant digits with the user's decimal separator.
+// Up to 15 significant digits ("%.15g") with the user's decimal separator, whatever the C
+// library's locale.
 Text RealText(double value) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    Text text = FromUtf8(buffer);
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
+    Text text = FromUtf8(std::string_view(buffer, end - buffer));
     std::replace(text.begin(), text.end(), u'.', CurrentLocale().decimalSeparator);
     return text;
 }
