@@ -75,8 +75,10 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{F, 5, 10000000, u"10000000", u"10000000"},
         ValueCase{F, 5, 10000000.5, u"-----", u"-----"}, ValueCase{T, 0, 21.25, u"21.3", u"21,3"},
         ValueCase{T, 0, -21.25, u"-21.3", u"-21,3"}, ValueCase{T, 0, -0.04, u"0.0", u"0,0"},
-        ValueCase{T, 0, 150, u"150.0", u"150,0"}, ValueCase{T, 0, -50, u"-50.0", u"-50,0"},
-        ValueCase{T, 0, 150.01, u"-----", u"-----"}, ValueCase{T, 0, -1000, u"-----", u"-----"}));
+        // Rounded to 10 significant digits first, so this is the half that rounds up.
+        ValueCase{T, 0, 20.04999999999, u"20.1", u"20,1"}, ValueCase{T, 0, 150, u"150.0", u"150,0"},
+        ValueCase{T, 0, -50, u"-50.0", u"-50,0"}, ValueCase{T, 0, 150.01, u"-----", u"-----"},
+        ValueCase{T, 0, -1000, u"-----", u"-----"}));
 
 TEST(UnitSymbols, NameEveryCodeAndShowDashesOutsideTheTables) {
     EXPECT_EQ(PressureUnitName({0, 0}), u"Pa");
