@@ -6,6 +6,12 @@
 namespace tarvio::test {
 namespace {
 
+// Runs with a user data folder without settings, so the user's chosen language plays no part.
+CliResult RunWithSettingsIn(const std::filesystem::path& folder,
+                            const std::vector<std::string>& arguments) {
+    return RunCli(arguments, {"XDG_CONFIG_HOME=" + folder.string(), "APPDATA=" + folder.string()});
+}
+
 // A program folder with a small catalogue of its own.
 class CatalogueFolder {
 public:
@@ -32,7 +38,7 @@ public:
     std::filesystem::path Path() const { return folder_.Path(); }
     CliResult Run(std::vector<std::string> arguments) const {
         arguments.insert(arguments.begin(), {"--data", folder_.Path().string()});
-        return RunCli(arguments);
+        return RunWithSettingsIn(folder_.Path(), arguments);
     }
 
 private:
@@ -135,8 +141,10 @@ TEST(ValveCommand, GivenADirectKvFlowsThroughThatKv) {
 }
 
 TEST(ValveCommand, ShowsAShippedValve) {
-    const CliResult result = RunCli({"--data", BuiltProgramFolder().string(), "valve", "Velmora",
-                                     "Kv direct.xml", "--presetting", "2.5", "--dp", "10000"});
+    const ScratchFolder settings;
+    const CliResult result = RunWithSettingsIn(
+        settings.Path(), {"--data", BuiltProgramFolder().string(), "valve", "Velmora",
+                          "Kv direct.xml", "--presetting", "2.5", "--dp", "10000"});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_NE(result.out.find("type: 10\n"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("desc: Direct Kv\n"), std::string::npos) << result.out;
