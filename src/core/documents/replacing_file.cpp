@@ -46,20 +46,22 @@ std::filesystem::path FollowLinks(std::filesystem::path file) {
     return file;
 }
 
-// A file the user may not write, or marked read-only, is not replaced (renaming over it would
-// succeed where writing into it would not).
-bool IsReadOnly(const std::filesystem::path& file) {
+// Only a regular file the user may write is replaced: renaming over a read-only file, a folder
+// or a device would succeed where writing into it would not.
+bool CanReplace(const std::filesystem::path& file) {
     std::error_code error;
     const auto status = std::filesystem::status(file, error);
     if (!std::filesystem::exists(status))
+        return true;
+    if (!std::filesystem::is_regular_file(status))
         return false;
 #ifndef _WIN32
     if (::access(file.c_str(), W_OK) != 0)
-        return true;
+        return false;
 #endif
     using std::filesystem::perms;
     constexpr perms write = perms::owner_write | perms::group_write | perms::others_write;
-    return (status.permissions() & write) == perms::none;
+    return (status.permissions() & write) != perms::none;
 }
 
 bool SyncToDisk([[maybe_unused]] const std::filesystem::path& path) {
@@ -88,13 +90,13 @@ ReplacingFile::~ReplacingFile() {
 bool ReplacingFile::Open(const std::filesystem::path& target) {
     Abandon();
     target_ = FollowLinks(target);
-    std::error_code error;
-    if (std::filesystem::is_directory(target_, error) || IsReadOnly(target_))
+    if (!CanReplace(target_))
         return false;
     temporary_ = TemporaryBeside(target_);
     stream_ = opener_(temporary_);
     if (!stream_ || !*stream_) {
         stream_.reset();
+        std::error_code error;
         std::filesystem::remove(temporary_, error);
         return false;
     }

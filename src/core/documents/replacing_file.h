@@ -23,7 +23,8 @@ public:
     ~ReplacingFile();
 
     // Creates the file beside the target; false when it cannot be created or the target is
-    // read-only. A link is followed: the file it names is replaced and the link stays.
+    // not a regular file the user may write. A link is followed: the file it names is replaced
+    // and the link stays.
     bool Open(const std::filesystem::path& target);
     bool IsOpen() const { return stream_ != nullptr; }
     void Write(std::string_view bytes);

@@ -3,6 +3,7 @@
 #include "support/test_folders.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace tarvio {
 namespace {
@@ -75,17 +76,19 @@ TEST(ReplacingFile, ReplacesTheFileALinkNamesAndKeepsItsRights) {
     EXPECT_EQ(FileCount(folder.Path()), 2u);
 }
 
-TEST(ReplacingFile, LeavesAReadOnlyTargetAlone) {
+TEST(ReplacingFile, LeavesAReadOnlyFileOrAPipeAlone) {
     test::ScratchFolder folder;
     namespace fs = std::filesystem;
     test::WriteBytes(folder / "a.proj", "old");
     fs::permissions(folder / "a.proj", fs::perms::owner_read | fs::perms::group_read);
+    ASSERT_EQ(::mkfifo((folder / "pipe.proj").c_str(), 0666), 0);
     ReplacingFile file;
     EXPECT_FALSE(file.Open(folder / "a.proj"));
     EXPECT_FALSE(file.Commit());
+    EXPECT_FALSE(file.Open(folder / "pipe.proj"));
     EXPECT_EQ(test::ReadBytes(folder / "a.proj"), "old");
-    EXPECT_EQ(FileCount(folder.Path()), 1u);
-    fs::permissions(folder / "a.proj", fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_fifo(folder / "pipe.proj"));
+    EXPECT_EQ(FileCount(folder.Path()), 2u);
 }
 
 } // namespace
