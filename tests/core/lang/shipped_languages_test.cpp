@@ -1,4 +1,5 @@
 #include "common/program_folder.h"
+#include "lang/lower_case.h"
 #include "lang/message_catalogue.h"
 #include "lang/translate.h"
 #include "lang/translation_file.h"
@@ -82,9 +83,12 @@ TEST_F(ShippedLanguagesTest, ListsFiveLanguagesWithTheirCharacterSets) {
     }
 }
 
-TEST_F(ShippedLanguagesTest, TranslateEveryMasterText) {
+TEST_F(ShippedLanguagesTest, TranslateEveryMasterTextAndNothingElse) {
     const std::vector<Text> master = ShippedMasterTexts();
     ASSERT_GT(master.size(), 50u);
+    std::set<Text> keys;
+    for (const Text& text : master)
+        keys.insert(LowerCase(text));
     for (int language = 1; language < 5; ++language) {
         SetCurrentLanguage(language);
         LoadTranslationTable();
@@ -92,6 +96,9 @@ TEST_F(ShippedLanguagesTest, TranslateEveryMasterText) {
         EXPECT_FALSE(fs::exists(todo)) << todo << ": " << test::ReadBytes(todo).size() << " bytes";
         for (const Text& text : master)
             EXPECT_FALSE(Translate(text).empty()) << language << ": " << ToUtf8(text);
+        const auto bytes = ReadFileBytes(TranslationFilePath());
+        for (const Translation& entry : ReadTranslations(Utf16LeUnits(bytes.value()).substr(1)))
+            EXPECT_TRUE(keys.count(entry.key)) << language << ": stale " << ToUtf8(entry.key);
     }
 }
 
