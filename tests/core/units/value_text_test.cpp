@@ -81,10 +81,15 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{T, 0, -1000, u"-----", u"-----"}));
 
 TEST(UnitSymbols, NameEveryCodeAndShowDashesOutsideTheTables) {
-    EXPECT_EQ(PressureUnitName({0, 0}), u"Pa");
-    EXPECT_EQ(PressureUnitName({0, 10}), u"mmHg");
-    EXPECT_EQ(PressureUnitName({0, 11}), u"---");
-    EXPECT_EQ(FlowUnitName({0, 7}), u"gal/m");
+    const char16_t* pressures[] = {u"Pa",  u"hPa", u"kPa", u"MPa",  u"mbar", u"bar",
+                                   u"psi", u"at",  u"mWs", u"mmWs", u"mmHg", u"---"};
+    for (int unit = 0; unit < 12; ++unit)
+        EXPECT_EQ(PressureUnitName({0, unit}), pressures[unit]) << unit;
+    const char16_t* flows[] = {u"m3/s", u"m3/min", u"m3/h",  u"l/s",   u"l/min",
+                               u"l/h",  u"gal/s",  u"gal/m", u"gal/h", u"---"};
+    for (int unit = 0; unit < 10; ++unit)
+        EXPECT_EQ(FlowUnitName({0, unit}), flows[unit]) << unit;
+    EXPECT_EQ(PressureUnitName({0, -1}), u"---");
     EXPECT_EQ(FlowUnitName({0, -1}), u"---");
     EXPECT_EQ(PressureFactor({0, 42}), 1.0);
     EXPECT_EQ(FlowDecimals({0, 9}), 1);
