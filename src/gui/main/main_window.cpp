@@ -5,6 +5,7 @@
 #include "common/number.h"
 #include "documents/settings.h"
 #include "documents/version.h"
+#include "gui/main/project_tree_view.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/qt_text.h"
@@ -25,7 +26,6 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTreeWidget>
 #include <filesystem>
 
 namespace tarvio::gui {
@@ -53,6 +53,8 @@ TMainF::TMainF(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     Connect(menus_.actUnits, &TMainF::actUnitsExecute);
     connect(menus_.menuitemExit, &QAction::triggered, this, &QWidget::close);
     connect(treeviewProject_, &QTreeWidget::itemClicked, this,
+            Guarded(dialogs_, this, [this] { CmVyberPol(); }));
+    connect(treeviewProject_, &ProjectTreeView::nodeChosenByKey, this,
             Guarded(dialogs_, this, [this] { CmVyberPol(); }));
 
     // Client area 898 x 701 below the menu bar, centred on the desktop.
@@ -187,10 +189,21 @@ bool TMainF::SavePrompt() {
     return project_.IsNew ? SaveProjectAs() : SaveProject();
 }
 
+bool TMainF::event(QEvent* event) {
+    // The status line keeps what the last command reported while the pointer passes over the
+    // menus; their items carry no tips of their own.
+    if (event->type() == QEvent::StatusTip)
+        return true;
+    return QMainWindow::event(event);
+}
+
 void TMainF::closeEvent(QCloseEvent* event) {
     // The settings are saved whatever the project's answer; a failure there is shown and the
     // prompt still comes.
-    RunGuarded(dialogs_, this, [this] { SaveSettings(SettingsFilePath(), settings_); });
+    RunGuarded(dialogs_, this, [this] {
+        settings_.language = CurrentLanguage();
+        SaveSettings(SettingsFilePath(), settings_);
+    });
     bool mayClose = true;
     RunGuarded(dialogs_, this, [this, &mayClose] { mayClose = SavePrompt(); });
     if (mayClose)

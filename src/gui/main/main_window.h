@@ -15,13 +15,12 @@ class QMenu;
 class QPushButton;
 class QSplitter;
 class QTabWidget;
-class QTreeWidget;
-class QTreeWidgetItem;
 class QWidget;
 
 namespace tarvio::gui {
 
 class Dialogs;
+class ProjectTreeView;
 class TFUnitSel;
 
 // The main window: the open project with its tree and property pages, the project and branch
@@ -66,6 +65,7 @@ public:
     void CmVyberPol();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -103,7 +103,7 @@ private:
     bool branchPageChanged_ = false;
     bool newBranchPending_ = false;
 
-    QTreeWidget* treeviewProject_ = nullptr;
+    ProjectTreeView* treeviewProject_ = nullptr;
     QLabel* panelVersion_ = nullptr;
     QSplitter* splitter1_ = nullptr;
     QTabWidget* pageEdit_ = nullptr;

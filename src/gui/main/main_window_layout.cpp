@@ -1,10 +1,13 @@
 // The controls of the main window: menus, the tree on the left, the pages on the right and the
 // status line, each named as the rest of the program and the tests know it.
 #include "gui/main/main_window.h"
+#include "gui/main/project_tree_view.h"
+#include "gui/platform/error_display.h"
 #include "gui/platform/qt_text.h"
 
 #include <QAction>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -12,7 +15,6 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace tarvio::gui {
@@ -145,8 +147,8 @@ void TMainF::CreateMenus() {
         LinkedItem(m.menuitemFile, "menuitemOpenQuickRecord", m.actionOpenQuickRecord);
     m.menuitemNewRecord = LinkedItem(m.menuitemFile, "menuitemNewRecord", m.actNewRecord);
     m.menuitemReadRec = LinkedItem(m.menuitemFile, "menuitemReadRec", m.actReadRecord);
-    m.N1 = Heading(m.menuitemFile, "N1");
-    m.N1->setText("----------------------------");
+    m.N1 = m.menuitemFile->addSeparator();
+    m.N1->setObjectName("N1");
     m.menuitemExit = NamedAction(m.menuitemFile, "menuitemExit");
     m.menuitemFile->addAction(m.menuitemExit);
 
@@ -180,15 +182,17 @@ void TMainF::CreateMenus() {
 }
 
 void TMainF::CreateTree() {
-    treeviewProject_ = new QTreeWidget(this);
+    treeviewProject_ = new ProjectTreeView(this);
     treeviewProject_->setObjectName("treeviewProject");
     treeviewProject_->setHeaderHidden(true);
     treeviewProject_->setColumnCount(1);
     treeviewProject_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     treeviewProject_->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Long branch names are shown whole.
+    // Long branch names are shown whole: the column grows with its texts and the tree scrolls.
     treeviewProject_->setTextElideMode(Qt::ElideNone);
     treeviewProject_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    treeviewProject_->header()->setStretchLastSection(false);
+    treeviewProject_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     treeviewProject_->setContextMenuPolicy(Qt::CustomContextMenu);
 
     MainMenus& m = menus_;
@@ -208,8 +212,13 @@ void TMainF::CreateTree() {
         item->setShortcutContext(Qt::WidgetShortcut);
         treeviewProject_->addAction(item);
     }
+    // The popup's commands act on the node it is opened on, chosen as a click chooses it.
     connect(treeviewProject_, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& position) {
+                if (QTreeWidgetItem* node = treeviewProject_->itemAt(position)) {
+                    treeviewProject_->setCurrentItem(node);
+                    RunGuarded(dialogs_, this, [this] { CmVyberPol(); });
+                }
                 popupMenu1_->popup(treeviewProject_->viewport()->mapToGlobal(position));
             });
 }

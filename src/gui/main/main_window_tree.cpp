@@ -1,5 +1,6 @@
 // The project tree of the main window and the branch commands on it.
 #include "gui/main/main_window.h"
+#include "gui/main/project_tree_view.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/qt_text.h"
@@ -11,7 +12,6 @@
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTreeWidget>
 
 namespace tarvio::gui {
 

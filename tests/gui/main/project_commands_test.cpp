@@ -1,5 +1,7 @@
+#include "documents/settings.h"
 #include "main_window_fixture.h"
 
+#include <QMenuBar>
 #include <algorithm>
 
 namespace tarvio::gui::test {
@@ -161,6 +163,22 @@ TEST_F(MainWindowTest, ClosingSavesTheSettingsAndAsksOnce) {
     EXPECT_EQ(dialogs.CallsOf(Kind::Question).size(), 1u);
     EXPECT_TRUE(
         std::filesystem::exists(scratch / "config" / "Tarvio User Software" / "QorbelTarvio.ini"));
+}
+
+TEST_F(MainWindowTest, ClosingKeepsTheLanguageInUse) {
+    Start();
+    SetCurrentLanguage(2);
+    EXPECT_TRUE(window->close());
+    const auto ini = scratch / "config" / "Tarvio User Software" / "QorbelTarvio.ini";
+    EXPECT_EQ(LoadSettings(ini).language, 2);
+}
+
+TEST_F(MainWindowTest, TheStatusTextStaysWhileTheMenusAreBrowsed) {
+    Start();
+    OpenThroughDialog(ProjectFile("school.proj", {u"Riser A"}));
+    // What a menu does for each item the pointer passes over.
+    Child<QAction>("menuitemSaveAsProject")->showStatusText(window->menuBar());
+    EXPECT_EQ(Status(), "Project opened");
 }
 
 TEST_F(MainWindowTest, ClosingStaysOpenWhenYesEndsInAFailedSave) {

@@ -1,7 +1,10 @@
+#include "gui/platform/qt_text.h"
 #include "gui/units/unit_selection_dialog.h"
 #include "main_window_fixture.h"
 
 #include <QComboBox>
+#include <QHeaderView>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -10,13 +13,20 @@ namespace tarvio::gui::test {
 namespace {
 
 // Clicks a node as the user does, through the tree's viewport.
-void Click(QTreeWidget* tree, QTreeWidgetItem* item) {
+void Click(QTreeWidget* tree, QTreeWidgetItem* item, Qt::MouseButton button = Qt::LeftButton) {
     tree->scrollToItem(item);
     const QPoint centre = tree->visualItemRect(item).center();
     const QPoint global = tree->viewport()->mapToGlobal(centre);
     for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent event(type, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent event(type, centre, global, button, button, Qt::NoModifier);
         QApplication::sendEvent(tree->viewport(), &event);
+    }
+}
+
+void Key(QWidget* widget, int key) {
+    for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
     }
 }
 
@@ -52,6 +62,37 @@ TEST_F(ProjectTreeTest, AClickOnTheSecondBranchsFlowLineSelectsIt) {
     EXPECT_TRUE(Enabled("actDeleteBranch"));
     EXPECT_TRUE(Enabled("actMoveBranchUp"));
     EXPECT_FALSE(Enabled("actMoveBranchDown"));
+}
+
+TEST_F(ProjectTreeTest, TheHighlightedNodeIsTheSelectionWhetherReachedByKeysOrTheRightButton) {
+    Start();
+    OpenBranches({u"a", u"b", u"c"});
+    Click(Tree(), Group(3));
+    ASSERT_EQ(window->SelectedBranch(), 1);
+    Key(Tree(), Qt::Key_Down);
+    EXPECT_EQ(window->SelectedBranch(), 2);
+    EXPECT_EQ(Status(), "Branch selected 2/3");
+
+    // The popup's commands act on the node it was opened on.
+    const QPoint centre = Tree()->visualItemRect(Group(5)).center();
+    Click(Tree(), Group(5), Qt::RightButton);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, centre,
+                           Tree()->viewport()->mapToGlobal(centre));
+    QApplication::sendEvent(Tree()->viewport(), &menu);
+    Child<QMenu>("PopupMenu1")->close();
+    EXPECT_EQ(window->SelectedBranch(), 3);
+    EXPECT_EQ(Tree()->currentItem(), Group(5));
+    EXPECT_EQ(ActivePage(), "TabBranch");
+}
+
+TEST_F(ProjectTreeTest, ALongBranchNameIsShownWhole) {
+    const std::u16string name = u"Boiler room north riser, floor 3 left wing, radiators 1 to 12";
+    Start();
+    Tree()->resize(300, 400);
+    OpenBranches({name});
+    const QString text = Group(3)->text(0);
+    ASSERT_TRUE(text.contains(ToQString(name)));
+    EXPECT_GE(Tree()->header()->sectionSize(0), Tree()->fontMetrics().horizontalAdvance(text));
 }
 
 TEST_F(ProjectTreeTest, AClickOnTheCommonValveSelectsTheProject) {
