@@ -4,6 +4,7 @@
 #include "lang/translate.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,7 +33,9 @@ QComboBox* UnitList(QWidget* parent, const char* name, const QStringList& items)
 
 TFUnitSel::TFUnitSel(QWidget* parent) : QDialog(parent) {
     setObjectName("FUnitSel");
-    setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint);
+    // A small tool window of fixed size: a caption and a close box, nothing to enlarge.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setWindowTitle("Unit selection");
     setModal(true);
     setFixedSize(375, 240);
@@ -53,6 +56,9 @@ TFUnitSel::TFUnitSel(QWidget* parent) : QDialog(parent) {
 
     auto* lists = new QGridLayout;
     lists->setHorizontalSpacing(24);
+    lists->setVerticalSpacing(6);
+    lists->setColumnStretch(0, 1);
+    lists->setColumnStretch(1, 1);
     lists->addWidget(diaFlowUnitCapt_, 0, 0);
     lists->addWidget(diaFlowUnit_, 1, 0);
     lists->addWidget(diaPressUnitCapt_, 0, 1);
@@ -61,10 +67,15 @@ TFUnitSel::TFUnitSel(QWidget* parent) : QDialog(parent) {
     buttons->addStretch();
     buttons->addWidget(cancel_);
     buttons->addWidget(ok_);
+    auto* rule = new QFrame(this);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setContentsMargins(20, 20, 20, 16);
+    layout->addStretch(1);
     layout->addLayout(lists);
-    layout->addStretch();
+    layout->addStretch(2);
+    layout->addWidget(rule);
     layout->addLayout(buttons);
 
     // Escape rejects through QDialog itself.
