@@ -37,11 +37,6 @@ std::string Invocation::Take(std::string_view option, std::string_view fallback)
     return values.empty() ? std::string(fallback) : values.back();
 }
 
-bool Invocation::Has(std::string_view option) const {
-    return std::any_of(options_.begin(), options_.end(),
-                       [&](const auto& entry) { return entry.first == option; });
-}
-
 void Invocation::RejectUnknownOptions() const {
     for (const auto& [name, value] : options_)
         if (std::find(known_.begin(), known_.end(), name) == known_.end())

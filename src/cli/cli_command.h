@@ -33,7 +33,6 @@ public:
     std::vector<std::string> TakeAll(std::string_view option);
     // The last value of an option, or the fallback.
     std::string Take(std::string_view option, std::string_view fallback = {});
-    bool Has(std::string_view option) const;
     // Raises a usage error for any option that no Take has asked for.
     void RejectUnknownOptions() const;
 
