@@ -56,6 +56,20 @@ bool Expect(std::u16string_view text, size_t& i, char16_t c) {
     return true;
 }
 
+void SkipBlanks(std::u16string_view text, size_t& i) {
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+}
+
+// The date separator, with any blanks around it (forms such as "d. M. yyyy" hold them).
+bool ExpectSeparator(std::u16string_view text, size_t& i, char16_t separator) {
+    SkipBlanks(text, i);
+    if (!Expect(text, i, separator))
+        return false;
+    SkipBlanks(text, i);
+    return true;
+}
+
 bool IsLeapYear(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
@@ -90,7 +104,7 @@ std::optional<Date> ReadDate(std::u16string_view text, const UserLocale& locale)
     Date date;
     size_t i = 0;
     for (size_t field = 0; field < order->size(); ++field) {
-        if (field > 0 && !Expect(text, i, locale.dateSeparator))
+        if (field > 0 && !ExpectSeparator(text, i, locale.dateSeparator))
             return std::nullopt;
         const char16_t which = (*order)[field];
         const size_t start = i;
@@ -110,8 +124,7 @@ std::optional<Date> ReadDate(std::u16string_view text, const UserLocale& locale)
     if (i < text.size()) {
         if (text[i] != u' ')
             return std::nullopt;
-        while (i < text.size() && text[i] == u' ')
-            ++i;
+        SkipBlanks(text, i);
         if (!IsTime(text, i, locale.timeSeparator))
             return std::nullopt;
     }

@@ -44,7 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
                     DateCase{u"dd.MM.yyyy", u'.', u"after the flush", u"after the flush"},
                     DateCase{u"M/d/yyyy", u'/', u"12/31/2024 8:00", u"12/31/2024"},
                     DateCase{u"M/d/yyyy", u'/', u"31/12/2024", u"31/12/2024"},
-                    DateCase{u"yyyy-MM-dd", u'-', u"2024-1-2", u"2024-01-02"}));
+                    DateCase{u"yyyy-MM-dd", u'-', u"2024-1-2", u"2024-01-02"},
+                    // Forms with a blank after the separator read with or without it.
+                    DateCase{u"d. M. yyyy", u'.', u"3. 4. 2024 8:00", u"3. 4. 2024"},
+                    DateCase{u"d. M. yyyy", u'.', u"3.4.24", u"3. 4. 2024"},
+                    DateCase{u"dd.MM.yyyy", u'.', u"3 .4 .2024", u"03.04.2024"}));
 
 } // namespace
 } // namespace tarvio
