@@ -43,6 +43,10 @@ void Invocation::RejectUnknownOptions() const {
             throw UsageError{"unknown option " + name};
 }
 
+std::filesystem::path ArgumentPath(const std::string& argument) {
+    return std::filesystem::path(argument);
+}
+
 CommandRegistration::CommandRegistration(Command command) {
     auto& commands = Registry();
     commands.insert(

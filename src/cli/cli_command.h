@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -44,6 +45,9 @@ private:
     std::vector<std::pair<std::string, std::string>> options_;
     std::vector<std::string> known_;
 };
+
+// The path a word of the command line names, byte for byte as given (whatever its encoding).
+std::filesystem::path ArgumentPath(const std::string& argument);
 
 using CommandRun = int (*)(Invocation&);
 

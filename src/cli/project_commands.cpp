@@ -9,10 +9,6 @@ namespace tarvio::cli {
 
 namespace {
 
-std::filesystem::path ArgumentPath(const std::string& argument) {
-    return ToPath(FromUtf8(argument));
-}
-
 // New before any page is shown: no valve has been selected yet.
 TProject ProjectFromTemplate() {
     TProject project;

@@ -48,6 +48,13 @@ TEST_F(ProjectCommands, NewProjectWritesTheTemplateProject) {
               test::ReadBytes(test::BuiltProgramFolder() / "new.proj"));
 }
 
+TEST_F(ProjectCommands, PathsAreUsedByteForByteAsGiven) {
+    const std::string latin1 = "caf\xE9.proj"; // not UTF-8
+    ASSERT_EQ(Cli({"new-project", Path(latin1)}).status, 0);
+    ASSERT_EQ(Cli({"project-copy", Path(latin1), Path("copy.proj")}).status, 0);
+    EXPECT_EQ(Files(folder.Path()), (std::vector<std::string>{latin1, "copy.proj"}));
+}
+
 TEST_F(ProjectCommands, ProjectCopyReproducesSavedFilesByteForByte) {
     const std::string sample =
         test::Utf16Le(test::ReadBytes(test::TestData("project/sample.proj.utf8")));
