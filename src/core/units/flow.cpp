@@ -2,6 +2,7 @@
 
 #include "common/number.h"
 #include "lang/translate.h"
+#include "units/unit_row.h"
 #include "units/value_text.h"
 
 #include <algorithm>
@@ -12,17 +13,10 @@ FlowValue CurrentFlow;
 
 namespace {
 
-struct FlowUnitRow {
-    const char16_t* symbol;
-    float factor;
-    int decimals;
-};
-
 // US gallons per litre.
 constexpr double kGallonsPerLitre = 0.2641708;
 
-// Each factor is the nearest single-precision number to the unit's value.
-constexpr FlowUnitRow kFlowUnits[kFlowUnitCount] = {
+constexpr UnitRow kFlowUnits[kFlowUnitCount] = {
     {u"m3/s", static_cast<float>(1.0 / 3600000), 1},
     {u"m3/min", static_cast<float>(1.0 / 60000), 1},
     {u"m3/h", 0.001f, 1},
@@ -34,10 +28,8 @@ constexpr FlowUnitRow kFlowUnits[kFlowUnitCount] = {
     {u"gal/h", static_cast<float>(kGallonsPerLitre), 1},
 };
 
-constexpr FlowUnitRow kUnknownUnit = {u"---", 1.0f, 1};
-
-const FlowUnitRow& Row(FlowUnit unit) {
-    return unit >= 0 && unit < kFlowUnitCount ? kFlowUnits[unit] : kUnknownUnit;
+const UnitRow& Row(FlowUnit unit) {
+    return RowOf(kFlowUnits, unit);
 }
 
 } // namespace
@@ -69,7 +61,7 @@ Text FlowUnitName(const FlowValue& flow) {
 }
 
 Text FlowUnitSuffix(const FlowValue& flow) {
-    return u" [" + FlowUnitName(flow) + u"]";
+    return UnitSuffix(Row(flow.unit));
 }
 
 Text FlowCaption(std::u16string_view label, const FlowValue& flow) {

@@ -2,6 +2,7 @@
 
 #include "common/number.h"
 #include "lang/translate.h"
+#include "units/unit_row.h"
 #include "units/value_text.h"
 
 #include <algorithm>
@@ -12,23 +13,14 @@ PressureValue CurrentPressure;
 
 namespace {
 
-struct PressureUnitRow {
-    const char16_t* symbol;
-    float factor;
-    int decimals;
-};
-
-// Each factor is the nearest single-precision number to the unit's value.
-constexpr PressureUnitRow kPressureUnits[kPressureUnitCount] = {
+constexpr UnitRow kPressureUnits[kPressureUnitCount] = {
     {u"Pa", 1.0f, 0},       {u"hPa", 0.01f, 0},    {u"kPa", 0.001f, 1},     {u"MPa", 0.000001f, 4},
     {u"mbar", 0.01f, 0},    {u"bar", 0.00001f, 3}, {u"psi", 0.000145f, 2},  {u"at", 0.0000102f, 3},
     {u"mWs", 0.000102f, 2}, {u"mmWs", 0.102f, 0},  {u"mmHg", 0.007501f, 0},
 };
 
-constexpr PressureUnitRow kUnknownUnit = {u"---", 1.0f, 1};
-
-const PressureUnitRow& Row(PressureUnit unit) {
-    return unit >= 0 && unit < kPressureUnitCount ? kPressureUnits[unit] : kUnknownUnit;
+const UnitRow& Row(PressureUnit unit) {
+    return RowOf(kPressureUnits, unit);
 }
 
 } // namespace
@@ -60,7 +52,7 @@ Text PressureUnitName(const PressureValue& pressure) {
 }
 
 Text PressureUnitSuffix(const PressureValue& pressure) {
-    return u" [" + PressureUnitName(pressure) + u"]";
+    return UnitSuffix(Row(pressure.unit));
 }
 
 Text PressureCaption(std::u16string_view label, const PressureValue& pressure) {
