@@ -1,5 +1,8 @@
 #include "gui/main/project_tree_view.h"
 
+#include <QEvent>
+#include <QHeaderView>
+
 namespace tarvio::gui {
 
 void ProjectTreeView::keyPressEvent(QKeyEvent* event) {
@@ -7,6 +10,12 @@ void ProjectTreeView::keyPressEvent(QKeyEvent* event) {
     QTreeWidget::keyPressEvent(event);
     if (currentItem() != nullptr && currentItem() != before)
         emit nodeChosenByKey();
+}
+
+bool ProjectTreeView::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Resize)
+        header()->setMinimumSectionSize(viewport()->width());
+    return QTreeWidget::viewportEvent(event);
 }
 
 } // namespace tarvio::gui

@@ -102,6 +102,23 @@ TEST_F(MainWindowTest, AFailedSaveIsShownAndKeepsPathAndFlags) {
     EXPECT_EQ(Title(), "Tarvio User Software - " + path.string() + "*");
 }
 
+TEST_F(MainWindowTest, AFailedSaveAsIsShownAndTheProjectStaysNew) {
+    Start();
+    Trigger("actAddBranch");
+    std::filesystem::create_directory(scratch / "taken.proj");
+    dialogs.fileNames.push_back(FromPath(scratch / "taken.proj"));
+    window->StatusText(u"before");
+    Trigger("actSaveAs");
+    const auto messages = dialogs.CallsOf(Kind::Message);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(ToUtf8(messages[0].text), "Error - cannot open file");
+    EXPECT_EQ(Status(), "before");
+    EXPECT_TRUE(window->Project().IsNew);
+    EXPECT_TRUE(window->Project().Modified);
+    EXPECT_TRUE(window->Project().FilePath.empty());
+    EXPECT_EQ(Title(), "Tarvio User Software - New project");
+}
+
 TEST_F(MainWindowTest, TheTitleCarriesTheModifiedMarkUntilSaved) {
     Start();
     const auto path = ProjectFile("school.proj", {u"Riser A"});

@@ -85,10 +85,12 @@ TEST_F(ProjectTreeTest, TheHighlightedNodeIsTheSelectionWhetherReachedByKeysOrTh
     EXPECT_EQ(ActivePage(), "TabBranch");
 }
 
-TEST_F(ProjectTreeTest, ALongBranchNameIsShownWhole) {
+TEST_F(ProjectTreeTest, ALongBranchNameIsShownWholeAndAShortOneHighlightedAcrossTheTree) {
     const std::u16string name = u"Boiler room north riser, floor 3 left wing, radiators 1 to 12";
     Start();
     Tree()->resize(300, 400);
+    OpenBranches({u"a"});
+    EXPECT_GE(Tree()->header()->sectionSize(0), Tree()->viewport()->width());
     OpenBranches({name});
     const QString text = Group(3)->text(0);
     ASSERT_TRUE(text.contains(ToQString(name)));
