@@ -34,11 +34,11 @@ namespace {
 
 constexpr char16_t kProjectFilter[] = u"Project files|*.proj|All Files|*.*";
 
-ValveSelection SelectionOfCurrentValve() {
+} // namespace
+
+ValveSelection TMainF::SelectionOfCurrentValve() {
     return {CurrentValve.Manufacturer, CurrentValve.Valve, CurrentValve.Presetting};
 }
-
-} // namespace
 
 TMainF::TMainF(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
     CreateControls();

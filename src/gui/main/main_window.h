@@ -85,6 +85,10 @@ private:
     void ActivatePage(QWidget* tab);
     bool CmBranchActivate(const QPoint& position, Qt::MouseButton button);
 
+    // The maker, valve and presetting of the valve most recently selected or loaded, which a
+    // new project and a new branch take.
+    static ValveSelection SelectionOfCurrentValve();
+
     bool SaveProject();
     bool SaveProjectAs();
     void ShowSaveFailure();

@@ -55,8 +55,7 @@ void TMainF::ShowSelectionStatus() {
 }
 
 void TMainF::actAddBranchExecute() {
-    if (!AddBranch(project_, selectedBranch_,
-                   {CurrentValve.Manufacturer, CurrentValve.Valve, CurrentValve.Presetting},
+    if (!AddBranch(project_, selectedBranch_, SelectionOfCurrentValve(),
                    HasPresetting(CurrentValve))) {
         dialogs_.Message(this, Translate(u"Cannot add branch (maximum 100 branches)"),
                          Translate(u"Error"));
