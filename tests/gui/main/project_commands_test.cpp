@@ -182,6 +182,15 @@ TEST_F(MainWindowTest, ClosingSavesTheSettingsAndAsksOnce) {
         std::filesystem::exists(scratch / "config" / "Tarvio User Software" / "QorbelTarvio.ini"));
 }
 
+TEST_F(MainWindowTest, ClosingAsksEvenWhenTheSettingsCannotBeWritten) {
+    tarvio::test::WriteBytes(scratch / "config", "a file where the settings folder would be");
+    Start();
+    Trigger("actAddBranch");
+    dialogs.answers.push_back(false);
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(dialogs.CallsOf(Kind::Question).size(), 1u);
+}
+
 TEST_F(MainWindowTest, ClosingKeepsTheLanguageInUse) {
     Start();
     SetCurrentLanguage(2);
