@@ -1,6 +1,7 @@
 #include "cli/cli_command.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace tarvio::cli {
 
@@ -45,6 +46,15 @@ void Invocation::RejectUnknownOptions() const {
 
 std::filesystem::path ArgumentPath(const std::string& argument) {
     return std::filesystem::path(argument);
+}
+
+double NumberArgument(const std::string& argument) {
+    const char* begin = argument.c_str();
+    char* end = nullptr;
+    const double number = std::strtod(begin, &end);
+    if (argument.empty() || end != begin + argument.size())
+        throw UsageError{"'" + argument + "' is not a number"};
+    return number;
 }
 
 CommandRegistration::CommandRegistration(Command command) {

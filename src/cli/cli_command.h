@@ -49,6 +49,10 @@ private:
 // The path a word of the command line names, byte for byte as given (whatever its encoding).
 std::filesystem::path ArgumentPath(const std::string& argument);
 
+// A number of the command line read as a C double (strtod with a point); anything else is a
+// usage error.
+double NumberArgument(const std::string& argument);
+
 using CommandRun = int (*)(Invocation&);
 
 struct Command {

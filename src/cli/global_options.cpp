@@ -61,10 +61,8 @@ bool ParseGlobalOption(const std::string& name, const std::string& value, Global
 }
 
 void ApplyGlobalOptions(const GlobalOptions& options) {
-    if (options.data) {
-        auto folder = ToPath(FromUtf8(*options.data));
-        SetProgramFolder(folder / "");
-    }
+    if (options.data)
+        SetProgramFolder(ArgumentPath(*options.data) / "");
     UserLocale locale = CurrentLocale();
     locale.decimalSeparator = options.decimalSeparator.value_or(SystemDecimalSeparator());
     SetCurrentLocale(locale);

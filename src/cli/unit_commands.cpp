@@ -7,20 +7,10 @@
 #include "units/temperature.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace tarvio::cli {
 
 namespace {
-
-double BaseValue(const std::string& value) {
-    const char* begin = value.c_str();
-    char* end = nullptr;
-    const double number = std::strtod(begin, &end);
-    if (value.empty() || end != begin + value.size())
-        throw UsageError{"'" + value + "' is not a number"};
-    return number;
-}
 
 Text ValueText(const std::string& quantity, double value) {
     if (quantity == "pressure")
@@ -39,7 +29,7 @@ int RunText(Invocation& invocation) {
         throw UsageError{"text takes pressure, flow or temperature, not '" + quantity + "'"};
     std::vector<double> values;
     for (size_t i = 1; i < arguments.size(); ++i)
-        values.push_back(BaseValue(arguments[i]));
+        values.push_back(NumberArgument(arguments[i]));
     for (double value : values)
         invocation.out << ToUtf8(ValueText(quantity, value)) << "\n";
     return 0;

@@ -8,7 +8,6 @@
 #include "valves/valve_document.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace tarvio::cli {
 
@@ -18,15 +17,6 @@ std::string Number(double value) {
     char text[64];
     std::snprintf(text, sizeof text, "%.10g", value);
     return text;
-}
-
-double DoubleValue(const std::string& option, const std::string& value) {
-    const char* begin = value.c_str();
-    char* end = nullptr;
-    const double number = std::strtod(begin, &end);
-    if (value.empty() || end != begin + value.size())
-        throw UsageError{option + " takes a number, not '" + value + "'"};
-    return number;
 }
 
 void PrintLines(std::ostream& out, const std::vector<Text>& lines) {
@@ -83,14 +73,14 @@ int RunValve(Invocation& invocation) {
     TValve valve;
     valve.Manufacturer = FromUtf8(maker);
     valve.Valve = FromUtf8(file);
-    valve.Presetting = DoubleValue("--presetting", presetting);
+    valve.Presetting = NumberArgument(presetting);
     if (!directKv.empty()) {
         valve.IsDirectKv = true;
-        valve.DirectKv = DoubleValue("--direct-kv", directKv.back());
+        valve.DirectKv = NumberArgument(directKv.back());
     }
     std::vector<double> pressureValues;
     for (const std::string& pressure : pressures)
-        pressureValues.push_back(DoubleValue("--dp", pressure));
+        pressureValues.push_back(NumberArgument(pressure));
 
     // A direct-Kv valve is described in the current language; English needs no table.
     if (CurrentLanguage() != 0)
