@@ -3,6 +3,7 @@
 #include "gui/platform/qt_text.h"
 
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -24,6 +25,20 @@ QString QtFilter(const Text& filter) {
     return entries.join(";;");
 }
 
+// A message box wide enough to show its caption whole in the title bar, whose buttons take
+// room of their own.
+int ShowBox(QWidget* parent, QMessageBox::Icon icon, const Text& text, const Text& caption,
+            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
+    QMessageBox box(icon, ToQString(caption), ToQString(text), buttons, parent);
+    box.setDefaultButton(defaultButton);
+    constexpr int kTitleBarButtons = 140;
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kTitleBarButtons;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    return box.exec();
+}
+
 std::optional<Text> ChosenFile(QFileDialog& dialog) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
@@ -33,13 +48,12 @@ std::optional<Text> ChosenFile(QFileDialog& dialog) {
 } // namespace
 
 void QtDialogs::Message(QWidget* parent, const Text& text, const Text& caption) {
-    QMessageBox::warning(parent, ToQString(caption), ToQString(text), QMessageBox::Ok);
+    ShowBox(parent, QMessageBox::Warning, text, caption, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool QtDialogs::Ask(QWidget* parent, const Text& text, const Text& caption) {
-    return QMessageBox::question(parent, ToQString(caption), ToQString(text),
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes) == QMessageBox::Yes;
+    return ShowBox(parent, QMessageBox::Question, text, caption, QMessageBox::Yes | QMessageBox::No,
+                   QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 std::optional<Text> QtDialogs::OpenFileName(QWidget* parent, const Text& filter) {
