@@ -22,7 +22,7 @@ int RunTree(Invocation& invocation) {
     if (!NewProject(project, ValveSelection{}))
         throw FileFailure{"cannot read the project template " +
                           ToUtf8(FromPath(ProgramFile(u"new.proj")))};
-    if (!ReadProject(ToPath(FromUtf8(source)), project))
+    if (!ReadProject(ArgumentPath(source), project))
         throw FileFailure{"cannot read " + source};
     CatalogueValveCheck check;
     RefreshValveFlags(project, check);
