@@ -6,6 +6,7 @@
 #include "gui/platform/scripted_dialogs.h"
 #include "lang/message_catalogue.h"
 #include "project/project_file.h"
+#include "support/qt_application.h"
 #include "support/test_folders.h"
 #include "units/flow.h"
 #include "units/pressure.h"
@@ -23,13 +24,7 @@ namespace tarvio::gui::test {
 using Kind = ScriptedDialogs::Kind;
 using tarvio::test::ScratchFolder;
 
-inline void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "tarvio";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr)
-        new QApplication(argc, argv);
-}
+using tarvio::test::EnsureApplication;
 
 // A main window on the built program folder (or a copy of it to be spoiled), with the user data
 // folder in a scratch folder and every dialog scripted.

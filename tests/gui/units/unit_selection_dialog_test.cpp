@@ -1,5 +1,6 @@
 #include "gui/platform/scripted_dialogs.h"
 #include "gui/units/unit_selection_dialog.h"
+#include "support/qt_application.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -12,13 +13,7 @@ namespace {
 
 class UnitSelectionTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "tarvio";
-        static char* argv[] = {name, nullptr};
-        if (QApplication::instance() == nullptr)
-            new QApplication(argc, argv);
-    }
+    static void SetUpTestSuite() { tarvio::test::EnsureApplication(); }
     template <class T> T* Child(const char* name) {
         T* child = dialog.findChild<T*>(name);
         EXPECT_NE(child, nullptr) << name;
