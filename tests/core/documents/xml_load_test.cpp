@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"EndInsideClosingTag", "<R>\n\t<A>1</A", "1:R= 0:A=1"},
         ScanCase{"EndAfterLessThan", "<R>\n\t<A>1<", "1:R= 0:A=1<"},
         ScanCase{"NoFinalLineEnd", "<R>\n\t<A>1</A>\n</R>", "1:R= 1:A=1 0:/R="}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct HeaderCase {
     const char* name;
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"XmlWithinLimit", test::Utf16Le(std::string(1021, ' ') + "xml\n"), true, false},
         HeaderCase{"XmlPastLimit", test::Utf16Le(std::string(1022, ' ') + "xml\n"), false, false},
         HeaderCase{"OddTrailingByte", test::Utf16Le(kDocument) + "x", true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(XmlLoad, ReadsBigEndianDocumentsUnitsExchanged) {
     test::ScratchFolder folder;
