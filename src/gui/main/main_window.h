@@ -4,6 +4,7 @@
 #include "documents/settings.h"
 #include "gui/main/main_menus.h"
 #include "main/command_states.h"
+#include "main/project_session.h"
 #include "main/project_tree.h"
 #include "project/project.h"
 
@@ -35,7 +36,7 @@ public:
     // The unit selection dialog, created after this window.
     void AttachUnitDialog(TFUnitSel* dialog) { unitDialog_ = dialog; }
 
-    TProject& Project() { return project_; }
+    TProject& Project() { return session_.Project(); }
     const Settings& CurrentSettings() const { return settings_; }
     int32_t SelectedBranch() const { return selectedBranch_; }
     const std::vector<Text>& Makers() const { return makers_; }
@@ -97,7 +98,7 @@ private:
     Dialogs& dialogs_;
     TFUnitSel* unitDialog_ = nullptr;
 
-    TProject project_;
+    ProjectSession session_;
     Settings settings_;
     std::vector<Text> makers_;
     std::vector<TreeLine> treeLines_;
