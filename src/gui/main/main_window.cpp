@@ -59,7 +59,6 @@ TMainF::TMainF(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     resize(898, 701 + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    CmCreate();
 }
 
 void TMainF::Connect(QAction* action, void (TMainF::*handler)()) {
@@ -67,7 +66,7 @@ void TMainF::Connect(QAction* action, void (TMainF::*handler)()) {
             Guarded(dialogs_, this, [this, handler] { (this->*handler)(); }));
 }
 
-void TMainF::CmCreate() {
+void TMainF::Start() {
     // Each step in its own guard: a missing language file is shown once, and the maker list
     // and the new project are there all the same.
     RunGuarded(dialogs_, this, [this] {
