@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                 test::Utf16Le(kDeclaration +
                               "<Project>\n\t<Name>x</Name>\n\t<Branch_Count>abc</Branch_Count>\n"),
                 "'abc' is not a valid integer value\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(ProjectCommands, UnwritableOutputFailsWithoutTraces) {
     const CliResult missingFolder = Cli({"new-project", Path("missing/out.proj")});

@@ -43,13 +43,14 @@ protected:
     void TearDown() override { SetProgramFolder(test::BuiltProgramFolder() / ""); }
 
     // A project file with branches of the valves given, named after their slots.
-    std::filesystem::path ProjectFile(const std::string& name, const std::vector<Text>& valves) {
+    std::filesystem::path ProjectFile(const std::string& name,
+                                      const std::vector<Text>& valveFiles) {
         TProject project;
         project.Name = FromUtf8(name);
-        project.Branch_Count = static_cast<int32_t>(valves.size());
-        for (size_t i = 0; i < valves.size(); ++i) {
+        project.Branch_Count = static_cast<int32_t>(valveFiles.size());
+        for (size_t i = 0; i < valveFiles.size(); ++i) {
             project.Branches[i + 1].Name = FromUtf8(std::to_string(i + 1));
-            project.Branches[i + 1].Valve = valves[i];
+            project.Branches[i + 1].Valve = valveFiles[i];
         }
         const auto path = scratch / name;
         EXPECT_TRUE(WriteProject(path, project));
