@@ -5,11 +5,18 @@
 
 namespace tarvio {
 
-bool CatalogueValveCheck::ValveOk(const TBranch& slot) {
+SlotValveFlag CatalogueValveCheck::ValveOk(const TBranch& slot) {
     CurrentValve.Manufacturer = slot.Manufacturer;
     CurrentValve.Valve = slot.Valve;
-    LoadCharacteristic(CurrentValve);
-    return HasPresetting(CurrentValve);
+    SlotValveFlag flag;
+    try {
+        LoadCharacteristic(CurrentValve);
+    } catch (const Error& error) {
+        ResetAsNotLoaded(CurrentValve);
+        flag.failure = error;
+    }
+    flag.valveOk = HasPresetting(CurrentValve);
+    return flag;
 }
 
 } // namespace tarvio

@@ -54,9 +54,10 @@ protected:
         return folder;
     }
 
-    // Creating the window runs the start-up sequence.
+    // The window built, through its start-up sequence, and shown.
     TMainF& Start() {
         window = std::make_unique<TMainF>(dialogs);
+        window->Start();
         window->show();
         return *window;
     }
