@@ -7,7 +7,8 @@
 namespace tarvio {
 
 // The folder the data files are read from: the running program's folder, ending in a separator,
-// with the corrections for a program run from a build folder ("X/Win32/Debug/" reads from "X/").
+// with the corrections for a program run from a build folder ("X/Win32/Debug/" reads from "X/")
+// or through a "." folder ("X/./" reads from "X/").
 Text CorrectProgramFolder(Text folder, char16_t separator);
 
 std::filesystem::path ProgramFolder();

@@ -17,19 +17,37 @@ TEST(CorrectProgramFolder, AppliesTheCorrectionsInOrder) {
         {u"C:\\Tarvio\\Win32\\Release\\", u"C:\\Tarvio\\"},
         {u"C:\\Tarvio\\.\\", u"C:\\Tarvio\\"},
         {u"C:\\Tarvio\\.\\bin\\", u"C:\\Tarvio\\bin\\"},
-        // The final "x." loses its two last characters, then "\.\" is looked for.
-        {u"C:\\Tarvio\\bin.\\", u"C:\\Tarvio\\bi\\"},
+        // A folder whose own name ends in "." is a name, not the "." folder.
+        {u"C:\\Tarvio\\bin.\\", u"C:\\Tarvio\\bin.\\"},
+        {u"C:\\Tarvio\\bin..\\", u"C:\\Tarvio\\bin..\\"},
+        {u"C:\\Tarvio\\bin.\\Win32\\Debug\\", u"C:\\Tarvio\\bin.\\"},
         {u"C:\\a\\.\\b\\.\\", u"C:\\a\\b\\"},
         {u"C:\\a\\.\\b\\.\\c\\", u"C:\\a\\b\\.\\c\\"},
         {u"C:\\X\\Win32\\Debug\\Win32\\Release\\", u"C:\\X\\"},
         {u"C:\\X\\Win32\\Debugger\\", u"C:\\Xger\\"},
         {u"C:\\X\\win32\\debug\\", u"C:\\X\\win32\\debug\\"},
+        {u"\\.\\", u"\\"},
         {u"\\", u"\\"},
         {u"", u""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CorrectProgramFolder(c.folder, u'\\'), c.corrected) << ToUtf8(c.folder);
-    EXPECT_EQ(CorrectProgramFolder(u"/opt/tarvio/Win32/Debug/", u'/'), u"/opt/tarvio/");
+}
+
+TEST(CorrectProgramFolder, UsesTheGivenSeparator) {
+    struct Case {
+        std::u16string folder;
+        std::u16string corrected;
+    };
+    const Case cases[] = {
+        {u"/opt/tarvio/Win32/Debug/", u"/opt/tarvio/"},
+        {u"/opt/app./", u"/opt/app./"},
+        {u"/opt/app/./", u"/opt/app/"},
+        {u"/opt/./app/", u"/opt/app/"},
+        {u"/opt/app\\.\\", u"/opt/app\\.\\"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CorrectProgramFolder(c.folder, u'/'), c.corrected) << ToUtf8(c.folder);
 }
 
 TEST(ProgramFolder, DataFilesAreFoundBesideIt) {
