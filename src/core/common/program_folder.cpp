@@ -3,6 +3,7 @@
 #include "common/executable_path.h"
 
 #include <optional>
+#include <stdexcept>
 
 namespace tarvio {
 
@@ -42,7 +43,17 @@ std::filesystem::path ProgramFolder() {
 }
 
 void SetProgramFolder(const std::filesystem::path& folder) {
+    if (folder.empty())
+        throw std::invalid_argument("the program folder cannot be an empty path");
     Override() = folder;
+}
+
+void ResetProgramFolder() {
+    Override().reset();
+}
+
+std::optional<std::filesystem::path> ProgramFolderOverride() {
+    return Override();
 }
 
 std::filesystem::path ProgramFile(std::u16string_view relative) {

@@ -1,7 +1,10 @@
+#include "common/executable_path.h"
 #include "common/program_folder.h"
 #include "common/text.h"
+#include "support/scoped_globals.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace tarvio {
 namespace {
@@ -51,10 +54,38 @@ TEST(CorrectProgramFolder, UsesTheGivenSeparator) {
 }
 
 TEST(ProgramFolder, DataFilesAreFoundBesideIt) {
-    SetProgramFolder("/opt/tarvio/");
+    const test::ScopedProgramFolder folder("/opt/tarvio/");
     EXPECT_EQ(ProgramFile(u"Valves/manflist.xml"),
               std::filesystem::path("/opt/tarvio/Valves/manflist.xml"));
     EXPECT_EQ(ProgramFile(u"new.proj"), std::filesystem::path("/opt/tarvio/new.proj"));
+}
+
+TEST(ProgramFolder, ResetGoesBackToTheRunningProgramsFolder) {
+    const test::ScopedProgramFolder guard("/opt/tarvio/");
+    ResetProgramFolder();
+    EXPECT_FALSE(ProgramFolderOverride());
+    EXPECT_EQ(ProgramFolder(), ExecutablePath().parent_path() / "");
+    EXPECT_EQ(ProgramFile(u"new.proj"), ExecutablePath().parent_path() / "new.proj");
+}
+
+TEST(ProgramFolder, AnEmptyPathIsRefusedAndChangesNothing) {
+    const test::ScopedProgramFolder guard("/opt/tarvio/");
+    EXPECT_THROW(SetProgramFolder({}), std::invalid_argument);
+    EXPECT_EQ(ProgramFile(u"new.proj"), std::filesystem::path("/opt/tarvio/new.proj"));
+}
+
+TEST(ProgramFolder, AGuardPutsBackTheFolderItFound) {
+    const test::ScopedProgramFolder start;
+    ResetProgramFolder();
+    {
+        const test::ScopedProgramFolder outer("/opt/a/");
+        {
+            const test::ScopedProgramFolder inner("/opt/b/");
+            EXPECT_EQ(ProgramFolder(), std::filesystem::path("/opt/b/"));
+        }
+        EXPECT_EQ(ProgramFolder(), std::filesystem::path("/opt/a/"));
+    }
+    EXPECT_FALSE(ProgramFolderOverride());
 }
 
 } // namespace
