@@ -161,6 +161,7 @@ TEST_F(ProjectCommands, WrongUsageShowsTheUsage) {
         {"project-copy", Path("a.proj")},
         {"new-project", Path("a.proj"), "--colour", "red"},
         {"--data"},
+        {"--data", "", "new-project", Path("a.proj")},
     };
     for (const auto& words : lines) {
         const CliResult result = Cli(words);

@@ -2,6 +2,7 @@
 #include "common/number.h"
 #include "common/text.h"
 #include "common/user_locale.h"
+#include "support/scoped_globals.h"
 
 #include <cfloat>
 #include <gtest/gtest.h>
@@ -82,10 +83,9 @@ TEST(ParseNumber, TriesTheTextThenCommasThenPoints) {
         {u'.', u"-1000.000000", -1000},
     };
     for (const Case& c : cases) {
-        SetCurrentLocale(UserLocale{.decimalSeparator = c.separator});
+        const test::ScopedLocale locale(UserLocale{.decimalSeparator = c.separator});
         EXPECT_EQ(ParseNumber(c.text), c.value) << ToUtf8(c.text);
     }
-    SetCurrentLocale(UserLocale{});
 }
 
 TEST(ConvertInt, AcceptsSignedDigitsWithin32Bits) {

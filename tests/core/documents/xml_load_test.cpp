@@ -2,6 +2,7 @@
 #include "common/text.h"
 #include "common/user_locale.h"
 #include "documents/xml_load.h"
+#include "support/scoped_globals.h"
 #include "support/test_folders.h"
 
 #include <gtest/gtest.h>
@@ -155,13 +156,12 @@ TEST(XmlLoad, OpenFailsForMissingFileAndFolder) {
 // The Read... operations of one item with a given tag and value.
 class XmlItem : public testing::Test {
 protected:
-    void SetUp() override { SetCurrentLocale(UserLocale{}); }
-    void TearDown() override { SetCurrentLocale(UserLocale{}); }
     void Item(std::u16string tag, std::u16string value) {
         xml.Tag = std::move(tag);
         xml.Value = std::move(value);
     }
     CXmlLoad xml;
+    test::ScopedLocale locale_{UserLocale{}};
 };
 
 TEST_F(XmlItem, OtherNameLeavesTheValueUntouched) {

@@ -3,6 +3,7 @@
 #include "core/documents/failing_stream.h"
 #include "documents/xml_load.h"
 #include "documents/xml_save.h"
+#include "support/scoped_globals.h"
 #include "support/test_folders.h"
 
 #include <climits>
@@ -43,13 +44,12 @@ const std::string kSampleDocument = std::string(kDeclaration) + "<Root>\n"
 
 TEST(XmlSave, WritesTheDialectByteForByte) {
     // Reals take a point whatever the user's separator.
-    SetCurrentLocale(UserLocale{.decimalSeparator = u','});
+    const test::ScopedLocale comma(UserLocale{.decimalSeparator = u','});
     test::ScratchFolder folder;
     CXmlSave xml;
     ASSERT_TRUE(xml.Open(folder / "doc.xml"));
     WriteSample(xml);
     ASSERT_TRUE(xml.Close());
-    SetCurrentLocale(UserLocale{});
     EXPECT_EQ(test::ReadBytes(folder / "doc.xml"), test::Utf16Le(kSampleDocument));
 }
 
@@ -119,7 +119,7 @@ Leaves RoundTrip(const Leaves& written) {
 }
 
 TEST(XmlRoundTrip, GivesEveryValueBack) {
-    SetCurrentLocale(UserLocale{});
+    const test::ScopedLocale locale(UserLocale{});
     struct Case {
         Leaves written;
         Text text;

@@ -5,6 +5,7 @@
 #include "core/documents/failing_stream.h"
 #include "documents/xml_save.h"
 #include "project/project_file.h"
+#include "support/scoped_globals.h"
 #include "support/test_folders.h"
 
 #include <functional>
@@ -67,9 +68,6 @@ TProject FullProject() {
 
 class ProjectFile : public testing::Test {
 protected:
-    void SetUp() override { SetCurrentLocale(UserLocale{}); }
-    void TearDown() override { SetCurrentLocale(UserLocale{}); }
-
     std::filesystem::path File(const std::string& bytes, const std::string& name = "a.proj") {
         test::WriteBytes(folder / name, bytes);
         return folder / name;
@@ -83,6 +81,7 @@ protected:
     }
 
     test::ScratchFolder folder;
+    test::ScopedLocale locale_{UserLocale{}};
 };
 
 TEST_F(ProjectFile, RoundTripsByteForByte) {
@@ -145,7 +144,7 @@ TEST_F(ProjectFile, NewProjectTakesTheTemplateHeadAndFreshSlots) {
     templ.State = 3;
     TProject written = templ;
     ASSERT_TRUE(WriteProject(folder / "new.proj", written));
-    SetProgramFolder(folder.Path());
+    const test::ScopedProgramFolder programFolder(folder.Path());
 
     TProject project;
     project.FilePath = u"/old.proj";
@@ -169,7 +168,6 @@ TEST_F(ProjectFile, NewProjectTakesTheTemplateHeadAndFreshSlots) {
     const TProject before = project;
     EXPECT_FALSE(NewProject(project, ValveSelection{}));
     EXPECT_EQ(project, before);
-    SetProgramFolder(test::BuiltProgramFolder());
 }
 
 // A file read into a project whose every field differs from what files give.

@@ -1,6 +1,7 @@
 #include "common/user_locale.h"
 #include "project/project.h"
 #include "project/slot_valve_check.h"
+#include "support/scoped_globals.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -53,16 +54,15 @@ TEST(Project, StateTexts) {
 }
 
 TEST(Project, PresettingText) {
-    SetCurrentLocale(UserLocale{});
+    const test::ScopedLocale locale(UserLocale{});
     EXPECT_EQ(PresettingText(-1000), u"");
     EXPECT_EQ(PresettingText(-1), u"None");
     EXPECT_EQ(PresettingText(2.5), u"2.50");
     EXPECT_EQ(PresettingText(0), u"0.00");
     EXPECT_EQ(PresettingText(-2), u"-2.00");
     EXPECT_EQ(PresettingText(-999.999), u"-1000.00");
-    SetCurrentLocale(UserLocale{.decimalSeparator = u','});
+    const test::ScopedLocale comma(UserLocale{.decimalSeparator = u','});
     EXPECT_EQ(PresettingText(3.14159), u"3,14");
-    SetCurrentLocale(UserLocale{});
 }
 
 TEST(Project, InitialiseBranchKeepsOnlyTheValveFlag) {

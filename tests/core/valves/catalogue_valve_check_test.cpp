@@ -10,6 +10,7 @@ namespace {
 
 TEST(CatalogueValveCheck, SetsEachSlotFromItsOwnValve) {
     test::FixtureCatalogue catalogue;
+    const test::ScopedValve valve{CurrentValve};
     catalogue.WriteValve("Maker", "Presetting.xml", {"<Type>0</Type>", "<K01>1</K01>"});
     catalogue.WriteValve("Maker", "Fixed.xml", {"<Type>9</Type>", "<K01>1</K01>"});
     catalogue.WriteValve("Maker", "Orifice.xml", {"<Type>2</Type>", "<K16>4</K16>"});
@@ -70,6 +71,7 @@ TEST(CatalogueValveCheck, TakesAValveWhoseDocumentRaisesAsOneThatCannotBeLoaded)
 
 TEST(CatalogueValveCheck, AnswersNoForTheCurrentValveGivenByItsKv) {
     test::FixtureCatalogue catalogue;
+    const test::ScopedValve valve{CurrentValve};
     catalogue.WriteValve("Maker", "Presetting.xml", {"<Type>0</Type>", "<K01>1</K01>"});
     TBranch slot;
     slot.Manufacturer = u"Maker";
