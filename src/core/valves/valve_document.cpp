@@ -53,7 +53,7 @@ bool LoadCharacteristic(TValve& valve) {
             ReadItem(xml, valve);
     }
     xml.Close();
-    if (valve.Type == 10)
+    if (valve.Type == kDirectKvKind)
         valve.Desc = Translate(u"Direct Kv");
     ClampPresetting(valve);
     UpdateKv(valve);
