@@ -52,7 +52,7 @@ bool LoadCharacteristic(TValve& valve) {
             ReadItem(xml, read);
     }
     xml.Close();
-    if (read.Type == 10)
+    if (read.Type == kDirectKvKind)
         read.Desc = Translate(u"Direct Kv");
     ClampPresetting(read);
     UpdateKv(read);

@@ -61,7 +61,7 @@ TEST_F(ShippedCatalogue, HoldsFourMakersAndThirtyTypesOfEveryKind) {
 TEST_F(ShippedCatalogue, EveryValveHasAPositiveKvAtBothEndsOfItsRange) {
     for (const ShippedValve& shipped : ShippedValves()) {
         const TValve range = Loaded(shipped, 0);
-        const double lowest = range.Type == 10 ? 1 : range.A01;
+        const double lowest = range.Type == kDirectKvKind ? 1 : range.A01;
         EXPECT_GT(Loaded(shipped, lowest).Kv, 0) << Named(shipped);
         EXPECT_GT(Loaded(shipped, range.A02).Kv, 0) << Named(shipped);
         EXPECT_LE(range.A01, range.A02) << Named(shipped);
