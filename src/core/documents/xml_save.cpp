@@ -24,6 +24,16 @@ void CXmlSave::WriteUnits(std::u16string_view units) {
     }
 }
 
+// A TAB, CR or LF would end the item on reading and put the reader's level off, so that every
+// later element came back empty: each is written as a blank.
+void CXmlSave::WriteValue(std::u16string_view text) {
+    for (const char16_t unit : text) {
+        const bool endsTheItem = unit == u'\t' || unit == u'\r' || unit == u'\n';
+        const char16_t written = endsTheItem ? u' ' : unit;
+        WriteUnits({&written, 1});
+    }
+}
+
 void CXmlSave::WriteIndent() {
     for (int32_t i = 0; i < Level; ++i)
         WriteUnits(u"\t");
@@ -56,7 +66,7 @@ void CXmlSave::WriteText(std::u16string_view name, std::u16string_view text) {
     WriteUnits(u"<");
     WriteUnits(name);
     WriteUnits(u">");
-    WriteUnits(text);
+    WriteValue(text);
     WriteUnits(u"</");
     WriteUnits(name);
     WriteUnits(u">\n");
