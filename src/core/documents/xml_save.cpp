@@ -9,7 +9,7 @@ constexpr std::u16string_view kDeclaration =
     u"<?xml version = \"1.0\" encoding = \"UNICODE\" standalone = \"yes\"?>";
 }
 
-CXmlSave::CXmlSave(ReplacingFile::StreamOpener opener) : file_(std::move(opener)) {}
+CXmlSave::CXmlSave(ReplacingFile::StreamFilter filter) : file_(std::move(filter)) {}
 
 bool CXmlSave::Open(const std::filesystem::path& path) {
     Level = 0;

@@ -17,7 +17,7 @@ public:
     int32_t Level = 0;
 
     CXmlSave() = default;
-    explicit CXmlSave(ReplacingFile::StreamOpener opener);
+    explicit CXmlSave(ReplacingFile::StreamFilter filter);
 
     bool Open(const std::filesystem::path& path);
     void WriteHeader();
