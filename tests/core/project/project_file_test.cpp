@@ -306,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](TProject& p) { p.State = 3; }},
         ReadCase{"TruncatedAfterOpeningTag", "<Project>\n" + Leaf("Name", "n", 1) + "\t<State>",
                  [](TProject& p) { p.Name = u"n"; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(ProjectFile, FailedReadsLeaveTheProjectUntouched) {
     const std::string declaration = test::Utf16Le(kDeclaration);
