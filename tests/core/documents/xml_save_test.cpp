@@ -134,18 +134,17 @@ TEST(XmlRoundTrip, GivesEveryValueBack) {
         // Six decimals first, then single precision.
         {{u"x", 0, false, 0.0000004}, u"x", 0},
         {{u"x", 0, false, 1.0000006}, u"x", 1.0000009536743164},
-        // "</" ends the text; after a TAB the rest of the line closes the root and ends reading.
+        // "</" ends the text.
         {{u"ab</cd", 1, true, 1}, u"ab", 1},
-        {{u"ab\tcd", 1, true, 1}, u"ab", -1},
+        // A TAB, CR or LF is written as a blank, so neither the text nor what follows is lost.
+        {{u"\ta\tb\rc\nd\r\n", 1, true, 1}, u" a b c d  ", 1},
     };
     for (const Case& c : cases) {
         const Leaves read = RoundTrip(c.written);
         EXPECT_EQ(read.text, c.text) << ToUtf8(c.written.text);
         EXPECT_EQ(read.real, c.real) << ToUtf8(c.written.text);
-        if (c.text == c.written.text) {
-            EXPECT_EQ(read.integer, c.written.integer);
-            EXPECT_EQ(read.flag, c.written.flag);
-        }
+        EXPECT_EQ(read.integer, c.written.integer) << ToUtf8(c.written.text);
+        EXPECT_EQ(read.flag, c.written.flag) << ToUtf8(c.written.text);
     }
 }
 

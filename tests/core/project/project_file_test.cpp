@@ -92,6 +92,27 @@ TEST_F(ProjectFile, RoundTripsByteForByte) {
     }
 }
 
+TEST_F(ProjectFile, LineBreaksInTextsAreWrittenAsBlanks) {
+    TProject typed = FullProject();
+    typed.Name = u"North\twing";
+    typed.Branches[1].Name = u"\tRiser\r\n2\n";
+    typed.Branches[1].Date = u"01.02.2024\r";
+    typed.Branches[2].Manufacturer = u"Maker\t";
+    const std::string written = Write(typed);
+
+    TProject read;
+    ASSERT_TRUE(ReadProject(File(written), read));
+    EXPECT_EQ(read.Name, u"North wing");
+    EXPECT_EQ(read.Branches[1].Name, u" Riser  2 ");
+    EXPECT_EQ(read.Branches[1].Date, u"01.02.2024 ");
+    EXPECT_EQ(read.Branches[2].Manufacturer, u"Maker ");
+    // Nothing after the texts is lost.
+    EXPECT_EQ(read.Branch_Count, 100);
+    EXPECT_EQ(read.Branches[1].Valve, typed.Branches[1].Valve);
+    EXPECT_EQ(read.Branches[100], typed.Branches[100]);
+    EXPECT_EQ(Write(read), written);
+}
+
 TEST_F(ProjectFile, GivesEveryStoredFieldBack) {
     TProject full = FullProject();
     full.Device = u"Tarvio";
