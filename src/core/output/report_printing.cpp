@@ -9,8 +9,11 @@ namespace tarvio {
 namespace {
 
 constexpr int kMaxMargin = 100;
-constexpr double kLinesPerPage = 75;
-constexpr double kPointsPerDotCentimetre = 27.8;
+// One seventy-fifth of the usable height is a line step.
+constexpr double kLineStepShare = 0.013333333333333334;
+// A line step in dots times this, divided by the dots a centimetre, is the font size in points
+// (a little under 72 / 2.54, so that the letters keep clear of the next line).
+constexpr double kPointsFactor = 27.8;
 
 // Dots per centimetre, held in single precision as the printing always has.
 float DotsPerCentimetre(int dotsPerInch) {
@@ -33,8 +36,8 @@ PrintLayout ReportPrintLayout(int dotsPerInchX, int dotsPerInchY, int pageHeight
 
     const double usableHeight = pageHeight - (top + bottom) * cmY * 0.1;
     PrintLayout layout;
-    layout.lineStep = std::max(Truncated(usableHeight * (1 / kLinesPerPage)), 1);
-    layout.fontSize = std::max(Truncated(layout.lineStep * kPointsPerDotCentimetre / cmY), 1);
+    layout.lineStep = std::max(Truncated(usableHeight * kLineStepShare), 1);
+    layout.fontSize = std::max(Truncated(layout.lineStep * kPointsFactor / cmY), 1);
     layout.topEdge = Truncated(cmY * top * 0.1);
     // Half the left margin: the text starts 12.5 mm in with the usual 25 mm.
     layout.leftEdge = Truncated(cmX * left * 0.05);

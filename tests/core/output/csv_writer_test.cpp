@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"TabsQuotesAndLineFeedsUnchanged",
                 {{u"a\tb", u"\"c\"\n"}},
                 "61 00 09 00 62 00 09 00 22 00 63 00 22 00 0A 00 0A 00 0A 00"}),
-    [](const testing::TestParamInfo<CsvCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<CsvCase>& test) { return test.param.name; });
 
 class CsvFileTest : public testing::Test {
 protected:

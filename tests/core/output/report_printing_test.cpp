@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"TinyPage", 600, 600, 10, {100, 100, 100}, {1, 1, 2362, 1181}},
         // a device without a resolution is taken as one of 1 dpi
         LayoutCase{"NoResolution", 0, 0, 7000, {25, 25, 25}, {93, 6566, 0, 0}}),
-    [](const testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<LayoutCase>& test) { return test.param.name; });
 
 TEST(PrintReportLines, PrintsEachLineOneStepLowerAndStartsAPageAtEachFormFeed) {
     test::RecordingPrintDevice device(600, 600, 7000);
