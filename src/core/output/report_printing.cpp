@@ -12,7 +12,7 @@ constexpr int kMaxMargin = 100;
 // One seventy-fifth of the usable height is a line step.
 constexpr double kLineStepShare = 0.013333333333333334;
 // A line step in dots times this, divided by the dots a centimetre, is the font size in points
-// (a little under 72 / 2.54, so that the letters keep clear of the next line).
+// (a little under the 72 / 2.54 points of a centimetre).
 constexpr double kPointsFactor = 27.8;
 
 // Dots per centimetre, held in single precision as the printing always has.
