@@ -11,10 +11,10 @@ using test::QuickRecordLines;
 class QuickRecordFile : public test::QuickRecordFixture {
 protected:
     // A file of records whose lines come one after another inside the root element.
-    std::filesystem::path File(const std::vector<std::vector<std::string>>& records,
+    std::filesystem::path File(const std::vector<std::vector<std::string>>& elements,
                                const std::string& name = "in.qrec") {
         std::vector<std::string> lines = {"<QuickRecords>"};
-        for (const auto& record : records)
+        for (const auto& record : elements)
             lines.insert(lines.end(), record.begin(), record.end());
         lines.push_back("</QuickRecords>");
         return Document(lines, name);
