@@ -1,8 +1,8 @@
 #include "documents/ini_file.h"
 
 #include "common/number.h"
+#include "common/utf16_file.h"
 #include "documents/replacing_file.h"
-#include "lang/utf16_file.h"
 
 #include <algorithm>
 

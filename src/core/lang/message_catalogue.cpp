@@ -2,12 +2,12 @@
 
 #include "common/error.h"
 #include "common/program_folder.h"
+#include "common/utf16_file.h"
 #include "documents/ini_file.h"
 #include "lang/language_index.h"
 #include "lang/lower_case.h"
 #include "lang/todo_file.h"
 #include "lang/translation_file.h"
-#include "lang/utf16_file.h"
 
 #include <system_error>
 #include <vector>

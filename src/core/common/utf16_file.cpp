@@ -1,4 +1,4 @@
-#include "lang/utf16_file.h"
+#include "common/utf16_file.h"
 
 #include <fstream>
 #include <iterator>
