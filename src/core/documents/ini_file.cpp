@@ -1,5 +1,6 @@
 #include "documents/ini_file.h"
 
+#include "common/file_bytes.h"
 #include "common/number.h"
 #include "common/utf16_file.h"
 #include "documents/replacing_file.h"

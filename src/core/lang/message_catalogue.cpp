@@ -1,6 +1,7 @@
 #include "lang/message_catalogue.h"
 
 #include "common/error.h"
+#include "common/file_bytes.h"
 #include "common/program_folder.h"
 #include "common/utf16_file.h"
 #include "documents/ini_file.h"

@@ -1,5 +1,6 @@
 #include "project/project_file.h"
 #include "support/cli_run.h"
+#include "support/not_a_file.h"
 #include "support/test_folders.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,19 @@ TEST_F(TreeCommand, FailsOnAFileThatCannotBeRead) {
     EXPECT_TRUE(result.out.empty());
     EXPECT_NE(result.err.find("missing.proj"), std::string::npos);
 }
+
+class TreeCommandOf : public TreeCommand, public testing::WithParamInterface<test::NotAFile> {};
+
+TEST_P(TreeCommandOf, FailsAsOnAFileThatCannotBeRead) {
+    const auto path = folder / "other.proj";
+    test::MakeNotAFile(GetParam(), path, test::ReadBytes(folder / "school.proj"));
+    const CliResult result = Cli(folder, "tree '" + path.string() + "'");
+    EXPECT_EQ(result.status, 1) << result.err;
+    EXPECT_TRUE(result.out.empty());
+    EXPECT_EQ(result.err, "tarvio-cli: cannot read " + path.string() + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(NotAFile, TreeCommandOf, testing::ValuesIn(test::kNotFiles));
 
 TEST_F(TreeCommand, FailsWithTheLookupsTextWhenTheLanguageFileIsMissing) {
     const auto data = folder / "data";

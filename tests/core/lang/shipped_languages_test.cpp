@@ -1,3 +1,4 @@
+#include "common/file_bytes.h"
 #include "common/program_folder.h"
 #include "common/utf16_file.h"
 #include "lang/lower_case.h"
