@@ -52,9 +52,11 @@ private:
     int fd_;
 };
 
-// Up to limit bytes from the descriptor's position to its end; nothing on a read error.
-std::optional<std::string> ReadUpTo(int fd, std::size_t limit) {
+// Up to limit bytes from the descriptor's position to its end, room made for the size expected;
+// nothing on a read error.
+std::optional<std::string> ReadUpTo(int fd, std::size_t expected, std::size_t limit) {
     std::string bytes;
+    bytes.reserve(expected);
     char buffer[64 * 1024];
     while (bytes.size() < limit) {
         const ssize_t count = ::read(fd, buffer, sizeof buffer);
@@ -83,7 +85,7 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
         static_cast<std::uintmax_t>(status.st_size) > kMaxFileBytes)
         return std::nullopt;
     // One byte more than allowed tells a file that grew since fstat.
-    auto bytes = ReadUpTo(file.Get(), kMaxFileBytes + 1);
+    auto bytes = ReadUpTo(file.Get(), static_cast<std::size_t>(status.st_size), kMaxFileBytes + 1);
     if (!bytes || bytes->size() > kMaxFileBytes)
         return std::nullopt;
     return bytes;
