@@ -5,6 +5,15 @@
 
 #include <gtest/gtest.h>
 
+// gcc names the address sanitizer by a macro, clang by a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define TARVIO_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARVIO_ADDRESS_SANITIZER
+#endif
+#endif
+
 namespace tarvio {
 namespace {
 
@@ -110,6 +119,20 @@ TEST_P(TreeCommandOf, FailsAsOnAFileThatCannotBeRead) {
 }
 
 INSTANTIATE_TEST_SUITE_P(NotAFile, TreeCommandOf, testing::ValuesIn(test::kNotFiles));
+
+TEST_F(TreeCommand, EndsWithOneLineAndStatusOneWhenMemoryRunsOut) {
+#ifdef TARVIO_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the sanitizer's own memory does not fit a data limit";
+#endif
+    const auto path = folder / "large.proj";
+    test::WriteBytes(path, test::ReadBytes(folder / "school.proj"));
+    std::filesystem::resize_file(path, kMaxFileBytes);
+    const CliResult result = test::RunCli(
+        {"tree", path.string()}, {"XDG_CONFIG_HOME=" + (folder / "config").string()}, 8192);
+    EXPECT_EQ(result.status, 1) << result.err;
+    EXPECT_TRUE(result.out.empty());
+    EXPECT_EQ(result.err, "tarvio-cli: std::bad_alloc\n");
+}
 
 TEST_F(TreeCommand, FailsWithTheLookupsTextWhenTheLanguageFileIsMissing) {
     const auto data = folder / "data";
