@@ -3,6 +3,7 @@
 #ifdef _WIN32
 #include <fstream>
 #else
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
@@ -59,7 +60,7 @@ std::optional<std::string> ReadUpTo(int fd, std::size_t expected, std::size_t li
     bytes.reserve(expected);
     char buffer[64 * 1024];
     while (bytes.size() < limit) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        const ssize_t count = ::read(fd, buffer, std::min(sizeof buffer, limit - bytes.size()));
         if (count == 0)
             return bytes;
         if (count < 0) {
