@@ -67,8 +67,8 @@ TEST(RoomOrder, FindsIncludesFromAboveAndFromUnknownRooms) {
     test::WriteBytes(scratch / "garden" / "b.h", "#include \"common/text.h\"\n");
     test::WriteBytes(scratch / "lang" / "c.txt", "#include \"main/x.h\"\n");
     EXPECT_EQ(IncludesFromAbove(scratch.Path()),
-              (std::vector<std::string>{"lang/a.cpp includes units/flow.h",
-                                        "garden/b.h includes common/text.h"}));
+              (std::vector<std::string>{"garden/b.h includes common/text.h",
+                                        "lang/a.cpp includes units/flow.h"}));
 }
 
 } // namespace
