@@ -1,6 +1,7 @@
 // record-copy: a record file read as the records window's Open reads it and written as its Save
 // writes it.
 #include "cli/cli_command.h"
+#include "common/text.h"
 #include "lang/message_catalogue.h"
 #include "records/record_file.h"
 #include "valves/process_valves.h"
@@ -22,7 +23,7 @@ int RunRecordCopy(Invocation& invocation) {
         throw FileFailure{"cannot read " + source};
     const std::filesystem::path target = RecordFilePath(ArgumentPath(invocation.Arguments()[1]));
     if (!WriteRecordFile(target, record))
-        throw FileFailure{"cannot write " + target.string()};
+        throw FileFailure{"cannot write " + ToUtf8(FromPath(target))};
     return 0;
 }
 
