@@ -1,10 +1,10 @@
 // The INI reader under both of its files: the input as the settings file, loaded and saved
 // twice over, and as the language index, its file names taken inside the language folder.
 #include "documents/ini_file.h"
-#include "documents/settings.h"
 #include "fuzz_support.h"
 #include "lang/language_index.h"
 #include "lang/message_catalogue.h"
+#include "settings/settings.h"
 #include "units/flow.h"
 #include "units/pressure.h"
 

@@ -4,9 +4,9 @@
 
 #include "common/number.h"
 #include "documents/ini_file.h"
-#include "documents/settings.h"
 #include "project/project_file.h"
 #include "records/record_file.h"
+#include "settings/settings.h"
 #include "support/test_folders.h"
 
 #include <chrono>
