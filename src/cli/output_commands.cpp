@@ -5,7 +5,6 @@
 #include "common/error.h"
 #include "common/text.h"
 #include "documents/replacing_file.h"
-#include "documents/settings.h"
 #include "lang/message_catalogue.h"
 #include "lang/translate.h"
 #include "output/export_file.h"
@@ -13,6 +12,7 @@
 #include "output/project_report.h"
 #include "print/pdf_report.h"
 #include "print/settings_margins.h"
+#include "settings/settings.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "documents/settings.h"
 #include "output/report_printing.h"
+#include "settings/settings.h"
 
 namespace tarvio::print {
 
