@@ -5,12 +5,12 @@ namespace tarvio {
 namespace {
 
 Text Units(std::string_view bytes, int low, int high) {
-    Text units;
-    units.reserve(bytes.size() / 2);
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const auto lowByte = static_cast<unsigned char>(bytes[i + low]);
-        const auto highByte = static_cast<unsigned char>(bytes[i + high]);
-        units.push_back(static_cast<char16_t>(lowByte | (highByte << 8)));
+    // Sized first and filled by index, so that the loop runs over whole vectors of bytes.
+    Text units(bytes.size() / 2, u'\0');
+    for (size_t i = 0; i < units.size(); ++i) {
+        const auto lowByte = static_cast<unsigned char>(bytes[2 * i + low]);
+        const auto highByte = static_cast<unsigned char>(bytes[2 * i + high]);
+        units[i] = static_cast<char16_t>(lowByte | (highByte << 8));
     }
     return units;
 }

@@ -7,8 +7,67 @@
 namespace tarvio {
 
 namespace {
+
 constexpr size_t kHeaderLineLimit = 1024;
+
+char16_t Exchanged(char16_t unit) {
+    return static_cast<char16_t>((unit >> 8) | (unit << 8));
 }
+
+bool EndsItem(char16_t c) {
+    return c == u'\n' || c == u'\t' || c == u'\r';
+}
+
+// The first unit from p on that is the mark or ends the item; end when there is none.
+const char16_t* FindMarkOrItemEnd(const char16_t* p, const char16_t* end, char16_t mark) {
+    while (p != end && *p != mark && !EndsItem(*p))
+        ++p;
+    return p;
+}
+
+enum class ItemEnd { LineEnd, ClosingTag, FileEnd };
+
+// One item from p on: the tag after "<" up to ">", the value up to "</", the closing tag's name
+// passed over up to ">". A TAB, CR or LF ends the item wherever it stands, except as the unit
+// after a "<" of the value, which is taken as it is.
+ItemEnd ScanItem(const char16_t*& p, const char16_t* end, Text& tag, Text& value) {
+    p = FindMarkOrItemEnd(p, end, u'<');
+    if (p == end)
+        return ItemEnd::FileEnd;
+    if (*p++ != u'<')
+        return ItemEnd::LineEnd;
+    const char16_t* start = p;
+    p = FindMarkOrItemEnd(p, end, u'>');
+    tag.assign(start, p);
+    if (p == end)
+        return ItemEnd::FileEnd;
+    if (*p++ != u'>')
+        return ItemEnd::LineEnd;
+    while (true) {
+        start = p;
+        p = FindMarkOrItemEnd(p, end, u'<');
+        value.append(start, p);
+        if (p == end)
+            return ItemEnd::FileEnd;
+        if (*p++ != u'<')
+            return ItemEnd::LineEnd;
+        if (p == end) {
+            value.push_back(u'<');
+            return ItemEnd::FileEnd;
+        }
+        const char16_t next = *p++;
+        if (next == u'/')
+            break;
+        value.push_back(u'<');
+        value.push_back(next);
+    }
+    p = FindMarkOrItemEnd(p, end, u'>');
+    if (p == end)
+        return ItemEnd::FileEnd;
+    return *p++ == u'>' ? ItemEnd::ClosingTag : ItemEnd::LineEnd;
+}
+
+} // namespace
 
 bool CXmlLoad::Open(const std::filesystem::path& path) {
     Close();
@@ -18,74 +77,49 @@ bool CXmlLoad::Open(const std::filesystem::path& path) {
     if (!bytes)
         return false;
     units_ = Utf16LeUnits(*bytes);
-    position_ = 0;
     return true;
 }
 
-bool CXmlLoad::AtEnd() const {
-    return !units_ || position_ >= units_->size();
-}
-
-char16_t CXmlLoad::ReadUnit(bool swap) {
-    const char16_t unit = (*units_)[position_++];
-    return swap ? static_cast<char16_t>((unit >> 8) | (unit << 8)) : unit;
+void CXmlLoad::MatchByteOrder() {
+    if (!units_ || SwapBytes == exchanged_)
+        return;
+    for (size_t i = position_; i < units_->size(); ++i)
+        (*units_)[i] = Exchanged((*units_)[i]);
+    exchanged_ = SwapBytes;
 }
 
 bool CXmlLoad::CheckHeader() {
-    if (AtEnd())
+    if (!units_ || position_ >= units_->size())
         return false;
-    SwapBytes = ReadUnit(false) == 0xFFFE;
-    Text line;
-    while (!AtEnd() && line.size() < kHeaderLineLimit) {
-        const char16_t c = ReadUnit(SwapBytes);
-        if (c == u'\n' || c == u'\t')
-            break;
-        line.push_back(c);
-    }
-    return line.find(u"xml") != Text::npos;
+    const char16_t mark = (*units_)[position_++];
+    SwapBytes = (exchanged_ ? Exchanged(mark) : mark) == 0xFFFE;
+    MatchByteOrder();
+    const std::u16string_view rest = std::u16string_view(*units_).substr(position_);
+    size_t length = 0;
+    while (length < rest.size() && length < kHeaderLineLimit && rest[length] != u'\n' &&
+           rest[length] != u'\t')
+        ++length;
+    const bool lineEnded = length < rest.size() && length < kHeaderLineLimit;
+    position_ += length + (lineEnded ? 1 : 0);
+    return rest.substr(0, length).find(u"xml") != std::u16string_view::npos;
 }
 
 int32_t CXmlLoad::ReadNext() {
     Tag.clear();
     Value.clear();
-    int state = 0;
-    while (true) {
-        if (AtEnd()) {
-            // The item cut off by the end is not delivered: "<State>" at the very end would
-            // otherwise reach the caller as an empty value at a raised level.
-            Level = 0;
-            return Level;
-        }
-        const char16_t c = ReadUnit(SwapBytes);
-        if (c == u'\n' || c == u'\t' || c == u'\r')
-            break;
-        if (state == 0) {
-            if (c == u'<')
-                state = 1;
-        } else if (state == 1) {
-            if (c == u'>')
-                state = 2;
-            else
-                Tag.push_back(c);
-        } else if (state == 2) {
-            if (c == u'<' && !AtEnd()) {
-                // The unit after "<" is taken as it is, line ends included.
-                const char16_t d = ReadUnit(SwapBytes);
-                if (d == u'/') {
-                    state = 3;
-                } else {
-                    Value.push_back(c);
-                    Value.push_back(d);
-                }
-            } else {
-                Value.push_back(c);
-            }
-        } else if (state == 3 && c == u'>') {
-            state = 4;
-            break;
-        }
+    MatchByteOrder();
+    const char16_t* const begin = units_ ? units_->data() : nullptr;
+    const char16_t* const end = units_ ? begin + units_->size() : nullptr;
+    const char16_t* p = begin + position_;
+    const ItemEnd itemEnd = ScanItem(p, end, Tag, Value);
+    position_ = static_cast<size_t>(p - begin);
+    if (itemEnd == ItemEnd::FileEnd) {
+        // The item cut off by the end is not delivered: "<State>" at the very end would
+        // otherwise reach the caller as an empty value at a raised level.
+        Level = 0;
+        return Level;
     }
-    if (state != 4 && Value.empty() && !Tag.empty())
+    if (itemEnd == ItemEnd::LineEnd && Value.empty() && !Tag.empty())
         Level += Tag.front() == u'/' ? -1 : 1;
     return Level;
 }
@@ -128,6 +162,7 @@ bool CXmlLoad::ReadFloat(std::u16string_view name, double& out) const {
 void CXmlLoad::Close() {
     units_.reset();
     position_ = 0;
+    exchanged_ = false;
 }
 
 } // namespace tarvio

@@ -34,11 +34,13 @@ public:
     void Close();
 
 private:
-    bool AtEnd() const;
-    char16_t ReadUnit(bool swap);
+    // Exchanges the bytes of the units still to read once SwapBytes asks for the other order.
+    void MatchByteOrder();
 
     std::optional<Text> units_;
     size_t position_ = 0;
+    // Whether the units from position_ on are exchanged already.
+    bool exchanged_ = false;
 };
 
 } // namespace tarvio
