@@ -1,8 +1,14 @@
 #include "documents/xml_load.h"
 
 #include "common/file_bytes.h"
-#include "common/number.h"
-#include "common/utf16_file.h"
+
+#include <bit>
+#include <cstring>
+#include <utility>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace tarvio {
 
@@ -20,6 +26,22 @@ bool EndsItem(char16_t c) {
 
 // The first unit from p on that is the mark or ends the item; end when there is none.
 const char16_t* FindMarkOrItemEnd(const char16_t* p, const char16_t* end, char16_t mark) {
+#ifdef __SSE2__
+    // Eight units at a time while eight remain: the scan runs over every unit of a document.
+    const __m128i marks = _mm_set1_epi16(static_cast<short>(mark));
+    const __m128i lineFeeds = _mm_set1_epi16(u'\n');
+    const __m128i tabs = _mm_set1_epi16(u'\t');
+    const __m128i returns = _mm_set1_epi16(u'\r');
+    for (; end - p >= 8; p += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i found = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi16(units, marks), _mm_cmpeq_epi16(units, tabs)),
+            _mm_or_si128(_mm_cmpeq_epi16(units, lineFeeds), _mm_cmpeq_epi16(units, returns)));
+        const auto bytes = static_cast<unsigned>(_mm_movemask_epi8(found));
+        if (bytes != 0)
+            return p + std::countr_zero(bytes) / 2;
+    }
+#endif
     while (p != end && *p != mark && !EndsItem(*p))
         ++p;
     return p;
@@ -27,9 +49,9 @@ const char16_t* FindMarkOrItemEnd(const char16_t* p, const char16_t* end, char16
 
 enum class ItemEnd { LineEnd, ClosingTag, FileEnd };
 
-// One item from p on: the tag after "<" up to ">", the value up to "</", the closing tag's name
-// passed over up to ">". A TAB, CR or LF ends the item wherever it stands, except as the unit
-// after a "<" of the value, which is taken as it is.
+// One item from unit i on: the tag after "<" up to ">", the value up to "</", the closing tag's
+// name passed over up to ">". A TAB, CR or LF ends the item wherever it stands, except as the
+// unit after a "<" of the value, which is taken as it is.
 ItemEnd ScanItem(const char16_t*& p, const char16_t* end, Text& tag, Text& value) {
     p = FindMarkOrItemEnd(p, end, u'<');
     if (p == end)
@@ -38,7 +60,7 @@ ItemEnd ScanItem(const char16_t*& p, const char16_t* end, Text& tag, Text& value
         return ItemEnd::LineEnd;
     const char16_t* start = p;
     p = FindMarkOrItemEnd(p, end, u'>');
-    tag.assign(start, p);
+    tag.assign(start, static_cast<size_t>(p - start));
     if (p == end)
         return ItemEnd::FileEnd;
     if (*p++ != u'>')
@@ -46,7 +68,7 @@ ItemEnd ScanItem(const char16_t*& p, const char16_t* end, Text& tag, Text& value
     while (true) {
         start = p;
         p = FindMarkOrItemEnd(p, end, u'<');
-        value.append(start, p);
+        value.append(start, static_cast<size_t>(p - start));
         if (p == end)
             return ItemEnd::FileEnd;
         if (*p++ != u'<')
@@ -76,7 +98,17 @@ bool CXmlLoad::Open(const std::filesystem::path& path) {
     const auto bytes = ReadFileBytes(path);
     if (!bytes)
         return false;
-    units_ = Utf16LeUnits(*bytes);
+    // An odd trailing byte is the end of the file. The units are copied whole where the
+    // machine's order is the file's: the scan then reads them as they are.
+    units_.emplace(bytes->size() / 2);
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(units_->data(), bytes->data(), 2 * units_->size());
+    } else {
+        for (size_t i = 0; i < units_->size(); ++i)
+            (*units_)[i] =
+                static_cast<char16_t>(static_cast<unsigned char>((*bytes)[2 * i]) |
+                                      static_cast<unsigned char>((*bytes)[2 * i + 1]) << 8);
+    }
     return true;
 }
 
@@ -94,24 +126,25 @@ bool CXmlLoad::CheckHeader() {
     const char16_t mark = (*units_)[position_++];
     SwapBytes = (exchanged_ ? Exchanged(mark) : mark) == 0xFFFE;
     MatchByteOrder();
-    const std::u16string_view rest = std::u16string_view(*units_).substr(position_);
-    size_t length = 0;
-    while (length < rest.size() && length < kHeaderLineLimit && rest[length] != u'\n' &&
-           rest[length] != u'\t')
-        ++length;
-    const bool lineEnded = length < rest.size() && length < kHeaderLineLimit;
-    position_ += length + (lineEnded ? 1 : 0);
-    return rest.substr(0, length).find(u"xml") != std::u16string_view::npos;
+    Text line;
+    while (position_ < units_->size() && line.size() < kHeaderLineLimit) {
+        const char16_t c = (*units_)[position_++];
+        if (c == u'\n' || c == u'\t')
+            break;
+        line.push_back(c);
+    }
+    return line.find(u"xml") != Text::npos;
 }
 
-int32_t CXmlLoad::ReadNext() {
-    Tag.clear();
-    Value.clear();
+int32_t CXmlLoad::ReadItem() {
     MatchByteOrder();
-    const char16_t* const begin = units_ ? units_->data() : nullptr;
-    const char16_t* const end = units_ ? begin + units_->size() : nullptr;
+    if (!units_) {
+        Level = 0;
+        return Level;
+    }
+    const char16_t* const begin = units_->data();
     const char16_t* p = begin + position_;
-    const ItemEnd itemEnd = ScanItem(p, end, Tag, Value);
+    const ItemEnd itemEnd = ScanItem(p, begin + units_->size(), Tag, Value);
     position_ = static_cast<size_t>(p - begin);
     if (itemEnd == ItemEnd::FileEnd) {
         // The item cut off by the end is not delivered: "<State>" at the very end would
@@ -122,41 +155,6 @@ int32_t CXmlLoad::ReadNext() {
     if (itemEnd == ItemEnd::LineEnd && Value.empty() && !Tag.empty())
         Level += Tag.front() == u'/' ? -1 : 1;
     return Level;
-}
-
-bool CXmlLoad::ReadText(std::u16string_view name, Text& out) const {
-    if (Tag != name)
-        return false;
-    out = Value;
-    return true;
-}
-
-bool CXmlLoad::ReadInt(std::u16string_view name, int32_t& out) const {
-    if (Tag != name)
-        return false;
-    out = StrToInt(Value);
-    return true;
-}
-
-bool CXmlLoad::ReadByte(std::u16string_view name, uint8_t& out) const {
-    if (Tag != name)
-        return false;
-    out = static_cast<uint8_t>(StrToInt(Value) & 0xFF);
-    return true;
-}
-
-bool CXmlLoad::ReadBool(std::u16string_view name, bool& out) const {
-    if (Tag != name)
-        return false;
-    out = StrToInt(Value) > 0;
-    return true;
-}
-
-bool CXmlLoad::ReadFloat(std::u16string_view name, double& out) const {
-    if (Tag != name)
-        return false;
-    out = ParseNumber(Value);
-    return true;
 }
 
 void CXmlLoad::Close() {
