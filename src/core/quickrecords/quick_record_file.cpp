@@ -36,7 +36,7 @@ bool ReadQuickRecordFile(const std::filesystem::path& path, QuickRecords& record
             if (count == kMaxQuickRecords)
                 break;
             records.QuickRecordSet[static_cast<size_t>(count++)] = TQRecords{};
-        } else if (count > 0) {
+        } else if (count > 0 && !xml.Tag.empty()) { // a TAB of the indentation claims nothing
             ReadQuickRecordLeaf(xml, records.QuickRecordSet[static_cast<size_t>(count - 1)]);
         }
     } while (xml.Level != 0);

@@ -104,6 +104,8 @@ void ReadSecondSampleLeaf(const CXmlLoad& xml, TZaznamData& sample) {
 void ReadFirstRecord(CXmlLoad& xml, RecordModel& read, FirstRecordElements& first) {
     SampleCursor sample(kMaxRecordSamples);
     while (xml.ReadNext() != 0) {
+        if (xml.Tag.empty())
+            continue; // a TAB of the indentation claims nothing
         if (xml.Level == 1) {
             ReadFirstRecordLeaf(xml, first);
         } else if (xml.Level == 3) {
@@ -120,6 +122,8 @@ void ReadFirstRecord(CXmlLoad& xml, RecordModel& read, FirstRecordElements& firs
 void ReadSecondRecord(CXmlLoad& xml, RecordModel& read, ValveElements& valve) {
     SampleCursor sample(kMaxRecordSamples2);
     while (xml.ReadNext() != 0) {
+        if (xml.Tag.empty())
+            continue; // a TAB of the indentation claims nothing
         if (xml.Level == 1) {
             ReadValveLeaf(xml, valve);
         } else if (xml.Level == 3) {
