@@ -4,8 +4,10 @@
 #include "common/user_locale.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <system_error>
 
@@ -84,6 +86,41 @@ long LeadingDigitMagnitude(const DecimalParts& parts) {
     return exponent - static_cast<long>(firstFraction);
 }
 
+// Clinger's shortcut: a significand below 2^24 and a power of ten up to 10^10 are both exact in
+// single precision, so one multiplication or division rounds the decimal value once, as
+// from_chars does. Most document reals ("120.500000") take it; the rest go to from_chars.
+std::optional<float> ExactShortcut(const DecimalParts& parts) {
+    if constexpr (FLT_EVAL_METHOD != 0)
+        return std::nullopt; // wider intermediate results would round twice
+    constexpr uint32_t kExactLimit = uint32_t{1} << 24;
+    constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                      1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    constexpr int kLargestPower = 10;
+    if (parts.exponent.size() > 2)
+        return std::nullopt;
+    std::u16string_view fraction = parts.fraction;
+    while (!fraction.empty() && fraction.back() == u'0')
+        fraction.remove_suffix(1);
+    uint32_t significand = 0;
+    for (const std::u16string_view digits : {parts.integer, fraction}) {
+        for (const char16_t c : digits) {
+            significand = significand * 10 + static_cast<uint32_t>(c - u'0');
+            if (significand >= kExactLimit)
+                return std::nullopt;
+        }
+    }
+    int exponent = 0;
+    for (const char16_t c : parts.exponent)
+        exponent = exponent * 10 + (c - u'0');
+    if (parts.exponentNegative)
+        exponent = -exponent;
+    exponent -= static_cast<int>(fraction.size());
+    if (exponent < -kLargestPower || exponent > kLargestPower)
+        return std::nullopt;
+    const auto exact = static_cast<float>(significand);
+    return exponent >= 0 ? exact * kPowersOfTen[exponent] : exact / kPowersOfTen[-exponent];
+}
+
 void AppendDigits(std::string& ascii, std::u16string_view digits) {
     for (char16_t c : digits)
         ascii.push_back(static_cast<char>(c));
@@ -94,6 +131,10 @@ std::optional<double> ConvertSingle(std::u16string_view text, char16_t separator
     const auto parts = SplitDecimal(text, separator, separators);
     if (!parts)
         return std::nullopt;
+    if (const auto value = ExactShortcut(*parts)) {
+        const double widened = *value;
+        return parts->negative ? -widened : widened;
+    }
     // The digits with "." and "e" as from_chars takes them; most fit the string's own room.
     std::string ascii;
     ascii.reserve(parts->integer.size() + parts->fraction.size() + parts->exponent.size() + 4);
