@@ -106,6 +106,8 @@ bool ReadProjectItems(CXmlLoad& xml, TProject& project) {
     bool rootOpened = false;
     while (xml.ReadNext() != 0) {
         rootOpened = rootOpened || xml.Level > 0;
+        if (xml.Tag.empty())
+            continue; // a TAB of the indentation claims nothing
         if (xml.Level == 1) {
             ReadLeaf<TProject>(xml, kProjectFields, project);
         } else if (xml.Level == 3) {
