@@ -28,7 +28,12 @@ def figures(report):
         target = medians if kind == "aggregate" else singles
         target.setdefault(run_name(entry), entry)
     singles.update(medians)
-    return singles
+    # In the order the benchmarks were registered, whatever order they ran in.
+    order = lambda item: (
+        (item[1] or {}).get("family_index", 0),
+        (item[1] or {}).get("per_family_instance_index", 0),
+    )
+    return dict(sorted(singles.items(), key=order))
 
 
 def milliseconds(entry):
