@@ -102,7 +102,8 @@ bool CXmlLoad::Open(const std::filesystem::path& path) {
     // machine's order is the file's: the scan then reads them as they are.
     units_.emplace(bytes->size() / 2);
     if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(units_->data(), bytes->data(), 2 * units_->size());
+        if (!units_->empty()) // an empty vector may have no storage to copy into
+            std::memcpy(units_->data(), bytes->data(), 2 * units_->size());
     } else {
         for (size_t i = 0; i < units_->size(); ++i)
             (*units_)[i] =
