@@ -23,6 +23,7 @@ namespace tarvio::gui {
 class Dialogs;
 class ProjectTreeView;
 class TFUnitSel;
+class TNewRecordF;
 
 // The main window: the open project with its tree and property pages, the project and branch
 // commands, the title with its modified mark and the status line. Creating it builds the window;
@@ -39,6 +40,8 @@ public:
 
     // The unit selection dialog, created after this window.
     void AttachUnitDialog(TFUnitSel* dialog) { unitDialog_ = dialog; }
+    // The new record dialog, whose fields the settings save at exit takes.
+    void AttachNewRecordDialog(TNewRecordF* dialog) { newRecordDialog_ = dialog; }
 
     TProject& Project() { return session_.Project(); }
     const Settings& CurrentSettings() const { return settings_; }
@@ -100,6 +103,7 @@ private:
 
     Dialogs& dialogs_;
     TFUnitSel* unitDialog_ = nullptr;
+    TNewRecordF* newRecordDialog_ = nullptr;
 
     ProjectSession session_;
     Settings settings_;
