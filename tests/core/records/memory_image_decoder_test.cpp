@@ -1,5 +1,7 @@
 #include "core/records/memory_image_fixture.h"
 #include "records/memory_image_decoder.h"
+#include "records/record_file.h"
+#include "records/records_view.h"
 #include "valves/valve_document.h"
 
 #include <algorithm>
@@ -235,6 +237,32 @@ TEST_F(MemoryImageDecoder, ReadsOfTheImageNeverLeaveItsBuffer) {
     EXPECT_EQ(image.Byte(MemoryImage::kSize), 0);
     EXPECT_EQ(image.Byte(UINT32_MAX), 0);
     EXPECT_EQ(DeviceFloatAt(image, MemoryImage::kSize - 1), DeviceFloat(0x7F, 0, 0, 0));
+}
+
+TEST_F(MemoryImageDecoder, ADecodedRecordIsShownAndSavedAsAnyOther) {
+    const test::ScopedPressureUnit kiloPascal(2);
+    const test::ScopedFlowUnit litresPerHour(5);
+    ImageBuilder built;
+    built.Time(14, 5, 37, 9).Value(10000).Value(21.5f);
+    built.Time(14, 5, 38, 9).Float({0xFF, 0, 0, 0}).Float({0xFF, 0, 0, 0});
+    Decode(built, Header(7, built.End()));
+    const RecordsView view = MakeRecordsView(record);
+    ASSERT_EQ(view.table.size(), 3u);
+    EXPECT_EQ(view.table[1], (RecordTableRow{u"9.3.2026", u"14:05:37", u"10.0", u"6641", u"21.5"}));
+    EXPECT_EQ(view.table[2],
+              (RecordTableRow{u"9.3.2026", u"14:05:38", u"-----", u"-----", u"-----"}));
+
+    const test::ScratchFolder scratch;
+    ASSERT_TRUE(WriteRecordFile(scratch / "decoded", record));
+    RecordModel read;
+    TValve readValve;
+    TValve secondValve;
+    ASSERT_TRUE(ReadRecordFile(scratch / "decoded.reco", read, readValve, secondValve));
+    EXPECT_EQ(read.RecordCount, 2);
+    EXPECT_EQ(read.RecordSet[1], record.RecordSet[1]);
+    EXPECT_EQ(read.Valve, record.Valve);
+    EXPECT_EQ(read.Options, 7);
+    EXPECT_EQ(read.RecordTexts.Place, u"Boiler room");
 }
 
 // Garbled images of every layout and end: the count follows from the layout, and every text is
