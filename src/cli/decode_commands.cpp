@@ -1,10 +1,10 @@
 // decode: a memory image of the instrument decoded, as a read from the instrument decodes it,
 // into a record written as the records window's Save writes it.
 #include "cli/cli_command.h"
+#include "common/file_bytes.h"
 #include "common/number.h"
 #include "documents/ini_file.h"
 #include "lang/message_catalogue.h"
-#include "lang/utf16_file.h"
 #include "records/memory_image.h"
 #include "records/memory_image_decoder.h"
 #include "records/record_file.h"

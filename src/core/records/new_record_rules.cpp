@@ -53,12 +53,11 @@ std::optional<StartRefusal> StartNewRecord(const NewRecordFields& fields, const 
                                            TValve& valve, TRecordHeader& header) {
     const ChannelChoice channels =
         ChooseChannels(fields.pressure, fields.temperature, fields.flow, valve.IsDirectKv);
-    const RecordProposals& typed = fields.proposals;
 
     valve.Manufacturer = fields.maker;
     valve.Valve = FileFromTypeName(fields.type);
     LoadCharacteristic(valve);
-    valve.Presetting = StrToFloat(typed.presetting);
+    valve.Presetting = StrToFloat(fields.presetting);
     ClampPresetting(valve);
 
     header.ChannelFlags = channels.flags;
@@ -67,20 +66,20 @@ std::optional<StartRefusal> StartNewRecord(const NewRecordFields& fields, const 
     header.Presetting = HasPresetting(valve) ? valve.Presetting : -1.0;
     header.IsDirectKv = valve.IsDirectKv ? 1 : 0;
     header.DirectKv = valve.DirectKv;
-    header.Place = typed.place;
-    header.Description = typed.description;
+    header.Place = fields.place;
+    header.Description = fields.description;
 
     // Checked whole, before the header keeps the low 8 bits of each field.
-    const int32_t hours = StrToInt(typed.periodH);
-    const int32_t minutes = StrToInt(typed.periodM);
-    const int32_t seconds = StrToInt(typed.periodS);
+    const int32_t hours = StrToInt(fields.periodHours);
+    const int32_t minutes = StrToInt(fields.periodMinutes);
+    const int32_t seconds = StrToInt(fields.periodSeconds);
     if (PeriodIsWrong(hours, minutes, seconds))
         return StartRefusal{Translatable(u"Wrong period format"), false};
     header.PeriodHours = static_cast<uint8_t>(hours);
     header.PeriodMinutes = static_cast<uint8_t>(minutes);
     header.PeriodSeconds = static_cast<uint8_t>(seconds);
 
-    header.NumberOfSamples = StrToInt(typed.count);
+    header.NumberOfSamples = StrToInt(fields.number);
     if (header.NumberOfSamples < 1 || header.NumberOfSamples > kMaxRecordSamples)
         return StartRefusal{Translatable(u"Wrong number format"), true};
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/text.h"
-#include "documents/settings.h"
 #include "records/record_header.h"
 #include "valves/valve.h"
 
@@ -17,8 +16,13 @@ struct NewRecordFields {
     bool temperature = true;
     Text maker;
     Text type; // the type name the list shows
-    // Count, period, place, description and presetting: the texts kept in the settings file.
-    RecordProposals proposals;
+    Text presetting;
+    Text place;
+    Text description;
+    Text periodHours;
+    Text periodMinutes;
+    Text periodSeconds;
+    Text number;
 };
 
 // The channel flags of the ticked channels and whether they can be recorded: flow needs the

@@ -178,12 +178,20 @@ RecordProposals TNewRecordF::Proposals() const {
 }
 
 NewRecordFields TNewRecordF::Fields() const {
-    return {diaPressure_->isChecked(),
-            diaFlow_->isChecked(),
-            diaTemperature_->isChecked(),
-            FromQString(diaManufacturer_->currentText()),
-            FromQString(diaType_->currentText()),
-            Proposals()};
+    NewRecordFields fields;
+    fields.pressure = diaPressure_->isChecked();
+    fields.flow = diaFlow_->isChecked();
+    fields.temperature = diaTemperature_->isChecked();
+    fields.maker = FromQString(diaManufacturer_->currentText());
+    fields.type = FromQString(diaType_->currentText());
+    fields.presetting = FromQString(diaPresetting_->text());
+    fields.place = FromQString(diaPlace_->text());
+    fields.description = FromQString(diaDescription_->text());
+    fields.periodHours = FromQString(diaPeriodHod_->text());
+    fields.periodMinutes = FromQString(diaPeriodMin_->text());
+    fields.periodSeconds = FromQString(diaPeriodSec_->text());
+    fields.number = FromQString(diaNumber_->text());
+    return fields;
 }
 
 void TNewRecordF::showEvent(QShowEvent* event) {

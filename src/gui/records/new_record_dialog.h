@@ -1,7 +1,7 @@
 #pragma once
 
-#include "documents/settings.h"
 #include "records/new_record_rules.h"
+#include "settings/settings.h"
 
 #include <QDialog>
 

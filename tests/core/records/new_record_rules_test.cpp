@@ -1,6 +1,6 @@
 #include "common/error.h"
-#include "documents/settings.h"
 #include "records/new_record_rules.h"
+#include "settings/settings.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"
 
@@ -54,7 +54,13 @@ protected:
     NewRecordStart() {
         fields.maker = u"Brennvik";
         fields.type = u"BV-S DN15"; // presettings 0 to 8
-        fields.proposals = {u"100", u"0", u"1", u"30", u"Boiler room", u"Riser 3", u"3.5"};
+        fields.presetting = u"3.5";
+        fields.place = u"Boiler room";
+        fields.description = u"Riser 3";
+        fields.periodHours = u"0";
+        fields.periodMinutes = u"1";
+        fields.periodSeconds = u"30";
+        fields.number = u"100";
     }
     std::optional<StartRefusal> Start() { return StartNewRecord(fields, now, valve, header); }
 
@@ -115,7 +121,7 @@ TEST_F(NewRecordStart, TheNumberOfSamplesIsOneTo3500) {
     } cases[] = {{u"1", true},     {u"3500", true}, {u"0", false},
                  {u"3501", false}, {u"-1", false},  {u"+20", true}};
     for (const auto& c : cases) {
-        fields.proposals.count = c.count;
+        fields.number = c.count;
         const auto refusal = Start();
         EXPECT_EQ(refusal.has_value(), !c.accepted) << ToUtf8(c.count);
         if (refusal) {
@@ -132,9 +138,9 @@ TEST_F(NewRecordStart, AWrongPeriodIsRefusedBeforeItIsStored) {
     for (const auto& period : periods) {
         header = {};
         header.PeriodHours = 9;
-        fields.proposals.periodH = period[0];
-        fields.proposals.periodM = period[1];
-        fields.proposals.periodS = period[2];
+        fields.periodHours = period[0];
+        fields.periodMinutes = period[1];
+        fields.periodSeconds = period[2];
         const auto refusal = Start();
         ASSERT_TRUE(refusal.has_value()) << ToUtf8(period[0]) << ":" << ToUtf8(period[1]);
         EXPECT_EQ(refusal->message, u"Wrong period format");
@@ -147,7 +153,7 @@ TEST_F(NewRecordStart, AWrongPeriodIsRefusedBeforeItIsStored) {
 }
 
 TEST_F(NewRecordStart, ARefusedNumberLeavesThePeriodStoredAndTheTimeUntaken) {
-    fields.proposals.count = u"0";
+    fields.number = u"0";
     ASSERT_TRUE(Start().has_value());
     EXPECT_EQ(header.PeriodSeconds, 30);
     EXPECT_EQ(header.NumberOfSamples, 0);
@@ -156,19 +162,19 @@ TEST_F(NewRecordStart, ARefusedNumberLeavesThePeriodStoredAndTheTimeUntaken) {
 
 TEST_F(NewRecordStart, ATextThatIsNotANumberRaisesItsConversionError) {
     const struct {
-        Text RecordProposals::*field;
+        Text NewRecordFields::*field;
         const char16_t* text;
         const char16_t* message;
     } cases[] = {
-        {&RecordProposals::presetting, u"", u"'' is not a valid floating point value"},
-        {&RecordProposals::presetting, u"3,5", u"'3,5' is not a valid floating point value"},
-        {&RecordProposals::periodM, u"", u"'' is not a valid integer value"},
-        {&RecordProposals::periodS, u"1.5", u"'1.5' is not a valid integer value"},
-        {&RecordProposals::count, u"ten", u"'ten' is not a valid integer value"},
+        {&NewRecordFields::presetting, u"", u"'' is not a valid floating point value"},
+        {&NewRecordFields::presetting, u"3,5", u"'3,5' is not a valid floating point value"},
+        {&NewRecordFields::periodMinutes, u"", u"'' is not a valid integer value"},
+        {&NewRecordFields::periodSeconds, u"1.5", u"'1.5' is not a valid integer value"},
+        {&NewRecordFields::number, u"ten", u"'ten' is not a valid integer value"},
     };
     for (const auto& c : cases) {
         NewRecordFields typed = fields;
-        typed.proposals.*c.field = c.text;
+        typed.*c.field = c.text;
         header = {};
         try {
             StartNewRecord(typed, now, valve, header);
@@ -181,7 +187,7 @@ TEST_F(NewRecordStart, ATextThatIsNotANumberRaisesItsConversionError) {
 }
 
 TEST_F(NewRecordStart, ThePresettingIsBroughtIntoTheValvesRange) {
-    fields.proposals.presetting = u"12";
+    fields.presetting = u"12";
     ASSERT_EQ(Start(), std::nullopt);
     EXPECT_DOUBLE_EQ(header.Presetting, 8);
     EXPECT_EQ(PresettingHint(valve), u"( 0.00 to 8.00 )");

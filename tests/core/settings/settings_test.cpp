@@ -1,7 +1,7 @@
 #include "common/user_locale.h"
-#include "documents/settings.h"
 #include "documents/user_folder.h"
 #include "lang/message_catalogue.h"
+#include "settings/settings.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"
 #include "units/flow.h"

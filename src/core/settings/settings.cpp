@@ -1,4 +1,4 @@
-#include "documents/settings.h"
+#include "settings/settings.h"
 
 #include "common/number.h"
 #include "common/user_locale.h"
