@@ -24,13 +24,18 @@ bool HasExtension(const std::filesystem::path& file, std::u16string_view extensi
 bool TMainF::OpenFileFromCommandLine(const std::filesystem::path& file) {
     if (QApplication::activeModalWidget() != nullptr)
         return false;
-    if (HasExtension(file, u".reco") || HasExtension(file, u".qrec")) {
-        RunGuarded(dialogs_, this, [this, &file] {
-            dialogs_.Message(this, FromPath(file) + u"\n" + Translate(u"Error - cannot open file"),
-                             Translate(u"Error"));
-        });
-        return true;
-    }
+    // The records and quick records windows cannot open a file yet; until they can, the file
+    // is named and nothing else happens.
+    for (const auto& [extension, command] :
+         {std::pair{u".reco", u"Open record file"}, std::pair{u".qrec", u"Open quick record file"}})
+        if (HasExtension(file, extension)) {
+            RunGuarded(dialogs_, this, [this, &file, command] {
+                dialogs_.Message(
+                    this, FromPath(file) + u"\n" + Translate(u"This file cannot be opened yet"),
+                    Translate(command));
+            });
+            return true;
+        }
     if (!menus_.actOpenPrjFile->isEnabled())
         return false;
     RunGuarded(dialogs_, this, [this, &file] {

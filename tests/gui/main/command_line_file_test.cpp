@@ -72,6 +72,25 @@ TEST_F(MainWindowTest, AGivenFileThatCannotBeReadChangesNothing) {
     EXPECT_TRUE(dialogs.CallsOf(Kind::Message).empty());
 }
 
+TEST_F(MainWindowTest, AGivenRecordFileIsNamedAndLeavesTheProjectAsItWas) {
+    Start();
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"day.reco", "Open record file"},
+        {"DAY.QREC", "Open quick record file"},
+    };
+    for (const auto& [name, caption] : cases) {
+        dialogs.calls.clear();
+        const auto path = scratch / name;
+        tarvio::test::WriteBytes(path, "");
+        EXPECT_TRUE(window->OpenFileFromCommandLine(path));
+        const auto messages = dialogs.CallsOf(Kind::Message);
+        ASSERT_EQ(messages.size(), 1u) << name;
+        EXPECT_EQ(ToUtf8(messages[0].text), path.string() + "\nThis file cannot be opened yet");
+        EXPECT_EQ(ToUtf8(messages[0].caption), caption);
+        EXPECT_EQ(Title(), "Tarvio User Software - New project");
+    }
+}
+
 TEST_F(MainWindowTest, AGivenProjectWaitsWhileOpenIsDisabled) {
     Start();
     auto* open = Child<QAction>("actOpenPrjFile");
