@@ -5,6 +5,7 @@
 #include "main/command_states.h"
 #include "main/project_session.h"
 #include "main/project_tree.h"
+#include "output/export_file.h"
 #include "project/project.h"
 #include "settings/settings.h"
 
@@ -24,6 +25,7 @@ namespace tarvio::gui {
 class Dialogs;
 class ProjectTreeView;
 class TFUnitSel;
+class TTiskF;
 
 // The main window: the open project with its tree and property pages, the project and branch
 // commands, the title with its modified mark and the status line. Creating it builds the window;
@@ -40,6 +42,8 @@ public:
 
     // The unit selection dialog, created after this window.
     void AttachUnitDialog(TFUnitSel* dialog) { unitDialog_ = dialog; }
+    // The print preview, created after this window.
+    void AttachPrintPreview(TTiskF* preview) { printPreview_ = preview; }
 
     TProject& Project() { return session_.Project(); }
     const Settings& CurrentSettings() const { return settings_; }
@@ -69,6 +73,10 @@ public:
     void actMoveBranchDownExecute();
     void actUnitsExecute();
     void CmVyberPol();
+    void CmProjektPrint();
+    void menuitemExportXlsClick();
+    void menuitemExportHtmlClick();
+    void menuitemExportCsvClick();
 
     // Opens a file given on the command line or handed over by a later start, as its Open
     // command would. False, with nothing done, while a dialog is up or that command is disabled
@@ -105,9 +113,11 @@ private:
     bool SaveProjectAs();
     void ShowSaveFailure();
     bool MayReplace(const Text& path);
+    void ExportProject(ExportFormat format);
 
     Dialogs& dialogs_;
     TFUnitSel* unitDialog_ = nullptr;
+    TTiskF* printPreview_ = nullptr;
 
     ProjectSession session_;
     Settings settings_;
