@@ -10,6 +10,7 @@
 #include "settings/settings.h"
 
 #include <QMainWindow>
+#include <filesystem>
 #include <vector>
 
 class QLabel;
@@ -25,6 +26,7 @@ class Dialogs;
 class ProjectTreeView;
 class TFUnitSel;
 class TTiskF;
+class TNewRecordF;
 
 // The main window: the open project with its tree and property pages, the project and branch
 // commands, the title with its modified mark and the status line. Creating it builds the window;
@@ -43,6 +45,8 @@ public:
     void AttachUnitDialog(TFUnitSel* dialog) { unitDialog_ = dialog; }
     // The print preview, created after this window.
     void AttachPrintPreview(TTiskF* preview) { printPreview_ = preview; }
+    // The new record dialog, whose fields the settings save at exit takes.
+    void AttachNewRecordDialog(TNewRecordF* dialog) { newRecordDialog_ = dialog; }
 
     TProject& Project() { return session_.Project(); }
     const Settings& CurrentSettings() const { return settings_; }
@@ -77,6 +81,11 @@ public:
     void menuitemExportHtmlClick();
     void menuitemExportCsvClick();
 
+    // Opens a file given on the command line or handed over by a later start, as its Open
+    // command would. False, with nothing done, while a dialog is up or that command is disabled
+    // (an edit waits for confirmation), so that the caller tries again later.
+    bool OpenFileFromCommandLine(const std::filesystem::path& file);
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -101,6 +110,8 @@ private:
     // new project and a new branch take.
     static ValveSelection SelectionOfCurrentValve();
 
+    // Open after its dialog: the file read, the tree and the pages shown.
+    void OpenProjectFile(const std::filesystem::path& file);
     bool SaveProject();
     bool SaveProjectAs();
     void ShowSaveFailure();
@@ -110,6 +121,7 @@ private:
     Dialogs& dialogs_;
     TFUnitSel* unitDialog_ = nullptr;
     TTiskF* printPreview_ = nullptr;
+    TNewRecordF* newRecordDialog_ = nullptr;
 
     ProjectSession session_;
     Settings settings_;
