@@ -23,6 +23,7 @@ namespace tarvio::gui {
 class Dialogs;
 class ProjectTreeView;
 class TFUnitSel;
+class TRecordsF;
 
 // The main window: the open project with its tree and property pages, the project and branch
 // commands, the title with its modified mark and the status line. Creating it builds the window;
@@ -39,6 +40,8 @@ public:
 
     // The unit selection dialog, created after this window.
     void AttachUnitDialog(TFUnitSel* dialog) { unitDialog_ = dialog; }
+    // The records window, created after this window.
+    void AttachRecordsWindow(TRecordsF* window) { recordsWindow_ = window; }
 
     TProject& Project() { return session_.Project(); }
     const Settings& CurrentSettings() const { return settings_; }
@@ -67,6 +70,7 @@ public:
     void actMoveBranchUpExecute();
     void actMoveBranchDownExecute();
     void actUnitsExecute();
+    void actOpenRecordFileExecute();
     void CmVyberPol();
 
 protected:
@@ -100,6 +104,7 @@ private:
 
     Dialogs& dialogs_;
     TFUnitSel* unitDialog_ = nullptr;
+    TRecordsF* recordsWindow_ = nullptr;
 
     ProjectSession session_;
     Settings settings_;

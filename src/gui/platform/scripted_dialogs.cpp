@@ -50,9 +50,12 @@ std::optional<Text> ScriptedDialogs::InputBox(QWidget*, const Text& caption, con
     return Next(inputs, std::optional<Text>{});
 }
 
-bool ScriptedDialogs::PrinterSetup(QWidget*, QPrinter&) {
+bool ScriptedDialogs::PrinterSetup(QWidget*, QPrinter& printer) {
     calls.push_back({Kind::PrinterSetup, {}, {}});
-    return Next(printerSetups, false);
+    const bool confirmed = Next(printerSetups, false);
+    if (confirmed && preparePrinter)
+        preparePrinter(printer);
+    return confirmed;
 }
 
 bool ScriptedDialogs::RunModal(QDialog& dialog) {

@@ -23,6 +23,8 @@ public:
     std::deque<std::optional<Text>> fileNames;
     std::deque<std::optional<Text>> inputs;
     std::deque<bool> printerSetups;
+    // Sets up the printer of a confirmed printer set-up as the user would (a PDF file, say).
+    std::function<void(QPrinter&)> preparePrinter;
     // Each acts on the shown dialog as the user would and gives its result (true for OK).
     std::deque<std::function<bool(QDialog&)>> modals;
 
