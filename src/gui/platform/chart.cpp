@@ -6,8 +6,10 @@
 #include <QBarSet>
 #include <QChart>
 #include <QCursor>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGraphicsItem>
+#include <QGraphicsLayout>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPainterPath>
@@ -106,7 +108,9 @@ public:
     }
 
     void SetLook(const QFont& font, const QPen& pen) {
+        // In pixels, so that the labels keep their size on a printer of any resolution.
         font_ = font;
+        font_.setPixelSize(QFontInfo(font).pixelSize());
         pen_ = pen;
     }
     double Height() const { return QFontMetricsF(font_).height(); }
@@ -315,11 +319,18 @@ bool Chart::Print(QPrinter& printer, const QMarginsF& millimetres) {
     const QSizeF layout = target.size() / scale;
     QChart* shown = chart();
     const QSizeF screenSize = shown->size();
-    shown->resize(layout);
-    UpdateBottomStep();
+    // The axes take the step for the new size before anything is drawn.
+    const auto layOut = [this, shown](const QSizeF& size) {
+        shown->resize(size);
+        if (QGraphicsLayout* laidOut = shown->layout())
+            laidOut->activate();
+        UpdateBottomStep();
+        if (QGraphicsLayout* laidOut = shown->layout())
+            laidOut->activate();
+    };
+    layOut(layout);
     scene()->render(&painter, target, QRectF(shown->pos(), layout), Qt::IgnoreAspectRatio);
-    shown->resize(screenSize);
-    UpdateBottomStep();
+    layOut(screenSize);
     return painter.end();
 }
 

@@ -203,6 +203,11 @@ TEST_F(RecordsWindowTest, SaveWritesTheRecordUnderItsExtensionOrSaysItFailed) {
 
 TEST_F(RecordsWindowTest, AChartPrintsToPdfWithinTheMargins) {
     OpenFromMain(RecordFile("print.reco", 3500));
+    Records().show();
+    Records().findChild<QTabWidget*>("PageControl1")->setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    const double step = ChartOf(TRecordsF::kFlow).BottomIncrement();
+    const QSize size = ChartOf(TRecordsF::kFlow).size();
     const auto pdf = scratch / "chart.pdf";
     dialogs.printerSetups.push_back(true);
     dialogs.preparePrinter = [&](QPrinter& printer) {
@@ -216,12 +221,16 @@ TEST_F(RecordsWindowTest, AChartPrintsToPdfWithinTheMargins) {
     EXPECT_TRUE(dialogs.CallsOf(Kind::Message).empty());
     // The chart on screen keeps its size and its step.
     EXPECT_EQ(ChartOf(TRecordsF::kFlow).PointCount(), 3500);
+    EXPECT_EQ(ChartOf(TRecordsF::kFlow).size(), size);
+    EXPECT_EQ(ChartOf(TRecordsF::kFlow).BottomIncrement(), step);
+    EXPECT_GT(step, 1);
 
     // Cancelled, nothing is printed.
     std::filesystem::remove(pdf);
     dialogs.printerSetups.push_back(false);
     Trigger("diaPrintP");
     EXPECT_FALSE(std::filesystem::exists(pdf));
+    Records().hide();
 }
 
 TEST_F(RecordsWindowTest, EachShowingStartsOnTheTableWithTheTextsLookedUp) {
