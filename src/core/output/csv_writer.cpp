@@ -1,6 +1,6 @@
 #include "output/csv_writer.h"
 
-#include "lang/utf16_file.h"
+#include "common/utf16_file.h"
 #include "output/export_file.h"
 
 #include <fstream>

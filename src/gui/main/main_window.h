@@ -1,12 +1,12 @@
 #pragma once
 
 #include "common/text.h"
-#include "documents/settings.h"
 #include "gui/main/main_menus.h"
 #include "main/command_states.h"
 #include "main/project_session.h"
 #include "main/project_tree.h"
 #include "project/project.h"
+#include "settings/settings.h"
 
 #include <QMainWindow>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "core/output/hex_bytes.h"
-#include "core/output/small_disk.h"
 #include "core/output/table_of.h"
 #include "output/csv_writer.h"
+#include "support/small_disk.h"
 #include "support/test_folders.h"
 
 #include <gtest/gtest.h>

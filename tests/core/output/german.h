@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/program_folder.h"
 #include "lang/message_catalogue.h"
+#include "support/scoped_globals.h"
 #include "support/test_folders.h"
 
 #include <filesystem>
@@ -9,27 +9,24 @@
 namespace tarvio::test {
 
 // German texts for one test, from a copy of the shipped language folder (loading a language
-// rewrites its to-do file); the program folder comes back when the test ends.
+// rewrites its to-do file); the program folder and the catalogue come back when the test ends.
 class German {
 public:
-    German() : folder_(ProgramFolder()) {
-        std::filesystem::copy(BuiltProgramFolder() / "language", scratch_ / "language");
-        SetProgramFolder(scratch_.Path() / "");
+    German() : folder_(Copied(scratch_)) {
         LoadLanguageIndex();
         SetCurrentLanguage(1);
         LoadTranslationTable();
     }
-    ~German() {
-        SetCurrentLanguage(0);
-        SetProgramFolder(folder_);
-        LoadLanguageIndex();
-    }
-    German(const German&) = delete;
-    German& operator=(const German&) = delete;
 
 private:
-    std::filesystem::path folder_;
+    static std::filesystem::path Copied(const ScratchFolder& scratch) {
+        std::filesystem::copy(BuiltProgramFolder() / "language", scratch / "language");
+        return scratch.Path() / "";
+    }
+
     ScratchFolder scratch_;
+    ScopedProgramFolder folder_;
+    ScopedMessageCatalogue catalogue_;
 };
 
 } // namespace tarvio::test

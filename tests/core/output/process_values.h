@@ -1,41 +1,31 @@
 #pragma once
 
 #include "common/user_locale.h"
-#include "lang/message_catalogue.h"
+#include "support/scoped_globals.h"
 #include "units/flow.h"
 #include "units/pressure.h"
 
 namespace tarvio::test {
 
-// The units, the user's decimal separator and the language one test works in; the previous
-// ones come back when the test ends.
+// The units, the user's decimal separator and the language (English) one test works in; the
+// previous ones come back when the test ends.
 class ProcessValues {
 public:
     explicit ProcessValues(PressureUnit pressure = kDefaultPressureUnit,
                            FlowUnit flow = kDefaultFlowUnit, char16_t separator = u'.')
-        : pressure_(CurrentPressure), flow_(CurrentFlow), locale_(CurrentLocale()),
-          language_(CurrentLanguage()) {
-        CurrentPressure.unit = pressure;
-        CurrentFlow.unit = flow;
-        UserLocale locale;
-        locale.decimalSeparator = separator;
-        SetCurrentLocale(locale);
-        SetCurrentLanguage(0);
-    }
-    ~ProcessValues() {
-        CurrentPressure = pressure_;
-        CurrentFlow = flow_;
-        SetCurrentLocale(locale_);
-        SetCurrentLanguage(language_);
-    }
-    ProcessValues(const ProcessValues&) = delete;
-    ProcessValues& operator=(const ProcessValues&) = delete;
+        : pressure_(pressure), flow_(flow), locale_(WithSeparator(separator)), catalogue_(0) {}
 
 private:
-    PressureValue pressure_;
-    FlowValue flow_;
-    UserLocale locale_;
-    int language_;
+    static UserLocale WithSeparator(char16_t separator) {
+        UserLocale locale;
+        locale.decimalSeparator = separator;
+        return locale;
+    }
+
+    ScopedPressureUnit pressure_;
+    ScopedFlowUnit flow_;
+    ScopedLocale locale_;
+    ScopedMessageCatalogue catalogue_;
 };
 
 } // namespace tarvio::test

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/user_locale.h"
-#include "lang/message_catalogue.h"
+#include "support/scoped_globals.h"
 #include "support/test_folders.h"
 #include "units/flow.h"
 #include "units/pressure.h"
@@ -15,19 +15,6 @@ namespace tarvio::test {
 // English, point as decimal separator, kPa and l/h; every process-wide value is given back.
 class QuickRecordFixture : public testing::Test {
 protected:
-    void SetUp() override {
-        SetCurrentLocale(UserLocale{});
-        SetCurrentLanguage(0);
-        CurrentPressure = PressureValue{0, 2};
-        CurrentFlow = FlowValue{0, 5};
-    }
-    void TearDown() override {
-        SetCurrentLocale(locale_);
-        SetCurrentLanguage(language_);
-        CurrentPressure = pressure_;
-        CurrentFlow = flow_;
-    }
-
     // A quick record document of the given lines below its declaration.
     std::filesystem::path Document(const std::vector<std::string>& lines,
                                    const std::string& name = "in.qrec") {
@@ -42,10 +29,10 @@ protected:
     ScratchFolder scratch;
 
 private:
-    UserLocale locale_ = CurrentLocale();
-    int language_ = CurrentLanguage();
-    PressureValue pressure_ = CurrentPressure;
-    FlowValue flow_ = CurrentFlow;
+    ScopedLocale locale_{UserLocale{}};
+    ScopedMessageCatalogue catalogue_{0};
+    ScopedPressureUnit pressure_{2};
+    ScopedFlowUnit flow_{5};
 };
 
 // The lines of one QuickRecord element with the given leaf elements, such as "<Flow>1</Flow>".

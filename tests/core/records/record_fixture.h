@@ -1,10 +1,9 @@
 #pragma once
 
-#include "common/program_folder.h"
 #include "common/text.h"
 #include "common/user_locale.h"
-#include "lang/message_catalogue.h"
 #include "records/record.h"
+#include "support/scoped_globals.h"
 #include "support/test_folders.h"
 #include "units/flow.h"
 #include "units/pressure.h"
@@ -23,21 +22,6 @@ inline const std::string kDeclaration =
 // every process-wide value is given back as it was.
 class RecordFixture : public testing::Test {
 protected:
-    void SetUp() override {
-        SetProgramFolder(BuiltProgramFolder() / "");
-        SetCurrentLocale(UserLocale{});
-        SetCurrentLanguage(0);
-        CurrentPressure = PressureValue{0, 2};
-        CurrentFlow = FlowValue{0, 5};
-    }
-    void TearDown() override {
-        SetProgramFolder(folder_);
-        SetCurrentLocale(locale_);
-        SetCurrentLanguage(language_);
-        CurrentPressure = pressure_;
-        CurrentFlow = flow_;
-    }
-
     // A record document of the given lines (UTF-16LE, mark, declaration, LF line ends).
     std::filesystem::path Document(const std::vector<std::string>& lines,
                                    const std::string& name = "in.reco") {
@@ -51,11 +35,11 @@ protected:
     ScratchFolder scratch;
 
 private:
-    std::filesystem::path folder_ = ProgramFolder();
-    UserLocale locale_ = CurrentLocale();
-    int language_ = CurrentLanguage();
-    PressureValue pressure_ = CurrentPressure;
-    FlowValue flow_ = CurrentFlow;
+    ScopedProgramFolder folder_{BuiltProgramFolder() / ""};
+    ScopedLocale locale_{UserLocale{}};
+    ScopedMessageCatalogue catalogue_{0};
+    ScopedPressureUnit pressure_{2};
+    ScopedFlowUnit flow_{5};
 };
 
 // "%i" of a number, as a text.

@@ -1,4 +1,4 @@
-#include "documents/settings.h"
+#include "settings/settings.h"
 
 #include "common/error.h"
 #include "common/number.h"
