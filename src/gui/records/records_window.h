@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/text.h"
-#include "documents/settings.h"
+#include "settings/settings.h"
 #include "output/export_file.h"
 #include "records/record.h"
 #include "records/records_view.h"
