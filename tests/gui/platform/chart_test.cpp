@@ -1,7 +1,11 @@
 #include "gui/platform/chart.h"
 #include "support/qt_application.h"
 
+#include <QBarSeries>
+#include <QBarSet>
 #include <QCoreApplication>
+#include <QLineSeries>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace tarvio::gui {
@@ -83,6 +87,35 @@ TEST_F(ChartTest, BarsKeepEveryLabelRepeatedOrEmpty) {
     chart.SetTitleLines({u"Flow", u"  two  blanks"});
     EXPECT_EQ(chart.TitleLines().size(), 2u);
     EXPECT_EQ(chart.chart()->title().count("&nbsp;"), 4);
+}
+
+TEST_F(ChartTest, ThePointerOnTheCurveOrABarShowsTheNearestLabel) {
+    Chart line(Chart::Kind::Line, Qt::red);
+    line.show();
+    line.SetPoints({{0, 1, u"10:00:00"}, {1, 2, u"10:00:01"}, {3, 2, u"10:00:03"}});
+    auto* series = line.chart()->findChild<QLineSeries*>();
+    ASSERT_NE(series, nullptr);
+    // The place on the line under the pointer lies between two points.
+    const struct {
+        double x;
+        const char* label;
+    } cases[] = {{0.2, "10:00:00"},
+                 {0.6, "10:00:01"},
+                 {1.9, "10:00:01"},
+                 {2.1, "10:00:03"},
+                 {3.0, "10:00:03"}};
+    for (const auto& c : cases) {
+        emit series->hovered(QPointF(c.x, 1.5), true);
+        EXPECT_EQ(QToolTip::text().toStdString(), c.label) << c.x;
+    }
+
+    Chart bars(Chart::Kind::Bar, Qt::green);
+    bars.show();
+    bars.SetBars({1, 2}, {u"Riser", u"Boiler"});
+    auto* set = bars.chart()->findChild<QBarSet*>();
+    ASSERT_NE(set, nullptr);
+    emit set->hovered(true, 1);
+    EXPECT_EQ(QToolTip::text().toStdString(), "Boiler");
 }
 
 } // namespace
