@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 
 namespace tarvio {
@@ -47,18 +48,26 @@ const std::filesystem::path& RecordPath() {
     return path;
 }
 
+// Each time into a window just made, as the first record a run opens: the charts then change
+// from their empty axes to the record's.
 void ReadAndFillRecordsWindow(benchmark::State& state) {
     gui::QtDialogs dialogs;
-    gui::TRecordsF window(dialogs, nullptr);
-    window.resize(1300, 700);
-    window.show();
-    auto* grid = window.findChild<QTableWidget*>("StringGrid1");
     for (auto _ : state) {
-        window.ReadRecord(RecordPath());
+        state.PauseTiming();
+        auto window = std::make_unique<gui::TRecordsF>(dialogs, nullptr);
+        window->resize(1300, 700);
+        window->show();
+        QCoreApplication::processEvents();
+        auto* grid = window->findChild<QTableWidget*>("StringGrid1");
+        state.ResumeTiming();
+        window->ReadRecord(RecordPath());
         benchmark::DoNotOptimize(grid->grab());
         for (auto index :
              {gui::TRecordsF::kPressure, gui::TRecordsF::kFlow, gui::TRecordsF::kTemperature})
-            benchmark::DoNotOptimize(window.ChartOf(index).grab());
+            benchmark::DoNotOptimize(window->ChartOf(index).grab());
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(ReadAndFillRecordsWindow)->Unit(benchmark::kMillisecond);

@@ -231,16 +231,19 @@ Text Chart::LabelAt(double x) const {
     return texts_[static_cast<size_t>(found - xs_.begin())];
 }
 
+// Each axis takes its step before its range, so it never lays out ticks at the old step over
+// the new range.
 void Chart::SetLeftAxis(const AxisBounds& bounds) {
     chart()->zoomReset();
-    left_->setRange(bounds.minimum, bounds.maximum);
     // About ten ticks of a round step.
     const double span = bounds.maximum - bounds.minimum;
     if (span > 0 && std::isfinite(span))
         left_->setTickInterval(RoundStepUp(span / 10));
+    left_->setRange(bounds.minimum, bounds.maximum);
 }
 
 void Chart::SetBottomAxis(const AxisBounds& bounds) {
+    bottom_->setTickInterval(BottomStepFor(bounds.maximum - bounds.minimum));
     bottom_->setRange(bounds.minimum, bounds.maximum);
     UpdateBottomStep();
 }
@@ -265,10 +268,16 @@ double Chart::BottomIncrement() const {
     return bottom_->tickInterval();
 }
 
-void Chart::UpdateBottomStep() {
-    const double span = bottom_->max() - bottom_->min();
+double Chart::BottomStepFor(double span) const {
     const double width = chart()->plotArea().width();
-    const double step = AxisLabelStep(span > 0 ? width / span : 0, widestLabel_, 1);
+    // Before the chart has its size, a few ticks: thousands of them cost thousands of items.
+    if (!(width > 0) || !(span > 0))
+        return std::max(1.0, RoundStepUp(std::max(span, 1.0) / 10));
+    return AxisLabelStep(width / span, widestLabel_, 1);
+}
+
+void Chart::UpdateBottomStep() {
+    const double step = BottomStepFor(bottom_->max() - bottom_->min());
     if (step != bottom_->tickInterval())
         bottom_->setTickInterval(step);
     labels_->update();

@@ -68,6 +68,8 @@ public:
 
 private:
     void ShowTooltip(double x, bool shown);
+    // The step of the bottom axis over a span at the chart's present size.
+    double BottomStepFor(double span) const;
     void UpdateBottomStep();
 
     Kind kind_;

@@ -72,6 +72,14 @@ TEST_F(ChartTest, LinePointsKeepTheirLabelsAndTheStepKeepsLabelsApart) {
     EXPECT_EQ(chart.LabelAt(8), u"");
 }
 
+TEST_F(ChartTest, BeforeItHasASizeTheBottomAxisTakesAFewTicks) {
+    Chart chart(Chart::Kind::Line, Qt::blue);
+    chart.SetBottomAxis({-0.5, 3499.5});
+    EXPECT_EQ(chart.BottomIncrement(), 500);
+    chart.SetBottomAxis({-0.5, 4.5});
+    EXPECT_EQ(chart.BottomIncrement(), 1);
+}
+
 TEST_F(ChartTest, BarsKeepEveryLabelRepeatedOrEmpty) {
     Chart chart(Chart::Kind::Bar, Qt::darkCyan);
     const std::vector<Text> labels = {u"Riser", u"", u"Riser", u"Boiler"};
