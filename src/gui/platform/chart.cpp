@@ -17,7 +17,6 @@
 #include <QToolTip>
 #include <QValueAxis>
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace tarvio::gui {
@@ -125,9 +124,9 @@ private:
 };
 
 Chart::Chart(Kind kind, const QColor& colour, QWidget* parent)
-    : QChartView(parent), kind_(kind), colour_(colour) {
-    auto* chart = new QChart;
-    setChart(chart);
+    // The view owns the chart handed to it here; one set later would be the caller's to free.
+    : QChartView(new QChart, parent), kind_(kind), colour_(colour) {
+    QChart* chart = this->chart();
     chart->legend()->hide();
     setRubberBand(QChartView::RectangleRubberBand);
 

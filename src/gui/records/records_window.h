@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 class QAction;
