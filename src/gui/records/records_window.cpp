@@ -148,6 +148,7 @@ void TRecordsF::actSavaAsRecordExecute() {
     const Text written = FromPath(RecordFilePath(ToPath(*chosen)));
     if (!MayReplace(*chosen, written))
         return;
+    StatusText({});
     if (!WriteRecordFile(ToPath(written), record_)) {
         ShowFileError();
         return;

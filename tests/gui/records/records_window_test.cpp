@@ -192,13 +192,29 @@ TEST_F(RecordsWindowTest, SaveWritesTheRecordUnderItsExtensionOrSaysItFailed) {
     EXPECT_EQ(Status(), "Record was saved successfully");
     EXPECT_EQ(dialogs.CallsOf(Kind::Save).front().text, u"reco");
 
+    // "copy" is not the name the dialog asked about: replacing copy.reco is asked here.
+    tarvio::test::WriteBytes(scratch / "copy.reco", "kept");
     dialogs.calls.clear();
-    Wait(150);
+    dialogs.fileNames.push_back(FromPath(scratch / "copy"));
+    dialogs.answers.push_back(false);
+    Trigger("actSavaAsRecord1");
+    ASSERT_EQ(dialogs.CallsOf(Kind::Question).size(), 1u);
+    EXPECT_EQ(dialogs.CallsOf(Kind::Question)[0].text,
+              FromPath(scratch / "copy.reco") + u"\nThe file already exists. Replace it?");
+    EXPECT_EQ(ReadBytes(scratch / "copy.reco"), "kept");
+    dialogs.fileNames.push_back(FromPath(scratch / "copy"));
+    dialogs.answers.push_back(true);
+    Trigger("actSavaAsRecord1");
+    EXPECT_EQ(ReadBytes(scratch / "copy.reco"), ReadBytes(source));
+
+    // A failure never leaves the success of the save before on the status line.
+    EXPECT_EQ(Status(), "Record was saved successfully");
+    dialogs.calls.clear();
     dialogs.fileNames.push_back(FromPath(scratch / "missing" / "copy.reco"));
     Trigger("actSavaAsRecord1");
     ASSERT_EQ(dialogs.CallsOf(Kind::Message).size(), 1u);
     EXPECT_EQ(dialogs.CallsOf(Kind::Message)[0].text, u"Error - cannot open file");
-    EXPECT_NE(Status(), "Record was saved successfully");
+    EXPECT_EQ(Status(), "");
 }
 
 TEST_F(RecordsWindowTest, AChartPrintsToPdfWithinTheMargins) {
