@@ -5,6 +5,7 @@
 #include "main/command_states.h"
 #include "main/project_session.h"
 #include "main/project_tree.h"
+#include "output/export_file.h"
 #include "project/project.h"
 #include "settings/settings.h"
 
@@ -24,6 +25,7 @@ class Dialogs;
 class ProjectTreeView;
 class TFUnitSel;
 class TRecordsF;
+class TTiskF;
 
 // The main window: the open project with its tree and property pages, the project and branch
 // commands, the title with its modified mark and the status line. Creating it builds the window;
@@ -42,6 +44,8 @@ public:
     void AttachUnitDialog(TFUnitSel* dialog) { unitDialog_ = dialog; }
     // The records window, created after this window.
     void AttachRecordsWindow(TRecordsF* window) { recordsWindow_ = window; }
+    // The print preview, created after this window.
+    void AttachPrintPreview(TTiskF* preview) { printPreview_ = preview; }
 
     TProject& Project() { return session_.Project(); }
     const Settings& CurrentSettings() const { return settings_; }
@@ -72,6 +76,10 @@ public:
     void actUnitsExecute();
     void actOpenRecordFileExecute();
     void CmVyberPol();
+    void CmProjektPrint();
+    void menuitemExportXlsClick();
+    void menuitemExportHtmlClick();
+    void menuitemExportCsvClick();
 
 protected:
     bool event(QEvent* event) override;
@@ -101,10 +109,12 @@ private:
     bool SaveProjectAs();
     void ShowSaveFailure();
     bool MayReplace(const Text& path);
+    void ExportProject(ExportFormat format);
 
     Dialogs& dialogs_;
     TFUnitSel* unitDialog_ = nullptr;
     TRecordsF* recordsWindow_ = nullptr;
+    TTiskF* printPreview_ = nullptr;
 
     ProjectSession session_;
     Settings settings_;

@@ -9,6 +9,7 @@ ProgramWindows::ProgramWindows(Dialogs& dialogs)
       formQuickRecords(new TformQuickRecords(mainF.get())) {
     mainF->AttachUnitDialog(fUnitSel);
     mainF->AttachRecordsWindow(recordsF);
+    mainF->AttachPrintPreview(tiskF);
 }
 
 } // namespace tarvio::gui

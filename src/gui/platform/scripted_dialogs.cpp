@@ -1,6 +1,9 @@
 #include "gui/platform/scripted_dialogs.h"
 
+#include "gui/platform/qt_text.h"
+
 #include <QDialog>
+#include <QPrinter>
 
 namespace tarvio::gui {
 
@@ -51,10 +54,14 @@ std::optional<Text> ScriptedDialogs::InputBox(QWidget*, const Text& caption, con
 }
 
 bool ScriptedDialogs::PrinterSetup(QWidget*, QPrinter& printer) {
-    calls.push_back({Kind::PrinterSetup, {}, {}});
     const bool confirmed = Next(printerSetups, false);
-    if (confirmed && preparePrinter)
-        preparePrinter(printer);
+    const std::optional<Text> file =
+        confirmed ? Next(printFiles, std::optional<Text>{}) : std::nullopt;
+    if (file) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(ToQString(*file));
+    }
+    calls.push_back({Kind::PrinterSetup, file.value_or(Text{}), {}});
     return confirmed;
 }
 

@@ -226,10 +226,7 @@ TEST_F(RecordsWindowTest, AChartPrintsToPdfWithinTheMargins) {
     const QSize size = ChartOf(TRecordsF::kFlow).size();
     const auto pdf = scratch / "chart.pdf";
     dialogs.printerSetups.push_back(true);
-    dialogs.preparePrinter = [&](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(pdf.string()));
-    };
+    dialogs.printFiles.push_back(FromPath(pdf));
     Trigger("diaPrintF");
     const std::string bytes = ReadBytes(pdf);
     ASSERT_GT(bytes.size(), 1000u);
