@@ -8,9 +8,7 @@
 #include "gui/platform/error_display.h"
 #include "gui/platform/qt_text.h"
 #include "lang/translate.h"
-#include "output/csv_writer.h"
-#include "output/html_writer.h"
-#include "output/xls_writer.h"
+#include "print/settings_margins.h"
 #include "records/record_file.h"
 #include "records/records_output.h"
 #include "valves/process_valves.h"
@@ -172,20 +170,7 @@ void TRecordsF::ExportTable(ExportFormat format, const Text& filter, const Text&
     const auto chosen = dialogs_.SaveFileName(this, filter, suffix);
     if (!chosen || !MayReplace(*chosen, ExportFileName(*chosen, format)))
         return;
-    const TextTable table = RecordsTable(view_);
-    bool saved = false;
-    switch (format) {
-    case ExportFormat::Xls:
-        saved = SaveGridAsXls(table, *chosen);
-        break;
-    case ExportFormat::Html:
-        saved = SaveGridAsHtml(table, *chosen);
-        break;
-    case ExportFormat::Csv:
-        saved = SaveGridAsCsv(table, *chosen, false);
-        break;
-    }
-    if (!saved)
+    if (!SaveRecordsTable(RecordsTable(view_), *chosen, format))
         ShowFileError();
 }
 
@@ -199,11 +184,11 @@ bool TRecordsF::MayReplace(const Text& chosen, const Text& written) {
 }
 
 void TRecordsF::Printtableofrecords1Click() {
-    if (!dialogs_.PrinterSetup(this, Printer()))
+    if (preview_ == nullptr || !dialogs_.PrinterSetup(this, preview_->Printer()))
         return;
-    const ReportLines report = RecordsReport(view_, record_.RecordTexts, record_.RecordCount);
-    static_cast<void>(report);
-    static_cast<void>(preview_);
+    preview_->ShowLines(RecordsReport(view_, record_.RecordTexts, record_.RecordCount).Lines());
+    if (dialogs_.RunModal(*preview_))
+        preview_->PrintPreviewText(print::SettingsMargins(settings_));
 }
 
 void TRecordsF::ZoomInClick(ChartIndex index) {

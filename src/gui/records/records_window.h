@@ -1,10 +1,10 @@
 #pragma once
 
 #include "common/text.h"
-#include "settings/settings.h"
 #include "output/export_file.h"
 #include "records/record.h"
 #include "records/records_view.h"
+#include "settings/settings.h"
 
 #include <QDialog>
 #include <array>

@@ -1,8 +1,11 @@
+#include "gui/output/print_preview.h"
 #include "records_window_fixture.h"
+#include "support/pdf_file.h"
 
 #include <QLineEdit>
 #include <QPrinter>
 #include <QTabWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace tarvio::gui::test {
@@ -228,10 +231,32 @@ TEST_F(RecordsWindowTest, AChartPrintsToPdfWithinTheMargins) {
     dialogs.printerSetups.push_back(true);
     dialogs.printFiles.push_back(FromPath(pdf));
     Trigger("diaPrintF");
-    const std::string bytes = ReadBytes(pdf);
-    ASSERT_GT(bytes.size(), 1000u);
-    EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
     EXPECT_TRUE(dialogs.CallsOf(Kind::Message).empty());
+    ASSERT_EQ(tarvio::test::PdfPageCount(pdf), 1);
+    // The settings' margins of 25 mm on every side of the A4 sheet: the title near the top one,
+    // the axis labels near the left one and the labels of the samples near the bottom one.
+    const tarvio::test::PdfLayout layout = tarvio::test::PdfWords(pdf);
+    ASSERT_FALSE(layout.words.empty());
+    const double margin = 25 * 72 / 25.4;
+    const double width = 595.3;
+    const double height = 841.9;
+    double left = width, top = height, right = 0, bottom = 0;
+    for (const tarvio::test::PdfWord& word : layout.words) {
+        left = std::min(left, word.xMin);
+        top = std::min(top, word.yMin);
+        right = std::max(right, word.xMax);
+        bottom = std::max(bottom, word.yMax);
+    }
+    EXPECT_GE(left, margin);
+    EXPECT_LT(left, margin + 30);
+    EXPECT_GE(top, margin);
+    EXPECT_LT(top, margin + 30);
+    EXPECT_LE(right, width - margin);
+    EXPECT_LE(bottom, height - margin);
+    EXPECT_GT(bottom, height - margin - 40);
+    const std::string text = tarvio::test::PdfText(pdf);
+    for (const char* word : {"Boiler room", "Flow [l/h]", "7.3.2014 10:00:00"})
+        EXPECT_NE(text.find(word), std::string::npos) << word << "\n" << text;
     // The chart on screen keeps its size and its step.
     EXPECT_EQ(ChartOf(TRecordsF::kFlow).PointCount(), 3500);
     EXPECT_EQ(ChartOf(TRecordsF::kFlow).size(), size);
@@ -244,6 +269,31 @@ TEST_F(RecordsWindowTest, AChartPrintsToPdfWithinTheMargins) {
     Trigger("diaPrintP");
     EXPECT_FALSE(std::filesystem::exists(pdf));
     Records().hide();
+}
+
+TEST_F(RecordsWindowTest, TheTableOfRecordsPrintsThroughThePreview) {
+    OpenFromMain(RecordFile("table.reco", 61));
+    const auto pdf = scratch / "table.pdf";
+    // Cancelled at the printer set-up, the preview is not shown.
+    dialogs.calls.clear();
+    Trigger("diaPrint");
+    EXPECT_TRUE(dialogs.CallsOf(Kind::Modal).empty());
+
+    std::vector<Text> shown;
+    dialogs.printerSetups.push_back(true);
+    dialogs.printFiles.push_back(FromPath(pdf));
+    dialogs.modals.push_back([&](QDialog& preview) {
+        shown = static_cast<TTiskF&>(preview).Lines();
+        return true;
+    });
+    Trigger("diaPrint");
+    ASSERT_EQ(dialogs.CallsOf(Kind::Modal).size(), 1u);
+    ASSERT_GT(shown.size(), 80u);
+    EXPECT_EQ(shown[0], u" ");
+    EXPECT_EQ(shown[3], u"Place                : Boiler  room      ");
+    EXPECT_EQ(shown.back().substr(0, 36), u"          7.3.2014          10:01:00");
+    ASSERT_EQ(tarvio::test::PdfPageCount(pdf), 2);
+    EXPECT_NE(tarvio::test::PdfText(pdf).find("Page 2"), std::string::npos);
 }
 
 TEST_F(RecordsWindowTest, EachShowingStartsOnTheTableWithTheTextsLookedUp) {
