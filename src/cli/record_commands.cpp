@@ -1,17 +1,20 @@
 // record-copy, record-export and record-report: a record file read as the records window's Open
-// reads it, then written as its Save writes it, exported as its Export menu does, or laid out as
-// its table of records prints.
+// reads it, then written as its Save writes it, exported as its Export menu does, or laid out and
+// printed as its table of records.
 #include "cli/cli_command.h"
+#include "cli/output_options.h"
+#include "common/error.h"
 #include "documents/replacing_file.h"
 #include "lang/message_catalogue.h"
-#include "output/csv_writer.h"
-#include "output/html_writer.h"
-#include "output/xls_writer.h"
+#include "print/pdf_report.h"
+#include "print/settings_margins.h"
 #include "records/record_file.h"
 #include "records/records_output.h"
 #include "records/records_view.h"
+#include "settings/settings.h"
 #include "valves/process_valves.h"
 
+#include <optional>
 #include <string>
 
 namespace tarvio::cli {
@@ -38,42 +41,43 @@ int RunRecordCopy(Invocation& invocation) {
     return 0;
 }
 
+// As the window's Export menu: the table to the writer, which adds the format's extension to OUT.
 int RunRecordExport(Invocation& invocation) {
     const std::string format = invocation.Take("--format");
-    const std::string output = invocation.Take("--output");
+    const std::optional<std::string> output = FileOption(invocation, "--output");
     invocation.RejectUnknownOptions();
     invocation.ExpectArguments(1, 1);
-    if (format != "xls" && format != "html" && format != "csv")
-        throw UsageError{"--format must be xls, html or csv"};
-    if (output.empty())
-        throw UsageError{"--output is needed"};
+    if (!output)
+        throw UsageError{"record-export needs --output OUT"};
+    const ExportFormat exportFormat = FormatOption(format);
     const TextTable table = RecordsTable(MakeRecordsView(ReadRecord(invocation.Arguments()[0])));
-    // The writer adds the format's extension, as the window's export does.
-    const Text target = FromPath(ArgumentPath(output));
-    const bool saved = format == "xls"    ? SaveGridAsXls(table, target)
-                       : format == "html" ? SaveGridAsHtml(table, target)
-                                          : SaveGridAsCsv(table, target, false);
-    if (!saved)
-        throw FileFailure{"cannot write " + output};
+    const Text fileName = FromPath(ArgumentPath(*output));
+    if (!SaveRecordsTable(table, fileName, exportFormat))
+        throw FileFailure{"cannot write " + ToUtf8(ExportFileName(fileName, exportFormat))};
     return 0;
 }
 
+// The table of records as its Print lays it out, a line feed after each line; printed into a
+// PDF as the Print command prints it.
 int RunRecordReport(Invocation& invocation) {
-    const std::string output = invocation.Take("--output");
+    const std::optional<std::string> text = FileOption(invocation, "--output");
+    const std::optional<std::string> pdf = FileOption(invocation, "--pdf");
     invocation.RejectUnknownOptions();
     invocation.ExpectArguments(1, 1);
     const RecordModel record = ReadRecord(invocation.Arguments()[0]);
     const ReportLines report =
         RecordsReport(MakeRecordsView(record), record.RecordTexts, record.RecordCount);
-    std::string text;
+    std::string lines;
     for (const Text& line : report.Lines())
-        text += ToUtf8(line) + "\n";
-    if (output.empty()) {
-        invocation.out << text;
-        return 0;
-    }
-    if (!WriteFileReplacing(ArgumentPath(output), text))
-        throw FileFailure{"cannot write " + output};
+        lines += ToUtf8(line) + "\n";
+    if (!text && !pdf)
+        invocation.out << lines;
+    if (text && !WriteFileReplacing(ArgumentPath(*text), lines))
+        throw FileFailure{"cannot write " + *text};
+    if (pdf && !print::PrintReportToPdf(report.Lines(),
+                                        print::SettingsMargins(LoadSettings(SettingsFileToRead())),
+                                        ArgumentPath(*pdf)))
+        throw Error(u"Print error");
     return 0;
 }
 
@@ -83,7 +87,8 @@ const CommandRegistration recordExport{
     {"record-export", "record-export FILE.reco --format xls|html|csv --output OUT",
      &RunRecordExport, 61}};
 const CommandRegistration recordReport{
-    {"record-report", "record-report FILE.reco [--output OUT.txt]", &RunRecordReport, 62}};
+    {"record-report", "record-report FILE.reco [--output OUT.txt] [--pdf OUT.pdf]",
+     &RunRecordReport, 62}};
 
 } // namespace
 

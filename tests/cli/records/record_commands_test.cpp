@@ -1,4 +1,5 @@
 #include "support/cli_run.h"
+#include "support/pdf_file.h"
 #include "support/test_folders.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +188,34 @@ TEST_F(RecordCommands, ReportPrintsTheFirstSeriesUnderItsPageHead) {
     EXPECT_EQ(test::ReadBytes(folder / "report.txt"), expected);
 }
 
+TEST_F(RecordCommands, ReportPrintsIntoAPdfPageByPage) {
+    // 61 samples: the last one on a second page under a full page head.
+    std::string body = "<Record>\n\t<Place>Riser 4</Place>\n\t<Options>1</Options>\n\t<Records>\n";
+    for (int i = 0; i < 61; ++i)
+        body += "\t\t<Measure>\n\t\t\t<Time>10:00:" + std::to_string(10 + i % 50) +
+                "</Time>\n\t\t\t<Pressure>" + std::to_string(1000 * (i + 1)) +
+                "</Pressure>\n\t\t</Measure>\n";
+    const std::string in = Document(body + "\t</Records>\n</Record>\n");
+    const auto pdf = folder / "table.pdf";
+    const CliResult result = Cli({"record-report", in, "--pdf", pdf.string()});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "");
+    ASSERT_EQ(test::PdfPageCount(pdf), 2);
+    const std::string text = test::PdfText(pdf);
+    const size_t second = text.find('\f');
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_NE(text.find("Page 2", second), std::string::npos) << text;
+    EXPECT_NE(text.find("Riser 4", second), std::string::npos);
+    EXPECT_NE(text.find("61.0"), std::string::npos);
+    EXPECT_LT(text.find("60.0"), second);
+    EXPECT_GT(text.find("61.0"), second);
+
+    const CliResult failed =
+        Cli({"record-report", in, "--pdf", (folder / "missing" / "table.pdf").string()});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(failed.err, "Print error\n");
+}
+
 TEST_F(RecordCommands, ExportAndReportSpeakTheChosenLanguage) {
     const std::string in = File("in.reco", SampleBytes());
     // Loading a language writes its to-do file into the program folder: a copy of its own.
@@ -219,7 +248,7 @@ TEST_F(RecordCommands, ExportAndReportFailuresSayWhatWentWrong) {
          "tarvio-cli: cannot read " + Path("missing.reco") + "\n"},
         {{"record-export", sample, "--format", "csv", "--output", Path("no folder/out")},
          1,
-         "tarvio-cli: cannot write " + Path("no folder/out") + "\n"},
+         "tarvio-cli: cannot write " + Path("no folder/out.csv") + "\n"},
         {{"record-report", sample, "--output", Path("no folder/out.txt")},
          1,
          "tarvio-cli: cannot write " + Path("no folder/out.txt") + "\n"},
@@ -237,7 +266,7 @@ TEST_F(RecordCommands, ExportAndReportFailuresSayWhatWentWrong) {
              std::vector<std::string>{"record-export", sample, "--format", "pdf", "--output", "x"},
              std::vector<std::string>{"record-export", sample, "--format", "csv"},
              std::vector<std::string>{"record-export", "--format", "csv", "--output", "x"},
-             std::vector<std::string>{"record-report", sample, "--pdf", Path("x.pdf")},
+             std::vector<std::string>{"record-report", sample, "--pdf", ""},
              std::vector<std::string>{"record-report", sample, sample},
          })
         EXPECT_EQ(Cli(words).status, 2) << words.back();
