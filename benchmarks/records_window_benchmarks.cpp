@@ -1,5 +1,6 @@
-// The records window opening a full record: the file read, the table and the three charts
-// filled and drawn once, offscreen; beside it the plain read and scan of the same bytes.
+// The records window opening a full record, offscreen: the file read, the table and the three
+// charts filled and each drawn once, beside the plain limit of reading the same file's bytes.
+#include "bench_support.h"
 #include "common/program_folder.h"
 #include "gui/platform/chart.h"
 #include "gui/platform/qt_dialogs.h"
@@ -10,47 +11,20 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QTableWidget>
-#include <benchmark/benchmark.h>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <string>
 
-namespace tarvio {
 namespace {
 
-// A record of 3500 samples a second apart, every channel recorded.
-std::filesystem::path FullRecordFile() {
-    RecordModel record;
-    record.RecordCount = kMaxRecordSamples;
-    record.Options = kChannelPressure | kChannelFlow | kChannelTemperature;
-    record.RecordTexts.Place = u"Plant room, riser 2";
-    record.Valve = {u"Brennvik", u"BV-S DN15.xml", 3.5, false, 0};
-    for (int i = 0; i < kMaxRecordSamples; ++i) {
-        const int seconds = 8 * 3600 + i;
-        const std::string time = std::to_string(seconds / 3600) + ":" +
-                                 std::to_string(seconds / 600 % 6) +
-                                 std::to_string(seconds / 60 % 10) + ":" +
-                                 std::to_string(seconds / 10 % 6) + std::to_string(seconds % 10);
-        record.RecordSet[static_cast<size_t>(i)] = {
-            u"7.3.2014", FromUtf8(time), FromUtf8(std::to_string(12000 + (i * 37) % 900) + ".5"),
-            FromUtf8(std::to_string(350 + (i * 13) % 40) + ".2"),
-            FromUtf8(std::to_string(40 + (i * 7) % 9) + ".1")};
-    }
-    const auto path = std::filesystem::temp_directory_path() / "tarvio-bench-full.reco";
-    WriteRecordFile(path, record);
-    return path;
-}
+using namespace tarvio;
+using namespace tarvio::bench;
 
-const std::filesystem::path& RecordPath() {
-    static const std::filesystem::path path = FullRecordFile();
-    return path;
-}
+// The window shows a full record within this.
+constexpr double kOpenGoalMs = 100;
 
 // Each time into a window just made, as the first record a run opens: the charts then change
 // from their empty axes to the record's.
-void ReadAndFillRecordsWindow(benchmark::State& state) {
+void OpenInNewWindow(benchmark::State& state, const std::filesystem::path& file) {
     gui::QtDialogs dialogs;
     for (auto _ : state) {
         state.PauseTiming();
@@ -60,7 +34,10 @@ void ReadAndFillRecordsWindow(benchmark::State& state) {
         QCoreApplication::processEvents();
         auto* grid = window->findChild<QTableWidget*>("StringGrid1");
         state.ResumeTiming();
-        window->ReadRecord(RecordPath());
+        if (!window->ReadRecord(file)) {
+            state.SkipWithError("the record cannot be read");
+            break;
+        }
         benchmark::DoNotOptimize(grid->grab());
         for (auto index :
              {gui::TRecordsF::kPressure, gui::TRecordsF::kFlow, gui::TRecordsF::kTemperature})
@@ -69,32 +46,32 @@ void ReadAndFillRecordsWindow(benchmark::State& state) {
         window.reset();
         state.ResumeTiming();
     }
+    state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+    state.counters["goal_ms"] = kOpenGoalMs;
 }
-BENCHMARK(ReadAndFillRecordsWindow)->Unit(benchmark::kMillisecond);
 
-// The least any reader could take: the file's bytes read and every tag counted.
-void PlainReadAndScanOfTheSameBytes(benchmark::State& state) {
-    for (auto _ : state) {
-        std::ifstream file(RecordPath(), std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(file),
-                                std::istreambuf_iterator<char>()};
-        size_t tags = 0;
-        for (size_t i = 0; i + 1 < bytes.size(); i += 2)
-            tags += bytes[i] == '<' && bytes[i + 1] == 0;
-        benchmark::DoNotOptimize(tags);
-    }
+void RegisterRecordsWindow() {
+    const std::filesystem::path file = ScratchFile("tarvio-bench-window.reco");
+    WriteRecordFile(file, FullRecord());
+    RegisterWithBaseline(
+        "OpenRecordsWindow/3500Samples",
+        [file](benchmark::State& state) { OpenInNewWindow(state, file); },
+        [file](benchmark::State& state) {
+            for (auto _ : state)
+                benchmark::DoNotOptimize(ReadAndCountOpenings(file));
+            state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+        });
 }
-BENCHMARK(PlainReadAndScanOfTheSameBytes)->Unit(benchmark::kMillisecond);
 
 } // namespace
-} // namespace tarvio
 
 int main(int argc, char** argv) {
-    // Drawn offscreen unless a display is asked for.
+    // Drawn offscreen unless another platform is asked for.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
-    tarvio::SetProgramFolder(std::filesystem::path(TARVIO_BIN_DIR) / "");
-    tarvio::LoadLanguageIndex();
+    SetProgramFolder(std::filesystem::path(TARVIO_BIN_DIR) / "");
+    LoadLanguageIndex();
+    RegisterRecordsWindow();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -26,6 +26,7 @@ class ProjectTreeView;
 class TFUnitSel;
 class TRecordsF;
 class TTiskF;
+class TNewRecordF;
 
 // The main window: the open project with its tree and property pages, the project and branch
 // commands, the title with its modified mark and the status line. Creating it builds the window;
@@ -46,6 +47,8 @@ public:
     void AttachRecordsWindow(TRecordsF* window) { recordsWindow_ = window; }
     // The print preview, created after this window.
     void AttachPrintPreview(TTiskF* preview) { printPreview_ = preview; }
+    // The new record dialog, whose fields the settings save at exit takes.
+    void AttachNewRecordDialog(TNewRecordF* dialog) { newRecordDialog_ = dialog; }
 
     TProject& Project() { return session_.Project(); }
     const Settings& CurrentSettings() const { return settings_; }
@@ -115,6 +118,7 @@ private:
     TFUnitSel* unitDialog_ = nullptr;
     TRecordsF* recordsWindow_ = nullptr;
     TTiskF* printPreview_ = nullptr;
+    TNewRecordF* newRecordDialog_ = nullptr;
 
     ProjectSession session_;
     Settings settings_;

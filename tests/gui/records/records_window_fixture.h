@@ -35,7 +35,7 @@ protected:
         tarvio::test::EnsureApplication();
         setenv("XDG_CONFIG_HOME", (scratch / "config").c_str(), 1);
         windows = std::make_unique<ProgramWindows>(dialogs);
-        windows->mainF->Start();
+        windows->Start();
         windows->mainF->show();
         CurrentPressure.unit = 2;
         CurrentFlow.unit = 5;
