@@ -1,6 +1,7 @@
 // export and report: the File menu's project export and the Print command's project report, for
 // a project file opened as the window opens it.
 #include "cli/cli_command.h"
+#include "cli/output_options.h"
 #include "cli/project_arguments.h"
 #include "common/error.h"
 #include "common/text.h"
@@ -20,26 +21,6 @@
 namespace tarvio::cli {
 
 namespace {
-
-// The file an option names, or nothing when the option is not given.
-std::optional<std::string> FileOption(Invocation& invocation, std::string_view option) {
-    const std::vector<std::string> values = invocation.TakeAll(option);
-    if (values.empty())
-        return std::nullopt;
-    if (values.back().empty())
-        throw UsageError{std::string(option) + " takes a file"};
-    return values.back();
-}
-
-ExportFormat FormatOption(const std::string& format) {
-    if (format == "xls")
-        return ExportFormat::Xls;
-    if (format == "html")
-        return ExportFormat::Html;
-    if (format == "csv")
-        return ExportFormat::Csv;
-    throw UsageError{"--format takes xls, html or csv"};
-}
 
 // The text the project page's state box shows: a state without a text shows nothing.
 Text ShownProjectState(int32_t state) {

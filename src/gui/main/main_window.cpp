@@ -9,6 +9,7 @@
 #include "gui/platform/error_display.h"
 #include "gui/platform/qt_text.h"
 #include "gui/records/new_record_dialog.h"
+#include "gui/records/records_window.h"
 #include "gui/units/unit_selection_dialog.h"
 #include "lang/message_catalogue.h"
 #include "lang/translate.h"
@@ -50,6 +51,7 @@ TMainF::TMainF(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     Connect(menus_.actMoveBranchUp, &TMainF::actMoveBranchUpExecute);
     Connect(menus_.actMoveBranchDown, &TMainF::actMoveBranchDownExecute);
     Connect(menus_.actUnits, &TMainF::actUnitsExecute);
+    Connect(menus_.actOpenRecordFile, &TMainF::actOpenRecordFileExecute);
     Connect(menus_.menuitemPrint, &TMainF::CmProjektPrint);
     Connect(menus_.menuitemExportXls, &TMainF::menuitemExportXlsClick);
     Connect(menus_.menuitemExportHtml, &TMainF::menuitemExportHtmlClick);
@@ -226,6 +228,13 @@ void TMainF::actUnitsExecute() {
     selectedBranch_ = 0;
     ShowProjectPage();
     UpdateTitleAndCommands();
+}
+
+void TMainF::actOpenRecordFileExecute() {
+    if (recordsWindow_ == nullptr)
+        return;
+    StatusText({});
+    recordsWindow_->OpenRecordFromMain(settings_);
 }
 
 void TMainF::StatusText(const Text& text) {

@@ -25,6 +25,7 @@ namespace tarvio::gui {
 class Dialogs;
 class ProjectTreeView;
 class TFUnitSel;
+class TRecordsF;
 class TTiskF;
 class TNewRecordF;
 
@@ -43,6 +44,8 @@ public:
 
     // The unit selection dialog, created after this window.
     void AttachUnitDialog(TFUnitSel* dialog) { unitDialog_ = dialog; }
+    // The records window, created after this window.
+    void AttachRecordsWindow(TRecordsF* window) { recordsWindow_ = window; }
     // The print preview, created after this window.
     void AttachPrintPreview(TTiskF* preview) { printPreview_ = preview; }
     // The new record dialog, whose fields the settings save at exit takes.
@@ -75,6 +78,7 @@ public:
     void actMoveBranchUpExecute();
     void actMoveBranchDownExecute();
     void actUnitsExecute();
+    void actOpenRecordFileExecute();
     void CmVyberPol();
     void CmProjektPrint();
     void menuitemExportXlsClick();
@@ -120,6 +124,7 @@ private:
 
     Dialogs& dialogs_;
     TFUnitSel* unitDialog_ = nullptr;
+    TRecordsF* recordsWindow_ = nullptr;
     TTiskF* printPreview_ = nullptr;
     TNewRecordF* newRecordDialog_ = nullptr;
 
