@@ -1,14 +1,12 @@
 #include "valves/catalogue_valve_check.h"
 
 #include "valves/process_valves.h"
-#include "valves/valve_document.h"
+#include "valves/slot_valve.h"
 
 namespace tarvio {
 
 bool CatalogueValveCheck::ValveOk(const TBranch& slot) {
-    CurrentValve.Manufacturer = slot.Manufacturer;
-    CurrentValve.Valve = slot.Valve;
-    LoadCharacteristic(CurrentValve);
+    LoadSlotValve(CurrentValve, slot.Manufacturer, slot.Valve);
     return HasPresetting(CurrentValve);
 }
 

@@ -1,0 +1,14 @@
+#include "valves/slot_valve.h"
+
+#include "valves/valve_document.h"
+
+namespace tarvio {
+
+bool LoadSlotValve(TValve& valve, const Text& manufacturer, const Text& valveFile) {
+    valve.Manufacturer = manufacturer;
+    valve.Valve = valveFile;
+    valve.IsDirectKv = false;
+    return LoadCharacteristic(valve);
+}
+
+} // namespace tarvio
