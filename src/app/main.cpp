@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     int status = 0;
     gui::RunGuarded(dialogs, nullptr, [&] {
         gui::ProgramWindows windows(dialogs);
-        windows.mainF.show();
+        windows.mainF->Start();
+        windows.mainF->show();
         status = application.exec();
     });
     return status;

@@ -13,9 +13,9 @@ std::vector<Command>& Registry() {
 } // namespace
 
 Invocation::Invocation(std::vector<std::string> arguments,
-                       std::vector<std::pair<std::string, std::string>> options, std::ostream& out,
-                       std::ostream& err)
-    : out(out), err(err), arguments_(std::move(arguments)), options_(std::move(options)) {}
+                       std::vector<std::pair<std::string, std::string>> options,
+                       std::ostream& output, std::ostream& errors)
+    : out(output), err(errors), arguments_(std::move(arguments)), options_(std::move(options)) {}
 
 void Invocation::ExpectArguments(size_t min, size_t max) const {
     if (arguments_.size() < min)

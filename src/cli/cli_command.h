@@ -24,8 +24,8 @@ struct FileFailure {
 class Invocation {
 public:
     Invocation(std::vector<std::string> arguments,
-               std::vector<std::pair<std::string, std::string>> options, std::ostream& out,
-               std::ostream& err);
+               std::vector<std::pair<std::string, std::string>> options, std::ostream& output,
+               std::ostream& errors);
 
     const std::vector<std::string>& Arguments() const { return arguments_; }
     // Raises a usage error unless there are between min and max arguments.

@@ -43,6 +43,8 @@ char16_t SystemDecimalSeparator() {
 
 bool ParseGlobalOption(const std::string& name, const std::string& value, GlobalOptions& options) {
     if (name == "--data") {
+        if (value.empty())
+            throw UsageError{"--data takes a folder"};
         options.data = value;
     } else if (name == "--pressure-unit") {
         options.pressureUnit = UnitCode(name, value, kPressureUnitCount);

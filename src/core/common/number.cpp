@@ -139,10 +139,19 @@ int32_t StrToInt(std::u16string_view text) {
 }
 
 Text FormatFixed(double value, int decimals, char16_t separator) {
-    char buffer[400];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    Text out(buffer, result.ptr);
+    // Enough for every value of a few decimals; the largest values with many decimals take
+    // more, so the buffer grows until the whole text fits.
+    std::string buffer(64, '\0');
+    auto convert = [&] {
+        return std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                             std::chars_format::fixed, decimals);
+    };
+    std::to_chars_result result = convert();
+    while (result.ec == std::errc::value_too_large) {
+        buffer.resize(buffer.size() * 2);
+        result = convert();
+    }
+    Text out(buffer.data(), result.ptr);
     std::replace(out.begin(), out.end(), u'.', separator);
     return out;
 }

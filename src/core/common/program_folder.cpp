@@ -3,6 +3,7 @@
 #include "common/executable_path.h"
 
 #include <optional>
+#include <stdexcept>
 
 namespace tarvio {
 
@@ -23,9 +24,11 @@ void EraseFirst(Text& text, std::u16string_view part, size_t keep = 0) {
 
 Text CorrectProgramFolder(Text folder, char16_t separator) {
     const Text sep(1, separator);
-    if (folder.size() >= 3 && folder.back() == separator && folder[folder.size() - 2] == u'.')
+    // A trailing "." folder goes first; a folder whose own name ends in "." keeps its name.
+    const Text dotFolder = sep + u"." + sep;
+    if (folder.ends_with(dotFolder))
         folder.erase(folder.size() - 3, 2);
-    EraseFirst(folder, sep + u"." + sep, 1);
+    EraseFirst(folder, dotFolder, 1);
     EraseFirst(folder, sep + u"Win32" + sep + u"Debug");
     EraseFirst(folder, sep + u"Win32" + sep + u"Release");
     return folder;
@@ -40,7 +43,17 @@ std::filesystem::path ProgramFolder() {
 }
 
 void SetProgramFolder(const std::filesystem::path& folder) {
+    if (folder.empty())
+        throw std::invalid_argument("the program folder cannot be an empty path");
     Override() = folder;
+}
+
+void ResetProgramFolder() {
+    Override().reset();
+}
+
+std::optional<std::filesystem::path> ProgramFolderOverride() {
+    return Override();
 }
 
 std::filesystem::path ProgramFile(std::u16string_view relative) {

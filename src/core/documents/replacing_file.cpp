@@ -1,11 +1,19 @@
 #include "documents/replacing_file.h"
 
-#include <atomic>
-#include <chrono>
-#include <fstream>
-#include <string>
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <random>
+#include <streambuf>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <algorithm>
+#include <climits>
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#else
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -13,26 +21,60 @@ namespace tarvio {
 
 namespace {
 
-std::unique_ptr<std::ostream> OpenFileStream(const std::filesystem::path& path) {
-    auto file = std::make_unique<std::ofstream>(path, std::ios::binary | std::ios::trunc);
-    if (!file->is_open())
-        return nullptr;
-    return file;
+// Names drawn before giving up when each is already taken.
+constexpr int kNameAttempts = 100;
+
+#ifdef _WIN32
+int CreateNew(const std::filesystem::path& path) {
+    return ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                    _S_IREAD | _S_IWRITE);
 }
 
-std::filesystem::path TemporaryBeside(const std::filesystem::path& target) {
-    static std::atomic<unsigned> counter{0};
-#ifdef _WIN32
-    const auto process = 0;
-#else
-    const auto process = ::getpid();
-#endif
-    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count() % 1000000;
-    auto name = target.filename();
-    name += "." + std::to_string(process) + "-" + std::to_string(stamp) + "-" +
-            std::to_string(counter++) + ".part";
-    return target.parent_path() / name;
+long WriteSome(int descriptor, const char* bytes, size_t count) {
+    return ::_write(descriptor, bytes, static_cast<unsigned>(std::min<size_t>(count, INT_MAX)));
 }
+
+bool SyncAndClose(int descriptor) {
+    const bool synced = ::_commit(descriptor) == 0;
+    return ::_close(descriptor) == 0 && synced;
+}
+
+void CloseDescriptor(int descriptor) {
+    ::_close(descriptor);
+}
+
+// A folder cannot be opened to be synced here; the rename is written through by the system.
+void SyncFolder(const std::filesystem::path&) {}
+#else
+// Exclusively and never through a link, so that nothing planted at the name is written into.
+int CreateNew(const std::filesystem::path& path) {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+}
+
+long WriteSome(int descriptor, const char* bytes, size_t count) {
+    return ::write(descriptor, bytes, count);
+}
+
+bool SyncAndClose(int descriptor) {
+    const bool synced = ::fsync(descriptor) == 0;
+    return ::close(descriptor) == 0 && synced;
+}
+
+void CloseDescriptor(int descriptor) {
+    ::close(descriptor);
+}
+
+// The rename itself reaches the disk only with the folder. The target is already replaced
+// when this fails, so the failure changes nothing the caller could act on.
+void SyncFolder(const std::filesystem::path& folder) {
+    const int descriptor =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    ::fsync(descriptor);
+    ::close(descriptor);
+}
+#endif
 
 // The file a link names, so that saving through a link replaces that file and keeps the link.
 std::filesystem::path FollowLinks(std::filesystem::path file) {
@@ -64,27 +106,82 @@ bool CanReplace(const std::filesystem::path& file) {
     return (status.permissions() & write) != perms::none;
 }
 
-bool SyncToDisk([[maybe_unused]] const std::filesystem::path& path) {
-#ifdef _WIN32
-    return true;
-#else
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return false;
-    const bool synced = ::fsync(::fileno(file)) == 0;
-    std::fclose(file);
-    return synced;
-#endif
-}
+// Writes straight to the descriptor the file was created with; a failed write fails the stream.
+class DescriptorBuffer : public std::streambuf {
+public:
+    explicit DescriptorBuffer(int descriptor) : descriptor_(descriptor) {}
+
+protected:
+    std::streamsize xsputn(const char* bytes, std::streamsize count) override {
+        std::streamsize written = 0;
+        while (written < count) {
+            const long part =
+                WriteSome(descriptor_, bytes + written, static_cast<size_t>(count - written));
+            if (part < 0 && errno == EINTR)
+                continue;
+            if (part <= 0)
+                break;
+            written += part;
+        }
+        return written;
+    }
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof()))
+            return traits_type::not_eof(c);
+        const char byte = traits_type::to_char_type(c);
+        return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
+    }
+
+private:
+    int descriptor_;
+};
 
 } // namespace
 
-ReplacingFile::ReplacingFile() : opener_(OpenFileStream) {}
+// The file beside the target, open until it is closed or dropped.
+class ReplacingFile::TemporaryFile : public std::ostream {
+public:
+    explicit TemporaryFile(int descriptor)
+        : std::ostream(nullptr), descriptor_(descriptor), buffer_(descriptor) {
+        rdbuf(&buffer_);
+    }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile() override {
+        if (descriptor_ >= 0)
+            CloseDescriptor(descriptor_);
+    }
 
-ReplacingFile::ReplacingFile(StreamOpener opener) : opener_(std::move(opener)) {}
+    // True when every byte written is on disk.
+    bool Close() {
+        const bool written = flush().good();
+        const bool closed = SyncAndClose(descriptor_);
+        descriptor_ = -1;
+        return written && closed;
+    }
+
+private:
+    int descriptor_;
+    DescriptorBuffer buffer_;
+};
+
+ReplacingFile::ReplacingFile() : ReplacingFile(nullptr) {}
+
+ReplacingFile::ReplacingFile(StreamFilter filter, NameSource names)
+    : filter_(std::move(filter)), names_(std::move(names)) {}
 
 ReplacingFile::~ReplacingFile() {
     Abandon();
+}
+
+std::string ReplacingFile::RandomName() {
+    std::random_device device;
+    const uint64_t value = (uint64_t{device()} << 32) | device();
+    constexpr char kDigits[] = "0123456789abcdef";
+    std::string name;
+    for (int shift = 60; shift >= 0; shift -= 4)
+        name.push_back(kDigits[(value >> shift) & 0xF]);
+    return name;
 }
 
 bool ReplacingFile::Open(const std::filesystem::path& target) {
@@ -92,50 +189,65 @@ bool ReplacingFile::Open(const std::filesystem::path& target) {
     target_ = FollowLinks(target);
     if (!CanReplace(target_))
         return false;
-    temporary_ = TemporaryBeside(target_);
-    stream_ = opener_(temporary_);
-    if (!stream_ || !*stream_) {
-        stream_.reset();
-        std::error_code error;
-        std::filesystem::remove(temporary_, error);
+    int descriptor = -1;
+    for (int attempt = 0; attempt < kNameAttempts && descriptor < 0; ++attempt) {
+        auto name = target_.filename();
+        name += "." + names_() + ".part";
+        temporary_ = target_.parent_path() / name;
+        descriptor = CreateNew(temporary_);
+        if (descriptor < 0 && errno != EEXIST)
+            return false;
+    }
+    if (descriptor < 0)
         return false;
+    file_ = std::make_unique<TemporaryFile>(descriptor);
+    if (filter_) {
+        filtered_ = filter_(*file_);
+        if (!filtered_ || !*filtered_) {
+            Abandon();
+            return false;
+        }
     }
     return true;
 }
 
+std::ostream& ReplacingFile::Out() {
+    return filtered_ ? *filtered_ : *file_;
+}
+
 void ReplacingFile::Write(std::string_view bytes) {
-    if (stream_)
-        stream_->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (file_)
+        Out().write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 bool ReplacingFile::Commit() {
-    if (!stream_)
+    if (!file_)
         return false;
-    stream_->flush();
-    bool written = static_cast<bool>(*stream_);
-    if (auto* file = dynamic_cast<std::ofstream*>(stream_.get())) {
-        file->close();
-        written = written && !file->fail();
-    }
-    stream_.reset();
+    bool written = Out().flush().good();
+    filtered_.reset();
+    written = file_->Close() && written;
+    file_.reset();
     std::error_code error;
-    if (written && SyncToDisk(temporary_)) {
+    if (written) {
         // The new file keeps the access rights of the one it replaces.
         const auto previous = std::filesystem::status(target_, error);
         if (std::filesystem::exists(previous))
             std::filesystem::permissions(temporary_, previous.permissions(), error);
         std::filesystem::rename(temporary_, target_, error);
-        if (!error)
+        if (!error) {
+            SyncFolder(target_.parent_path());
             return true;
+        }
     }
     std::filesystem::remove(temporary_, error);
     return false;
 }
 
 void ReplacingFile::Abandon() {
-    if (!stream_)
+    if (!file_)
         return;
-    stream_.reset();
+    filtered_.reset();
+    file_.reset();
     std::error_code error;
     std::filesystem::remove(temporary_, error);
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 namespace tarvio {
@@ -13,20 +14,23 @@ namespace tarvio {
 // succeeds the previous file stays as it was.
 class ReplacingFile {
 public:
-    using StreamOpener = std::function<std::unique_ptr<std::ostream>(const std::filesystem::path&)>;
+    // Wraps the stream of the file beside the target (tests inject one that fails half-way).
+    using StreamFilter = std::function<std::unique_ptr<std::ostream>(std::ostream& file)>;
+    // The part of the name of the file beside the target that makes it unique; a new one is
+    // drawn for every name already taken.
+    using NameSource = std::function<std::string()>;
 
     ReplacingFile();
-    // The opener makes the stream of the file beside the target (tests inject failing ones).
-    explicit ReplacingFile(StreamOpener opener);
+    explicit ReplacingFile(StreamFilter filter, NameSource names = RandomName);
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
     ~ReplacingFile();
 
-    // Creates the file beside the target; false when it cannot be created or the target is
-    // not a regular file the user may write. A link is followed: the file it names is replaced
-    // and the link stays.
+    // Creates the file beside the target under a name nothing held yet, never through a link;
+    // false when it cannot be created or the target is not a regular file the user may write.
+    // A link at the target is followed: the file it names is replaced and the link stays.
     bool Open(const std::filesystem::path& target);
-    bool IsOpen() const { return stream_ != nullptr; }
+    bool IsOpen() const { return file_ != nullptr; }
     void Write(std::string_view bytes);
     // Flushes, checks and replaces the target, keeping its access rights; false (target
     // untouched) on any failure.
@@ -34,9 +38,18 @@ public:
     // Drops what was written; the target stays as it was.
     void Abandon();
 
+    // Sixteen random hexadecimal digits.
+    static std::string RandomName();
+
 private:
-    StreamOpener opener_;
-    std::unique_ptr<std::ostream> stream_;
+    class TemporaryFile;
+
+    std::ostream& Out();
+
+    StreamFilter filter_;
+    NameSource names_;
+    std::unique_ptr<TemporaryFile> file_;
+    std::unique_ptr<std::ostream> filtered_;
     std::filesystem::path target_;
     std::filesystem::path temporary_;
 };

@@ -9,7 +9,7 @@ constexpr std::u16string_view kDeclaration =
     u"<?xml version = \"1.0\" encoding = \"UNICODE\" standalone = \"yes\"?>";
 }
 
-CXmlSave::CXmlSave(ReplacingFile::StreamOpener opener) : file_(std::move(opener)) {}
+CXmlSave::CXmlSave(ReplacingFile::StreamFilter filter) : file_(std::move(filter)) {}
 
 bool CXmlSave::Open(const std::filesystem::path& path) {
     Level = 0;
@@ -21,6 +21,16 @@ void CXmlSave::WriteUnits(std::u16string_view units) {
     for (const char16_t unit : units) {
         buffer_.push_back(static_cast<char>(unit & 0xFF));
         buffer_.push_back(static_cast<char>(unit >> 8));
+    }
+}
+
+// A TAB, CR or LF would end the item on reading and put the reader's level off, so that every
+// later element came back empty: each is written as a blank.
+void CXmlSave::WriteValue(std::u16string_view text) {
+    for (const char16_t unit : text) {
+        const bool endsTheItem = unit == u'\t' || unit == u'\r' || unit == u'\n';
+        const char16_t written = endsTheItem ? u' ' : unit;
+        WriteUnits({&written, 1});
     }
 }
 
@@ -56,7 +66,7 @@ void CXmlSave::WriteText(std::u16string_view name, std::u16string_view text) {
     WriteUnits(u"<");
     WriteUnits(name);
     WriteUnits(u">");
-    WriteUnits(text);
+    WriteValue(text);
     WriteUnits(u"</");
     WriteUnits(name);
     WriteUnits(u">\n");

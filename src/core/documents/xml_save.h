@@ -9,14 +9,15 @@
 namespace tarvio {
 
 // Line-oriented writer of the system's XML dialect: UTF-16LE with a byte-order mark, one
-// element per line, a TAB per nesting level, LF line ends, nothing escaped. The document
-// replaces the target file only when Close could write it whole.
+// element per line, a TAB per nesting level, LF line ends, nothing escaped; a TAB, CR or LF of
+// a text is written as a blank. The document replaces the target file only when Close could
+// write it whole.
 class CXmlSave {
 public:
     int32_t Level = 0;
 
     CXmlSave() = default;
-    explicit CXmlSave(ReplacingFile::StreamOpener opener);
+    explicit CXmlSave(ReplacingFile::StreamFilter filter);
 
     bool Open(const std::filesystem::path& path);
     void WriteHeader();
@@ -31,6 +32,7 @@ public:
 
 private:
     void WriteUnits(std::u16string_view units);
+    void WriteValue(std::u16string_view text);
     void WriteIndent();
 
     ReplacingFile file_;

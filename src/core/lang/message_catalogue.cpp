@@ -10,25 +10,20 @@
 #include "lang/utf16_file.h"
 
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace tarvio {
 
 namespace {
 
-struct Catalogue {
-    std::vector<Language> languages;
-    int current = 0;
-    std::vector<Translation> table;
-};
-
-Catalogue& TheCatalogue() {
-    static Catalogue catalogue;
+CatalogueState& TheCatalogue() {
+    static CatalogueState catalogue;
     return catalogue;
 }
 
 const Language* CurrentEntry() {
-    const Catalogue& catalogue = TheCatalogue();
+    const CatalogueState& catalogue = TheCatalogue();
     if (catalogue.current < 0 || catalogue.current >= static_cast<int>(catalogue.languages.size()))
         return nullptr;
     return &catalogue.languages[catalogue.current];
@@ -119,8 +114,16 @@ std::filesystem::path ToDoFilePath() {
     return file;
 }
 
+CatalogueState CopyOfCatalogue() {
+    return TheCatalogue();
+}
+
+void RestoreCatalogue(CatalogueState state) {
+    TheCatalogue() = std::move(state);
+}
+
 Text LookUpTranslation(std::u16string_view text) {
-    const Catalogue& catalogue = TheCatalogue();
+    const CatalogueState& catalogue = TheCatalogue();
     if (catalogue.current == 0)
         return Text(text);
     const Text key = LowerCase(text);

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "common/text.h"
+#include "lang/language_index.h"
+#include "lang/translation_file.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 namespace tarvio {
 
@@ -32,6 +35,16 @@ uint8_t LanguageCharset(int language);
 // The current language's translation file and its to-do file; empty when it has none.
 std::filesystem::path TranslationFilePath();
 std::filesystem::path ToDoFilePath();
+
+// All the catalogue holds: the language index, the current language and its translation table.
+struct CatalogueState {
+    std::vector<Language> languages;
+    int current = 0;
+    std::vector<Translation> table;
+};
+// A copy of the catalogue, and putting such a copy back (a test leaves it as it found it).
+CatalogueState CopyOfCatalogue();
+void RestoreCatalogue(CatalogueState state);
 
 // The lookup behind Translate: the text itself for language 0; else the first entry whose key
 // equals the lower-cased text, or the text itself, then listed in the to-do file.

@@ -5,6 +5,8 @@
 #include "documents/xml_save.h"
 
 #include <algorithm>
+#include <span>
+#include <variant>
 
 namespace tarvio {
 
@@ -13,25 +15,82 @@ namespace {
 constexpr std::u16string_view kDevice = u"Tarvio";
 constexpr std::u16string_view kFormatVersion = u"15.0.0";
 
-void ReadProjectLeaf(const CXmlLoad& xml, TProject& project) {
-    xml.ReadText(u"Device", project.Device) || xml.ReadText(u"Version", project.Version) ||
-        xml.ReadText(u"Name", project.Name) || xml.ReadInt(u"State", project.State) ||
-        xml.ReadInt(u"Branch_Count", project.Branch_Count) ||
-        xml.ReadFloat(u"Input_Pressure", project.Input_Pressure) ||
-        xml.ReadBool(u"Use_Main_Valve", project.Use_Main_Valve);
+// One stored element: its tag and the member that holds it. The member's type is the element's
+// kind (text, integer, real or flag), so reading and writing cannot take two forms of it.
+template <typename Record> struct Field {
+    std::u16string_view tag;
+    std::variant<Text Record::*, int32_t Record::*, double Record::*, bool Record::*> member;
+};
+
+// The project's leaves, in the written order.
+constexpr Field<TProject> kProjectFields[] = {
+    {u"Device", &TProject::Device},
+    {u"Version", &TProject::Version},
+    {u"Name", &TProject::Name},
+    {u"State", &TProject::State},
+    {u"Branch_Count", &TProject::Branch_Count},
+    {u"Input_Pressure", &TProject::Input_Pressure},
+    {u"Use_Main_Valve", &TProject::Use_Main_Valve},
+};
+
+// The leaves of every slot, in the written order.
+constexpr Field<TBranch> kBranchFields[] = {
+    {u"Name", &TBranch::Name},
+    {u"Date", &TBranch::Date},
+    {u"Manufacturer", &TBranch::Manufacturer},
+    {u"Valve", &TBranch::Valve},
+    {u"Request_Flow", &TBranch::Request_Flow},
+    {u"Close_Pressure", &TBranch::Close_Pressure},
+    {u"Pressure", &TBranch::Pressure},
+    {u"Init_Presetting", &TBranch::Init_Presetting},
+    {u"Init_Flow", &TBranch::Init_Flow},
+    {u"Presetting", &TBranch::Presetting},
+    {u"Flow", &TBranch::Flow},
+    {u"State", &TBranch::State},
+};
+
+bool ReadValue(const CXmlLoad& xml, std::u16string_view tag, Text& out) {
+    return xml.ReadText(tag, out);
+}
+bool ReadValue(const CXmlLoad& xml, std::u16string_view tag, int32_t& out) {
+    return xml.ReadInt(tag, out);
+}
+bool ReadValue(const CXmlLoad& xml, std::u16string_view tag, double& out) {
+    return xml.ReadFloat(tag, out);
+}
+bool ReadValue(const CXmlLoad& xml, std::u16string_view tag, bool& out) {
+    return xml.ReadBool(tag, out);
 }
 
-void ReadBranchLeaf(const CXmlLoad& xml, TBranch& branch) {
-    xml.ReadText(u"Name", branch.Name) || xml.ReadText(u"Date", branch.Date) ||
-        xml.ReadText(u"Manufacturer", branch.Manufacturer) ||
-        xml.ReadText(u"Valve", branch.Valve) ||
-        xml.ReadFloat(u"Request_Flow", branch.Request_Flow) ||
-        xml.ReadFloat(u"Pressure", branch.Pressure) ||
-        xml.ReadFloat(u"Close_Pressure", branch.Close_Pressure) ||
-        xml.ReadFloat(u"Init_Presetting", branch.Init_Presetting) ||
-        xml.ReadFloat(u"Init_Flow", branch.Init_Flow) ||
-        xml.ReadFloat(u"Presetting", branch.Presetting) || xml.ReadFloat(u"Flow", branch.Flow) ||
-        xml.ReadInt(u"State", branch.State);
+void WriteValue(CXmlSave& xml, std::u16string_view tag, const Text& value) {
+    xml.WriteText(tag, value);
+}
+void WriteValue(CXmlSave& xml, std::u16string_view tag, int32_t value) {
+    xml.WriteInt(tag, value);
+}
+void WriteValue(CXmlSave& xml, std::u16string_view tag, double value) {
+    xml.WriteFloat(tag, value);
+}
+void WriteValue(CXmlSave& xml, std::u16string_view tag, bool value) {
+    xml.WriteBool(tag, value);
+}
+
+// The current item goes to the first field of its tag, if any.
+template <typename Record>
+void ReadLeaf(const CXmlLoad& xml, std::span<const Field<Record>> fields, Record& record) {
+    for (const Field<Record>& field : fields) {
+        const auto read = [&](auto member) { return ReadValue(xml, field.tag, record.*member); };
+        if (std::visit(read, field.member))
+            return;
+    }
+}
+
+template <typename Record>
+void WriteLeaves(CXmlSave& xml, std::span<const Field<Record>> fields, const Record& record) {
+    for (const Field<Record>& field : fields) {
+        const auto write = [&](auto member) { WriteValue(xml, field.tag, record.*member); };
+        std::visit(write, field.member);
+    }
 }
 
 // The reading loop over an opened document; false when the root element never opened.
@@ -42,33 +101,26 @@ bool ReadProjectItems(CXmlLoad& xml, TProject& project) {
     while (xml.ReadNext() != 0) {
         rootOpened = rootOpened || xml.Level > 0;
         if (xml.Level == 1) {
-            ReadProjectLeaf(xml, project);
+            ReadLeaf<TProject>(xml, kProjectFields, project);
         } else if (xml.Level == 3) {
             if (xml.Tag == u"Branch")
                 slot = std::min<int32_t>(slot + 1, kBranchSlots);
             else if (slot >= 0 && slot < static_cast<int32_t>(kBranchSlots))
-                ReadBranchLeaf(xml, project.Branches[slot]);
+                ReadLeaf<TBranch>(xml, kBranchFields, project.Branches[slot]);
         }
     }
     project.Branch_Count = std::clamp(project.Branch_Count, 0, kMaxBranches);
     return rootOpened;
 }
 
-void WriteBranch(CXmlSave& xml, const TBranch& branch) {
-    xml.BeginElement(u"Branch");
-    xml.WriteText(u"Name", branch.Name);
-    xml.WriteText(u"Date", branch.Date);
-    xml.WriteText(u"Manufacturer", branch.Manufacturer);
-    xml.WriteText(u"Valve", branch.Valve);
-    xml.WriteFloat(u"Request_Flow", branch.Request_Flow);
-    xml.WriteFloat(u"Close_Pressure", branch.Close_Pressure);
-    xml.WriteFloat(u"Pressure", branch.Pressure);
-    xml.WriteFloat(u"Init_Presetting", branch.Init_Presetting);
-    xml.WriteFloat(u"Init_Flow", branch.Init_Flow);
-    xml.WriteFloat(u"Presetting", branch.Presetting);
-    xml.WriteFloat(u"Flow", branch.Flow);
-    xml.WriteInt(u"State", branch.State);
-    xml.EndElement(u"Branch");
+// What the file holds of a project: this program's device and format version, whatever the
+// project was read with, and a branch count within the table.
+TProject Stored(const TProject& project) {
+    TProject stored = project;
+    stored.Device = kDevice;
+    stored.Version = kFormatVersion;
+    stored.Branch_Count = std::clamp(project.Branch_Count, 0, kMaxBranches);
+    return stored;
 }
 
 } // namespace
@@ -88,19 +140,16 @@ bool ReadProject(const std::filesystem::path& path, TProject& project) {
 bool WriteProject(CXmlSave& xml, const std::filesystem::path& path, TProject& project) {
     if (!xml.Open(path))
         return false;
-    const int32_t branchCount = std::clamp(project.Branch_Count, 0, kMaxBranches);
+    const TProject stored = Stored(project);
     xml.WriteHeader();
     xml.BeginElement(u"Project");
-    xml.WriteText(u"Device", kDevice);
-    xml.WriteText(u"Version", kFormatVersion);
-    xml.WriteText(u"Name", project.Name);
-    xml.WriteInt(u"State", project.State);
-    xml.WriteInt(u"Branch_Count", branchCount);
-    xml.WriteFloat(u"Input_Pressure", project.Input_Pressure);
-    xml.WriteBool(u"Use_Main_Valve", project.Use_Main_Valve);
+    WriteLeaves<TProject>(xml, kProjectFields, stored);
     xml.BeginElement(u"Branches");
-    for (int32_t slot = 0; slot <= branchCount; ++slot)
-        WriteBranch(xml, project.Branches[slot]);
+    for (int32_t slot = 0; slot <= stored.Branch_Count; ++slot) {
+        xml.BeginElement(u"Branch");
+        WriteLeaves<TBranch>(xml, kBranchFields, stored.Branches[slot]);
+        xml.EndElement(u"Branch");
+    }
     xml.EndElement(u"Branches");
     xml.EndElement(u"Project");
     if (!xml.Close())

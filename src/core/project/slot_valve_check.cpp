@@ -4,15 +4,21 @@
 
 namespace tarvio {
 
-bool NotLoadableValveCheck::ValveOk(const TBranch&) {
-    return true;
+SlotValveFlag NotLoadableValveCheck::ValveOk(const TBranch&) {
+    return {true, std::nullopt};
 }
 
-void RefreshValveFlags(TProject& project, SlotValveCheck& check) {
+std::optional<Error> RefreshValveFlags(TProject& project, SlotValveCheck& check) {
     // In slot order: the catalogue check keeps the last loaded valve when one cannot be loaded.
+    std::optional<Error> first;
     const int32_t last = std::clamp(project.Branch_Count, 0, kMaxBranches);
-    for (int32_t slot = 0; slot <= last; ++slot)
-        project.Branches[slot].ValveOk = check.ValveOk(project.Branches[slot]);
+    for (int32_t slot = 0; slot <= last; ++slot) {
+        SlotValveFlag flag = check.ValveOk(project.Branches[slot]);
+        project.Branches[slot].ValveOk = flag.valveOk;
+        if (!first)
+            first = std::move(flag.failure);
+    }
+    return first;
 }
 
 } // namespace tarvio

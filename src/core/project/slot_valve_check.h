@@ -1,25 +1,37 @@
 #pragma once
 
+#include "common/error.h"
 #include "project/project.h"
 
+#include <optional>
+
 namespace tarvio {
+
+// A slot's ValveOk, and the error of the slot's valve document when that held one.
+struct SlotValveFlag {
+    bool valveOk = false;
+    std::optional<Error> failure;
+};
 
 // Works out a slot's ValveOk: whether the slot's valve, as loaded from the catalogue, has a
 // presetting. The valve catalogue provides the real check.
 class SlotValveCheck {
 public:
     virtual ~SlotValveCheck() = default;
-    virtual bool ValveOk(const TBranch& slot) = 0;
+    // A valve document that holds an error counts as one that cannot be loaded; its error comes
+    // back beside the flag instead of ending the refresh.
+    virtual SlotValveFlag ValveOk(const TBranch& slot) = 0;
 };
 
 // For when no catalogue is at hand: an unloadable valve resets to one of kind 0, which has a
 // presetting, so every slot is ValveOk.
 class NotLoadableValveCheck : public SlotValveCheck {
 public:
-    bool ValveOk(const TBranch& slot) override;
+    SlotValveFlag ValveOk(const TBranch& slot) override;
 };
 
-// Sets ValveOk of slots 0 to Branch_Count, in order, as after a project file was opened.
-void RefreshValveFlags(TProject& project, SlotValveCheck& check);
+// Sets ValveOk of slots 0 to Branch_Count, in order, as after a project file was opened. Gives
+// the error of the first valve document that held one, to be shown once.
+std::optional<Error> RefreshValveFlags(TProject& project, SlotValveCheck& check);
 
 } // namespace tarvio

@@ -1,11 +1,6 @@
 #include "units/flow.h"
 
-#include "common/number.h"
 #include "lang/translate.h"
-#include "units/unit_row.h"
-#include "units/value_text.h"
-
-#include <algorithm>
 
 namespace tarvio {
 
@@ -24,32 +19,32 @@ constexpr UnitRow kFlowUnits[kFlowUnitCount] = {
     {u"l/min", static_cast<float>(1.0 / 60), 0},
     {u"l/h", 1.0f, 0},
     {u"gal/s", static_cast<float>(kGallonsPerLitre / 3600), 3},
-    {u"gal/m", static_cast<float>(kGallonsPerLitre / 60), 2},
+    {u"gal/m", static_cast<float>(kGallonsPerLitre / 60), 2, u"gal/min"},
     {u"gal/h", static_cast<float>(kGallonsPerLitre), 1},
 };
 
-const UnitRow& Row(FlowUnit unit) {
-    return RowOf(kFlowUnits, unit);
-}
+constexpr UnitTable kFlowTable = {kFlowUnits, 0, 10000000, Translatable(u"Flow")};
 
 } // namespace
 
+const UnitTable& FlowUnits() {
+    return kFlowTable;
+}
+
 double FlowFactor(const FlowValue& flow) {
-    return Row(flow.unit).factor;
+    return RowOf(kFlowTable, flow.unit).factor;
 }
 
 int FlowDecimals(const FlowValue& flow) {
-    return Row(flow.unit).decimals;
+    return RowOf(kFlowTable, flow.unit).decimals;
 }
 
 bool IsValidFlow(const FlowValue& flow) {
-    return flow.value >= 0 && flow.value <= 10000000;
+    return IsInRange(kFlowTable, flow.value);
 }
 
 Text FlowText(const FlowValue& flow) {
-    if (!IsValidFlow(flow))
-        return u"-----";
-    return ScaledValueText(flow.value, FlowFactor(flow), FlowDecimals(flow));
+    return QuantityText(kFlowTable, flow.value, flow.unit);
 }
 
 Text FlowText(double litresPerHour) {
@@ -57,16 +52,15 @@ Text FlowText(double litresPerHour) {
 }
 
 Text FlowUnitName(const FlowValue& flow) {
-    return Row(flow.unit).symbol;
+    return RowOf(kFlowTable, flow.unit).symbol;
 }
 
 Text FlowUnitSuffix(const FlowValue& flow) {
-    return UnitSuffix(Row(flow.unit));
+    return UnitSuffix(kFlowTable, flow.unit);
 }
 
 Text FlowCaption(std::u16string_view label, const FlowValue& flow) {
-    const Text shown = label.empty() ? Translate(u"Flow") : Text(label);
-    return shown + FlowUnitSuffix(flow);
+    return UnitCaption(kFlowTable, label, flow.unit);
 }
 
 Text FlowCaption(std::u16string_view label) {
@@ -74,12 +68,11 @@ Text FlowCaption(std::u16string_view label) {
 }
 
 double FlowFromText(FlowValue& flow, std::u16string_view text) {
-    flow.value = ParseNumber(text) / FlowFactor(flow);
-    return flow.value;
+    return flow.value = QuantityFromText(kFlowTable, text, flow.unit);
 }
 
 FlowUnit ClampFlowUnit(int32_t code) {
-    return std::clamp(code, 0, kFlowUnitCount - 1);
+    return ClampUnit(kFlowTable, code);
 }
 
 } // namespace tarvio

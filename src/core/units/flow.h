@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/text.h"
+#include "units/unit_row.h"
 
 #include <cstdint>
 #include <string_view>
@@ -22,6 +23,9 @@ struct FlowValue {
 
 // The user's flow unit; its value is scratch space for callers.
 extern FlowValue CurrentFlow;
+
+// The flow units in the order of their codes.
+const UnitTable& FlowUnits();
 
 double FlowFactor(const FlowValue& flow);
 int FlowDecimals(const FlowValue& flow);

@@ -1,11 +1,6 @@
 #include "units/pressure.h"
 
-#include "common/number.h"
 #include "lang/translate.h"
-#include "units/unit_row.h"
-#include "units/value_text.h"
-
-#include <algorithm>
 
 namespace tarvio {
 
@@ -19,28 +14,28 @@ constexpr UnitRow kPressureUnits[kPressureUnitCount] = {
     {u"mWs", 0.000102f, 2}, {u"mmWs", 0.102f, 0},  {u"mmHg", 0.007501f, 0},
 };
 
-const UnitRow& Row(PressureUnit unit) {
-    return RowOf(kPressureUnits, unit);
-}
+constexpr UnitTable kPressureTable = {kPressureUnits, -200000, 2000000, Translatable(u"Pressure")};
 
 } // namespace
 
+const UnitTable& PressureUnits() {
+    return kPressureTable;
+}
+
 double PressureFactor(const PressureValue& pressure) {
-    return Row(pressure.unit).factor;
+    return RowOf(kPressureTable, pressure.unit).factor;
 }
 
 int PressureDecimals(const PressureValue& pressure) {
-    return Row(pressure.unit).decimals;
+    return RowOf(kPressureTable, pressure.unit).decimals;
 }
 
 bool IsValidPressure(const PressureValue& pressure) {
-    return pressure.value >= -200000 && pressure.value <= 2000000;
+    return IsInRange(kPressureTable, pressure.value);
 }
 
 Text PressureText(const PressureValue& pressure) {
-    if (!IsValidPressure(pressure))
-        return u"-----";
-    return ScaledValueText(pressure.value, PressureFactor(pressure), PressureDecimals(pressure));
+    return QuantityText(kPressureTable, pressure.value, pressure.unit);
 }
 
 Text PressureText(double pascal) {
@@ -48,16 +43,15 @@ Text PressureText(double pascal) {
 }
 
 Text PressureUnitName(const PressureValue& pressure) {
-    return Row(pressure.unit).symbol;
+    return RowOf(kPressureTable, pressure.unit).symbol;
 }
 
 Text PressureUnitSuffix(const PressureValue& pressure) {
-    return UnitSuffix(Row(pressure.unit));
+    return UnitSuffix(kPressureTable, pressure.unit);
 }
 
 Text PressureCaption(std::u16string_view label, const PressureValue& pressure) {
-    const Text shown = label.empty() ? Translate(u"Pressure") : Text(label);
-    return shown + PressureUnitSuffix(pressure);
+    return UnitCaption(kPressureTable, label, pressure.unit);
 }
 
 Text PressureCaption(std::u16string_view label) {
@@ -65,12 +59,11 @@ Text PressureCaption(std::u16string_view label) {
 }
 
 double PressureFromText(PressureValue& pressure, std::u16string_view text) {
-    pressure.value = ParseNumber(text) / PressureFactor(pressure);
-    return pressure.value;
+    return pressure.value = QuantityFromText(kPressureTable, text, pressure.unit);
 }
 
 PressureUnit ClampPressureUnit(int32_t code) {
-    return std::clamp(code, 0, kPressureUnitCount - 1);
+    return ClampUnit(kPressureTable, code);
 }
 
 } // namespace tarvio

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/text.h"
+#include "units/unit_row.h"
 
 #include <cstdint>
 #include <string_view>
@@ -22,6 +23,9 @@ struct PressureValue {
 
 // The user's pressure unit; its value is scratch space for callers.
 extern PressureValue CurrentPressure;
+
+// The pressure units in the order of their codes.
+const UnitTable& PressureUnits();
 
 double PressureFactor(const PressureValue& pressure);
 int PressureDecimals(const PressureValue& pressure);

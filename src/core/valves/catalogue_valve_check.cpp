@@ -2,12 +2,20 @@
 
 #include "valves/process_valves.h"
 #include "valves/slot_valve.h"
+#include "valves/valve_document.h"
 
 namespace tarvio {
 
-bool CatalogueValveCheck::ValveOk(const TBranch& slot) {
-    LoadSlotValve(CurrentValve, slot.Manufacturer, slot.Valve);
-    return HasPresetting(CurrentValve);
+SlotValveFlag CatalogueValveCheck::ValveOk(const TBranch& slot) {
+    SlotValveFlag flag;
+    try {
+        LoadSlotValve(CurrentValve, slot.Manufacturer, slot.Valve);
+    } catch (const Error& error) {
+        ResetAsNotLoaded(CurrentValve);
+        flag.failure = error;
+    }
+    flag.valveOk = HasPresetting(CurrentValve);
+    return flag;
 }
 
 } // namespace tarvio

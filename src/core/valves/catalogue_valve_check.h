@@ -5,10 +5,11 @@
 namespace tarvio {
 
 // ValveOk of a slot as the catalogue gives it: the slot's valve is loaded into CurrentValve,
-// which is left with it, and its presetting answers.
+// which is left with it, and its presetting answers. A document that raises leaves CurrentValve
+// as one that cannot be loaded.
 class CatalogueValveCheck : public SlotValveCheck {
 public:
-    bool ValveOk(const TBranch& slot) override;
+    SlotValveFlag ValveOk(const TBranch& slot) override;
 };
 
 } // namespace tarvio

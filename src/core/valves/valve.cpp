@@ -44,6 +44,123 @@ double FlowThroughKv(double flowKv, double pressure) {
     return flowKv * std::sqrt(10 * pressure);
 }
 
+// Kv rules: Kv, FlowKv and the derived values of a kind at the presetting p.
+
+void KvOfQuartics(TValve& valve, double p) {
+    const double kv = PiecewiseQuartic(valve, p);
+    SetKv(valve, kv, kv);
+}
+
+void KvOfLine(TValve& valve, double p) {
+    const double kv = valve.K[0] + valve.K[1] * p;
+    SetKv(valve, kv, kv);
+}
+
+void KvOfK16(TValve& valve, double) {
+    SetKv(valve, valve.K[15], valve.K[15]);
+}
+
+// The shown Kv follows the presetting; the flow goes through K16.
+void KvOfQuarticsFlowByK16(TValve& valve, double p) {
+    SetKv(valve, PiecewiseQuartic(valve, p), valve.K[15]);
+}
+
+// The presetting is the percentage of the flow K11, held above the first quartic's pressure.
+void KvOfLimiter(TValve& valve, double p) {
+    KvOfK16(valve, p);
+    valve.MinPressure = Polynomial(Coefficients(valve, 0, 5), p);
+    valve.ControlledFlow = valve.K[10];
+}
+
+void KvOfPowerLaw(TValve& valve, double p) {
+    const double kv = PiecewiseCubic(valve, 0, p);
+    SetKv(valve, kv, kv);
+    valve.FlowExponent = PiecewiseCubic(valve, 8, p);
+}
+
+// The presetting field holds the Kv itself.
+void KvOfPresetting(TValve& valve, double p) {
+    SetKv(valve, p, p);
+}
+
+// A flow held between the pressures K16 and K15.
+void KvOfPressureWindow(TValve& valve, double p) {
+    SetKv(valve, 1, 1);
+    valve.MinPressure = valve.K[15];
+    valve.MaxPressure = valve.K[14];
+    valve.ControlledFlow =
+        p < 2 * valve.A03 ? PiecewiseQuartic(valve, p) : Polynomial(Coefficients(valve, 10, 4), p);
+}
+
+// A flow held above a minimum pressure given in kPa.
+void KvOfController(TValve& valve, double p) {
+    KvOfK16(valve, p);
+    valve.ControlledFlow = Polynomial(Coefficients(valve, 0, 5), p);
+    valve.MinPressure = 1000 * Polynomial(Coefficients(valve, 5, 5), p);
+}
+
+// Flow rules: the flow (l/h) at a differential pressure above 0 Pa.
+
+double FlowOfKv(const TValve& valve, double pressure) {
+    return FlowThroughKv(valve.FlowKv, pressure);
+}
+
+double FlowOfLimiter(const TValve& valve, double pressure) {
+    return pressure > valve.MinPressure ? valve.Presetting * 0.01 * valve.ControlledFlow
+                                        : kNotComputable;
+}
+
+double FlowOfPowerLaw(const TValve& valve, double pressure) {
+    // The pressure in bar raised to the exponent.
+    return 1000 * valve.FlowKv * std::exp(valve.FlowExponent * std::log(pressure * 0.00001));
+}
+
+double FlowOfPressureWindow(const TValve& valve, double pressure) {
+    return valve.MinPressure < pressure && pressure < valve.MaxPressure ? valve.ControlledFlow
+                                                                        : kNotComputable;
+}
+
+double FlowOfController(const TValve& valve, double pressure) {
+    return pressure > valve.MinPressure ? valve.ControlledFlow : kNotComputable;
+}
+
+// A kind of characteristic the catalogue knows.
+struct ValveKind {
+    uint8_t type;
+    bool hasPresetting;
+    void (*kv)(TValve& valve, double presetting);
+    double (*flow)(const TValve& valve, double pressure);
+};
+
+constexpr ValveKind kValveKinds[] = {
+    {0, true, KvOfQuartics, FlowOfKv},
+    {1, true, KvOfLine, FlowOfKv},
+    {2, false, KvOfK16, FlowOfKv},
+    {3, false, KvOfK16, FlowOfKv},
+    {4, true, KvOfQuarticsFlowByK16, FlowOfKv},
+    {5, true, KvOfQuarticsFlowByK16, FlowOfKv},
+    {6, true, KvOfLimiter, FlowOfLimiter},
+    {7, false, KvOfK16, FlowOfKv},
+    {8, true, KvOfPowerLaw, FlowOfPowerLaw},
+    {9, false, KvOfQuartics, FlowOfKv},
+    {kDirectKvKind, false, KvOfPresetting, FlowOfKv},
+    {11, true, KvOfQuartics, FlowOfKv},
+    {12, true, KvOfQuartics, FlowOfKv},
+    {13, true, KvOfQuartics, FlowOfKv},
+    {15, true, KvOfK16, FlowOfKv},
+    {16, true, KvOfPressureWindow, FlowOfPressureWindow},
+    {21, true, KvOfController, FlowOfController},
+};
+
+// The row of a kind; null for a kind the catalogue does not know.
+const ValveKind* KindOf(uint8_t type) {
+    for (const ValveKind& kind : kValveKinds) {
+        if (kind.type == type)
+            return &kind;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void ResetCharacteristic(TValve& valve) {
@@ -67,62 +184,8 @@ void UpdateKv(TValve& valve) {
         SetKv(valve, valve.DirectKv, valve.DirectKv);
         return;
     }
-    const double p = valve.Presetting;
-    const double k16 = valve.K[15];
-    switch (valve.Type) {
-    case 0:
-    case 9:
-    case 11:
-    case 12:
-    case 13: {
-        const double kv = PiecewiseQuartic(valve, p);
-        SetKv(valve, kv, kv);
-        break;
-    }
-    case 1: {
-        const double kv = valve.K[0] + valve.K[1] * p;
-        SetKv(valve, kv, kv);
-        break;
-    }
-    case 2:
-    case 3:
-    case 7:
-    case 15:
-        SetKv(valve, k16, k16);
-        break;
-    case 4:
-    case 5:
-        SetKv(valve, PiecewiseQuartic(valve, p), k16);
-        break;
-    case 6:
-        SetKv(valve, k16, k16);
-        valve.MinPressure = Polynomial(Coefficients(valve, 0, 5), p);
-        valve.ControlledFlow = valve.K[10];
-        break;
-    case 8: {
-        const double kv = PiecewiseCubic(valve, 0, p);
-        SetKv(valve, kv, kv);
-        valve.FlowExponent = PiecewiseCubic(valve, 8, p);
-        break;
-    }
-    case 10:
-        SetKv(valve, p, p);
-        break;
-    case 16:
-        SetKv(valve, 1, 1);
-        valve.MinPressure = k16;
-        valve.MaxPressure = valve.K[14];
-        valve.ControlledFlow = p < 2 * valve.A03 ? PiecewiseQuartic(valve, p)
-                                                 : Polynomial(Coefficients(valve, 10, 4), p);
-        break;
-    case 21:
-        SetKv(valve, k16, k16);
-        valve.ControlledFlow = Polynomial(Coefficients(valve, 0, 5), p);
-        valve.MinPressure = 1000 * Polynomial(Coefficients(valve, 5, 5), p);
-        break;
-    default:
-        break;
-    }
+    if (const ValveKind* kind = KindOf(valve.Type))
+        kind->kv(valve, valve.Presetting);
 }
 
 double FlowFromPressure(const TValve& valve, double pressure) {
@@ -133,47 +196,18 @@ double FlowFromPressure(const TValve& valve, double pressure) {
     // A valve given by its Kv alone follows no characteristic.
     if (valve.IsDirectKv)
         return FlowThroughKv(valve.DirectKv, pressure);
-    switch (valve.Type) {
-    case 6:
-        return pressure > valve.MinPressure ? valve.Presetting * 0.01 * valve.ControlledFlow
-                                            : kNotComputable;
-    case 16:
-        return valve.MinPressure < pressure && pressure < valve.MaxPressure ? valve.ControlledFlow
-                                                                            : kNotComputable;
-    case 8:
-        return 1000 * valve.FlowKv * std::exp(valve.FlowExponent * std::log(pressure * 0.00001));
-    case 21:
-        return pressure > valve.MinPressure ? valve.ControlledFlow : kNotComputable;
-    default:
-        // FlowKv of a kind the catalogue does not know was derived for another valve.
-        return IsKnownKind(valve.Type) ? FlowThroughKv(valve.FlowKv, pressure) : kNotComputable;
-    }
+    // FlowKv of a kind the catalogue does not know was derived for another valve.
+    const ValveKind* kind = KindOf(valve.Type);
+    return kind ? kind->flow(valve, pressure) : kNotComputable;
 }
 
 bool HasPresetting(const TValve& valve) {
-    if (valve.IsDirectKv)
-        return false;
-    switch (valve.Type) {
-    case 0:
-    case 1:
-    case 4:
-    case 5:
-    case 6:
-    case 8:
-    case 11:
-    case 12:
-    case 13:
-    case 15:
-    case 16:
-    case 21:
-        return true;
-    default:
-        return false;
-    }
+    const ValveKind* kind = KindOf(valve.Type);
+    return !valve.IsDirectKv && kind && kind->hasPresetting;
 }
 
 bool IsKnownKind(uint8_t type) {
-    return (type <= 16 && type != 14) || type == 21;
+    return KindOf(type) != nullptr;
 }
 
 Text DisplayName(const TValve& valve) {

@@ -7,6 +7,9 @@
 
 namespace tarvio {
 
+// The kind of a valve given by its Kv alone: the presetting field holds the Kv.
+inline constexpr uint8_t kDirectKvKind = 10;
+
 // One balancing valve: maker and type, its characteristic as read from its valve document,
 // the current presetting and the values derived from them. Kv in m3/h, differential pressures
 // in Pa, flows in l/h, presettings in the valve's own scale.

@@ -15,13 +15,6 @@ constexpr std::array<std::u16string_view, 16> kCoefficientNames = {
     u"K01", u"K02", u"K03", u"K04", u"K05", u"K06", u"K07", u"K08",
     u"K09", u"K10", u"K11", u"K12", u"K13", u"K14", u"K15", u"K16"};
 
-// What an unloadable document leaves: whatever valve was loaded before no longer shows.
-void ResetWithNames(TValve& valve) {
-    ResetCharacteristic(valve);
-    valve.Name = DisplayName(valve);
-    valve.Desc = valve.Manufacturer + u" - " + valve.Name;
-}
-
 void ReadItem(const CXmlLoad& xml, TValve& valve) {
     if (xml.ReadText(u"Name", valve.Name) || xml.ReadByte(u"Type", valve.Type) ||
         xml.ReadText(u"Img", valve.Img) || xml.ReadText(u"Desc", valve.Desc) ||
@@ -36,27 +29,34 @@ void ReadItem(const CXmlLoad& xml, TValve& valve) {
 
 } // namespace
 
+void ResetAsNotLoaded(TValve& valve) {
+    ResetCharacteristic(valve);
+    valve.Name = DisplayName(valve);
+    valve.Desc = valve.Manufacturer + u" - " + valve.Name;
+}
+
 bool LoadCharacteristic(TValve& valve) {
     const std::optional<std::filesystem::path> path =
         ValveDocumentPath(valve.Manufacturer, valve.Valve);
     CXmlLoad xml;
     const bool opened = path && xml.Open(*path);
-    ResetWithNames(valve);
-    if (!opened)
-        return false;
-    if (!xml.CheckHeader()) {
-        xml.Close();
+    // Read into a copy: a document that raises half-way leaves the valve as it was.
+    TValve read = valve;
+    ResetAsNotLoaded(read);
+    if (!opened || !xml.CheckHeader()) {
+        valve = std::move(read);
         return false;
     }
     while (xml.ReadNext() != 0) {
         if (xml.Level == 1)
-            ReadItem(xml, valve);
+            ReadItem(xml, read);
     }
     xml.Close();
-    if (valve.Type == 10)
-        valve.Desc = Translate(u"Direct Kv");
-    ClampPresetting(valve);
-    UpdateKv(valve);
+    if (read.Type == kDirectKvKind)
+        read.Desc = Translate(u"Direct Kv");
+    ClampPresetting(read);
+    UpdateKv(read);
+    valve = std::move(read);
     return true;
 }
 

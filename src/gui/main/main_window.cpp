@@ -12,8 +12,6 @@
 #include "gui/units/unit_selection_dialog.h"
 #include "lang/message_catalogue.h"
 #include "lang/translate.h"
-#include "project/project_file.h"
-#include "valves/catalogue_valve_check.h"
 #include "valves/process_valves.h"
 #include "valves/valve.h"
 #include "valves/valve_catalogue.h"
@@ -61,7 +59,6 @@ TMainF::TMainF(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     resize(898, 701 + menuBar()->sizeHint().height());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    CmCreate();
 }
 
 void TMainF::Connect(QAction* action, void (TMainF::*handler)()) {
@@ -69,7 +66,7 @@ void TMainF::Connect(QAction* action, void (TMainF::*handler)()) {
             Guarded(dialogs_, this, [this, handler] { (this->*handler)(); }));
 }
 
-void TMainF::CmCreate() {
+void TMainF::Start() {
     // Each step in its own guard: a missing language file is shown once, and the maker list
     // and the new project are there all the same.
     RunGuarded(dialogs_, this, [this] {
@@ -92,13 +89,10 @@ void TMainF::CmCreate() {
 void TMainF::actNewPrjExecute() {
     if (!SavePrompt())
         return;
-    if (!NewProject(project_, SelectionOfCurrentValve()))
-        project_ = TProject{}; // never show the old project as "New project"
+    session_.New(SelectionOfCurrentValve()); // without the template: an empty new project
     BuildProjectTree();
     ShowBranchPage(1);
     ShowProjectPage();
-    project_.IsNew = true;
-    project_.Modified = false;
     selectedBranch_ = 0;
     UpdateTitleAndCommands();
     ActivatePage(tabPrj_);
@@ -111,25 +105,24 @@ void TMainF::actOpenPrjFileExecute() {
     const auto path = dialogs_.OpenFileName(this, kProjectFilter);
     if (!path)
         return;
-    if (!ReadProject(ToPath(*path), project_))
+    const OpenResult opened = session_.Open(ToPath(*path));
+    if (!opened.opened)
         return;
-    project_.FilePath = *path;
-    CatalogueValveCheck check;
-    RefreshValveFlags(project_, check);
     BuildProjectTree();
     ShowBranchPage(1);
     // The project page is the one shown, so the project is the selection.
     selectedBranch_ = 0;
     ShowProjectPage();
-    project_.IsNew = false;
-    project_.Modified = false;
     UpdateTitleAndCommands();
     filling_ = false;
     StatusText(Translate(u"Project opened"));
+    // A valve document's error is shown once, over the project it belongs to.
+    if (opened.valveFailure)
+        throw *opened.valveFailure;
 }
 
 void TMainF::actSaveExecute() {
-    if (project_.Modified && !project_.IsNew)
+    if (Project().Modified && !Project().IsNew)
         SaveProject();
 }
 
@@ -138,11 +131,10 @@ void TMainF::actSaveAsExecute() {
 }
 
 bool TMainF::SaveProject() {
-    if (!WriteProject(ToPath(project_.FilePath), project_)) {
+    if (!session_.Save()) {
         ShowSaveFailure();
         return false;
     }
-    project_.Modified = false;
     UpdateTitleAndCommands();
     StatusText(Translate(u"Project saved"));
     return true;
@@ -155,14 +147,10 @@ bool TMainF::SaveProjectAs() {
     const Text path = WithProjectExtension(*chosen);
     if (path != *chosen && !MayReplace(path))
         return false;
-    // The project keeps its path and flags until the file is written.
-    if (!WriteProject(ToPath(path), project_)) {
+    if (!session_.SaveAs(ToPath(path))) {
         ShowSaveFailure();
         return false;
     }
-    project_.FilePath = path;
-    project_.Modified = false;
-    project_.IsNew = false;
     UpdateTitleAndCommands();
     StatusText(Translate(u"Project saved"));
     return true;
@@ -182,11 +170,11 @@ void TMainF::ShowSaveFailure() {
 }
 
 bool TMainF::SavePrompt() {
-    if (!project_.Modified)
+    if (!Project().Modified)
         return true;
     if (!dialogs_.Ask(this, Translate(u"Save now?"), Translate(u"Project was not saved")))
         return true;
-    return project_.IsNew ? SaveProjectAs() : SaveProject();
+    return Project().IsNew ? SaveProjectAs() : SaveProject();
 }
 
 bool TMainF::event(QEvent* event) {
@@ -236,9 +224,9 @@ void TMainF::StatusText(const Text& text) {
 }
 
 void TMainF::UpdateTitleAndCommands() {
-    setWindowTitle(ToQString(WindowTitle(project_)));
-    ApplyCommandStates(
-        ProjectCommandStates(project_, selectedBranch_, projectPageChanged_ || branchPageChanged_));
+    setWindowTitle(ToQString(WindowTitle(Project())));
+    ApplyCommandStates(ProjectCommandStates(Project(), selectedBranch_,
+                                            projectPageChanged_ || branchPageChanged_));
 }
 
 void TMainF::ApplyCommandStates(const CommandStates& states) {
@@ -274,7 +262,7 @@ void TMainF::ShowProjectPage() {
 
 void TMainF::ShowBranchPage(int32_t n) {
     // Only a branch that exists: slot 0 and the free slots are never shown as a branch.
-    if (n < 1 || n > project_.Branch_Count)
+    if (n < 1 || n > Project().Branch_Count)
         return;
     ActivatePage(tabBranch_);
 }

@@ -4,6 +4,7 @@
 #include "documents/settings.h"
 #include "gui/main/main_menus.h"
 #include "main/command_states.h"
+#include "main/project_session.h"
 #include "main/project_tree.h"
 #include "project/project.h"
 
@@ -24,18 +25,22 @@ class ProjectTreeView;
 class TFUnitSel;
 
 // The main window: the open project with its tree and property pages, the project and branch
-// commands, the title with its modified mark and the status line. Creating it runs the
-// start-up sequence.
+// commands, the title with its modified mark and the status line. Creating it builds the window;
+// Start runs the start-up sequence.
 class TMainF : public QMainWindow {
     Q_OBJECT
 
 public:
     explicit TMainF(Dialogs& dialogs, QWidget* parent = nullptr);
 
+    // The start-up sequence: settings, languages, texts, makers, a new project, the page state
+    // and the version. An error of one step is shown and the later steps still run.
+    void Start();
+
     // The unit selection dialog, created after this window.
     void AttachUnitDialog(TFUnitSel* dialog) { unitDialog_ = dialog; }
 
-    TProject& Project() { return project_; }
+    TProject& Project() { return session_.Project(); }
     const Settings& CurrentSettings() const { return settings_; }
     int32_t SelectedBranch() const { return selectedBranch_; }
     const std::vector<Text>& Makers() const { return makers_; }
@@ -78,7 +83,6 @@ private:
     // The design captions, or their translations.
     void SetCaptions(bool translated);
     void Connect(QAction* action, void (TMainF::*handler)());
-    void CmCreate();
     void ShowSelectionStatus();
     void ApplyCommandStates(const CommandStates& states);
     // Shows the tab, makes it the active page and hides the other.
@@ -97,7 +101,7 @@ private:
     Dialogs& dialogs_;
     TFUnitSel* unitDialog_ = nullptr;
 
-    TProject project_;
+    ProjectSession session_;
     Settings settings_;
     std::vector<Text> makers_;
     std::vector<TreeLine> treeLines_;

@@ -16,7 +16,7 @@
 namespace tarvio::gui {
 
 void TMainF::BuildProjectTree() {
-    treeLines_ = ProjectTreeLines(project_);
+    treeLines_ = ProjectTreeLines(Project());
     treeviewProject_->clear();
     std::vector<QTreeWidgetItem*> parents;
     for (size_t i = 0; i < treeLines_.size(); ++i) {
@@ -39,7 +39,7 @@ void TMainF::CmVyberPol() {
     const QTreeWidgetItem* node = treeviewProject_->currentItem();
     if (node != nullptr) {
         const int index = node->data(0, Qt::UserRole).toInt();
-        selectedBranch_ = BranchOfNode(treeLines_, index, project_.Use_Main_Valve);
+        selectedBranch_ = BranchOfNode(treeLines_, index, Project().Use_Main_Valve);
         if (selectedBranch_ > 0)
             ShowBranchPage(selectedBranch_);
         else
@@ -51,17 +51,17 @@ void TMainF::CmVyberPol() {
 }
 
 void TMainF::ShowSelectionStatus() {
-    StatusText(SelectionStatusText(project_, selectedBranch_));
+    StatusText(SelectionStatusText(Project(), selectedBranch_));
 }
 
 void TMainF::actAddBranchExecute() {
-    if (!AddBranch(project_, selectedBranch_, SelectionOfCurrentValve(),
+    if (!AddBranch(Project(), selectedBranch_, SelectionOfCurrentValve(),
                    HasPresetting(CurrentValve))) {
         dialogs_.Message(this, Translate(u"Cannot add branch (maximum 100 branches)"),
                          Translate(u"Error"));
         return;
     }
-    MarkModified(project_);
+    MarkModified(Project());
     BuildProjectTree();
     ActivatePage(tabBranch_);
     UpdateTitleAndCommands();
@@ -71,37 +71,37 @@ void TMainF::actDeleteBranchExecute() {
     if (selectedBranch_ > 0 &&
         dialogs_.Ask(this, Translate(u"Do you agree?"), Translate(u"Deleting branch"))) {
         StatusText(Translate(u"Deleting Branch"));
-        if (RemoveBranch(project_, selectedBranch_)) {
-            MarkModified(project_);
+        if (RemoveBranch(Project(), selectedBranch_)) {
+            MarkModified(Project());
             BuildProjectTree();
         }
     }
-    if (project_.Branch_Count < selectedBranch_)
-        selectedBranch_ = project_.Branch_Count;
+    if (Project().Branch_Count < selectedBranch_)
+        selectedBranch_ = Project().Branch_Count;
     ShowBranchPage(selectedBranch_);
-    if (project_.Branch_Count == 0)
+    if (Project().Branch_Count == 0)
         ActivatePage(tabPrj_);
     UpdateTitleAndCommands();
 }
 
 void TMainF::actMoveBranchUpExecute() {
-    if (!MoveBranchUp(project_, selectedBranch_)) {
+    if (!MoveBranchUp(Project(), selectedBranch_)) {
         StatusText(Translate(u"Cannot move branch"));
         return;
     }
     StatusText(Translate(u"Moving branch up"));
-    MarkModified(project_);
+    MarkModified(Project());
     BuildProjectTree();
     UpdateTitleAndCommands();
 }
 
 void TMainF::actMoveBranchDownExecute() {
-    if (!MoveBranchDown(project_, selectedBranch_)) {
+    if (!MoveBranchDown(Project(), selectedBranch_)) {
         StatusText(Translate(u"Cannot move branch"));
         return;
     }
     StatusText(Translate(u"Moving branch down"));
-    MarkModified(project_);
+    MarkModified(Project());
     BuildProjectTree();
     UpdateTitleAndCommands();
 }

@@ -3,9 +3,10 @@
 namespace tarvio::gui {
 
 ProgramWindows::ProgramWindows(Dialogs& dialogs)
-    : mainF(dialogs), newRecordF(&mainF), tiskF(&mainF), fUnitSel(&mainF), recordsF(&mainF),
-      formQuickRecords(&mainF) {
-    mainF.AttachUnitDialog(&fUnitSel);
+    : mainF(std::make_unique<TMainF>(dialogs)), newRecordF(new TNewRecordF(mainF.get())),
+      tiskF(new TTiskF(mainF.get())), fUnitSel(new TFUnitSel(mainF.get())),
+      recordsF(new TRecordsF(mainF.get())), formQuickRecords(new TformQuickRecords(mainF.get())) {
+    mainF->AttachUnitDialog(fUnitSel);
 }
 
 } // namespace tarvio::gui

@@ -7,22 +7,25 @@
 #include "gui/records/records_window.h"
 #include "gui/units/unit_selection_dialog.h"
 
+#include <memory>
+
 namespace tarvio::gui {
 
 class Dialogs;
 
-// The program's windows, created in this order at start (the main window's creation runs the
-// start-up sequence) and alive until the end. Only the main window is shown; the others are
-// shown modally when a command needs them.
+// The program's windows, created in this order and alive until the end. The main window is
+// owned here; the others are its Qt children, deleted with it. Only the main window is shown;
+// the others are shown modally when a command needs them. Building them runs nothing: the main
+// window's Start runs the start-up sequence.
 struct ProgramWindows {
     explicit ProgramWindows(Dialogs& dialogs);
 
-    TMainF mainF;
-    TNewRecordF newRecordF;
-    TTiskF tiskF;
-    TFUnitSel fUnitSel;
-    TRecordsF recordsF;
-    TformQuickRecords formQuickRecords;
+    std::unique_ptr<TMainF> mainF;
+    TNewRecordF* newRecordF = nullptr;
+    TTiskF* tiskF = nullptr;
+    TFUnitSel* fUnitSel = nullptr;
+    TRecordsF* recordsF = nullptr;
+    TformQuickRecords* formQuickRecords = nullptr;
 };
 
 } // namespace tarvio::gui

@@ -14,18 +14,13 @@ namespace tarvio::gui {
 
 namespace {
 
-// In the order of the unit codes, so the item index is the code. Not translated; the dialog
-// lists "gal/min" where the rest of the program reads "gal/m".
-const QStringList kFlowUnits = {"m3/s", "m3/min", "m3/h",    "l/s",  "l/min",
-                                "l/h",  "gal/s",  "gal/min", "gal/h"};
-const QStringList kPressureUnits = {"Pa",  "hPa", "kPa", "MPa",  "mbar", "bar",
-                                    "psi", "at",  "mWs", "mmWs", "mmHg"};
-
-QComboBox* UnitList(QWidget* parent, const char* name, const QStringList& items) {
+// In the order of the unit codes, so the item index is the code. Not translated.
+QComboBox* UnitList(QWidget* parent, const char* name, const UnitTable& units) {
     auto* list = new QComboBox(parent);
     list->setObjectName(name);
     list->setEditable(false);
-    list->addItems(items);
+    for (const UnitRow& row : units.rows)
+        list->addItem(ToQString(ListedSymbol(row)));
     return list;
 }
 
@@ -42,10 +37,10 @@ TFUnitSel::TFUnitSel(QWidget* parent) : QDialog(parent) {
 
     diaFlowUnitCapt_ = new QLabel("Flow unit", this);
     diaFlowUnitCapt_->setObjectName("diaFlowUnitCapt");
-    diaFlowUnit_ = UnitList(this, "diaFlowUnit", kFlowUnits);
+    diaFlowUnit_ = UnitList(this, "diaFlowUnit", FlowUnits());
     diaPressUnitCapt_ = new QLabel("Pressure unit", this);
     diaPressUnitCapt_->setObjectName("diaPressUnitCapt");
-    diaPressureUnit_ = UnitList(this, "diaPressureUnit", kPressureUnits);
+    diaPressureUnit_ = UnitList(this, "diaPressureUnit", PressureUnits());
 
     cancel_ = new QPushButton("Cancel", this);
     cancel_->setObjectName("Cancel");

@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                 test::Utf16Le(kDeclaration +
                               "<Project>\n\t<Name>x</Name>\n\t<Branch_Count>abc</Branch_Count>\n"),
                 "'abc' is not a valid integer value\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ProjectCommands, UnwritableOutputFailsWithoutTraces) {
     const CliResult missingFolder = Cli({"new-project", Path("missing/out.proj")});
@@ -161,6 +161,7 @@ TEST_F(ProjectCommands, WrongUsageShowsTheUsage) {
         {"project-copy", Path("a.proj")},
         {"new-project", Path("a.proj"), "--colour", "red"},
         {"--data"},
+        {"--data", "", "new-project", Path("a.proj")},
     };
     for (const auto& words : lines) {
         const CliResult result = Cli(words);

@@ -110,6 +110,24 @@ TEST_F(TreeCommand, FailsWithTheLookupsTextWhenTheLanguageFileIsMissing) {
     EXPECT_EQ(result.err, "Error - cannot open file\n");
 }
 
+TEST_F(TreeCommand, ShowsAValveWhoseDocumentRaisesAsNotLoadableAndThenFails) {
+    const auto data = folder / "data";
+    std::filesystem::copy(test::BuiltProgramFolder(), data,
+                          std::filesystem::copy_options::recursive);
+    // Riser A's fixed valve has no presetting; spoilt, it counts as a valve that cannot be loaded.
+    test::WriteBytes(data / "Valves" / "Brennvik" / "RTV fixed DN15.xml",
+                     test::Utf16Le("<?xml version = \"1.0\" encoding = \"UNICODE\" standalone = "
+                                   "\"yes\"?>\n<Valve>\n\t<Type>9x</Type>\n</Valve>\n"));
+    const CliResult result = Cli(folder, "--data '" + data.string() + "' tree '" +
+                                             (folder / "school.proj").string() + "'");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "'9x' is not a valid integer value\n");
+    const std::string riserA = result.out.substr(result.out.find("  Branch: Riser A"));
+    EXPECT_NE(riserA.find("    Initial presetting: \n    Presetting: \n  Branch: Riser B"),
+              std::string::npos)
+        << result.out;
+}
+
 TEST_F(TreeCommand, RejectsAWrongNumberOfArguments) {
     EXPECT_EQ(Cli(folder, "tree").status, 2);
 }

@@ -2,6 +2,7 @@
 #include "common/number.h"
 #include "common/text.h"
 #include "common/user_locale.h"
+#include "support/scoped_globals.h"
 
 #include <cfloat>
 #include <gtest/gtest.h>
@@ -82,10 +83,9 @@ TEST(ParseNumber, TriesTheTextThenCommasThenPoints) {
         {u'.', u"-1000.000000", -1000},
     };
     for (const Case& c : cases) {
-        SetCurrentLocale(UserLocale{.decimalSeparator = c.separator});
+        const test::ScopedLocale locale(UserLocale{.decimalSeparator = c.separator});
         EXPECT_EQ(ParseNumber(c.text), c.value) << ToUtf8(c.text);
     }
-    SetCurrentLocale(UserLocale{});
 }
 
 TEST(ConvertInt, AcceptsSignedDigitsWithin32Bits) {
@@ -141,6 +141,17 @@ TEST(FormatFixed, WritesLikePrintfWithTheGivenSeparator) {
     EXPECT_EQ(FormatFixed(std::numeric_limits<double>::max(), 6, u'.').size(), 316u);
     EXPECT_EQ(FormatInt(INT32_MIN), u"-2147483648");
     EXPECT_EQ(FormatInt(0), u"0");
+}
+
+TEST(FormatFixed, GivesTheWholeTextHoweverLong) {
+    const Text max = FormatFixed(std::numeric_limits<double>::max(), 100, u',');
+    ASSERT_EQ(max.size(), 309u + 1 + 100);
+    EXPECT_EQ(max.substr(0, 17), u"17976931348623157");
+    EXPECT_EQ(max.substr(309), u"," + Text(100, u'0'));
+    const Text lowest = FormatFixed(std::numeric_limits<double>::lowest(), 200, u'.');
+    EXPECT_EQ(lowest, u"-" + max.substr(0, 309) + u"." + Text(200, u'0'));
+    EXPECT_EQ(FormatFixed(0.1, 60, u'.'),
+              u"0.1000000000000000055511151231257827021181583404541015625" + Text(5, u'0'));
 }
 
 } // namespace

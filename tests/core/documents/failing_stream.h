@@ -2,20 +2,19 @@
 
 #include "documents/replacing_file.h"
 
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <streambuf>
 
 namespace tarvio::test {
 
-// A file stream that takes only the first `capacity` bytes and then fails, like a disk that
-// fills up half-way through a save.
-class FailingFileBuffer : public std::streambuf {
+// Passes the first `capacity` bytes on to the file and then fails, like a disk that fills up
+// half-way through a save.
+class FailingBuffer : public std::streambuf {
 public:
-    FailingFileBuffer(const std::filesystem::path& path, std::streamsize capacity)
-        : file_(path, std::ios::binary | std::ios::trunc), capacity_(capacity) {}
+    FailingBuffer(std::ostream& file, std::streamsize capacity)
+        : file_(file), capacity_(capacity) {}
 
 protected:
     std::streamsize xsputn(const char* bytes, std::streamsize count) override {
@@ -33,25 +32,25 @@ protected:
     int sync() override { return file_.flush() ? 0 : -1; }
 
 private:
-    std::ofstream file_;
+    std::ostream& file_;
     std::streamsize capacity_;
 };
 
-class FailingFileStream : public std::ostream {
+class FailingStream : public std::ostream {
 public:
-    FailingFileStream(const std::filesystem::path& path, std::streamsize capacity)
-        : std::ostream(nullptr), buffer_(path, capacity) {
+    FailingStream(std::ostream& file, std::streamsize capacity)
+        : std::ostream(nullptr), buffer_(file, capacity) {
         rdbuf(&buffer_);
     }
 
 private:
-    FailingFileBuffer buffer_;
+    FailingBuffer buffer_;
 };
 
-// An opener for ReplacingFile whose files fail after `capacity` bytes.
-inline ReplacingFile::StreamOpener FailingAfter(std::streamsize capacity) {
-    return [capacity](const std::filesystem::path& path) -> std::unique_ptr<std::ostream> {
-        return std::make_unique<FailingFileStream>(path, capacity);
+// A filter for ReplacingFile whose files fail after `capacity` bytes.
+inline ReplacingFile::StreamFilter FailingAfter(std::streamsize capacity) {
+    return [capacity](std::ostream& file) -> std::unique_ptr<std::ostream> {
+        return std::make_unique<FailingStream>(file, capacity);
     };
 }
 

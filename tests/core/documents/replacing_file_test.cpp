@@ -2,6 +2,7 @@
 #include "documents/replacing_file.h"
 #include "support/test_folders.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -74,6 +75,65 @@ TEST(ReplacingFile, ReplacesTheFileALinkNamesAndKeepsItsRights) {
     EXPECT_EQ(fs::status(folder / "a.proj").permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(FileCount(folder.Path()), 2u);
+}
+
+// Names for the file beside the target: first the one something was planted at, then a fresh one.
+ReplacingFile::NameSource PlantedThenFresh() {
+    return [drawn = 0]() mutable { return drawn++ == 0 ? "planted" : "fresh"; };
+}
+
+TEST(ReplacingFile, NeverWritesThroughWhatIsPlantedAtItsName) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& planted, const fs::path& victim)> plant;
+        bool victimExists;
+    };
+    const Case cases[] = {
+        {"link to a file",
+         [](const fs::path& planted, const fs::path& victim) {
+             test::WriteBytes(victim, "victim");
+             fs::create_symlink(victim, planted);
+         },
+         true},
+        {"link to nothing",
+         [](const fs::path& planted, const fs::path& victim) {
+             fs::create_symlink(victim, planted);
+         },
+         false},
+        {"file of another save",
+         [](const fs::path& planted, const fs::path&) { test::WriteBytes(planted, "other"); },
+         false},
+    };
+    for (const Case& c : cases) {
+        test::ScratchFolder folder;
+        const fs::path planted = folder / "a.proj.planted.part";
+        const fs::path victim = folder / "victim";
+        test::WriteBytes(folder / "a.proj", "old");
+        c.plant(planted, victim);
+        const std::string plantedBytes = test::ReadBytes(planted);
+
+        ReplacingFile file(nullptr, PlantedThenFresh());
+        ASSERT_TRUE(file.Open(folder / "a.proj")) << c.name;
+        file.Write("new");
+        ASSERT_TRUE(file.Commit()) << c.name;
+        EXPECT_EQ(test::ReadBytes(folder / "a.proj"), "new") << c.name;
+        EXPECT_EQ(fs::exists(victim), c.victimExists) << c.name;
+        if (c.victimExists) {
+            EXPECT_EQ(test::ReadBytes(victim), "victim") << c.name;
+        }
+        EXPECT_TRUE(fs::exists(fs::symlink_status(planted))) << c.name;
+        EXPECT_EQ(test::ReadBytes(planted), plantedBytes) << c.name;
+        EXPECT_FALSE(fs::exists(folder / "a.proj.fresh.part")) << c.name;
+
+        // When every name is taken the save fails and leaves everything as it was.
+        ReplacingFile blocked(nullptr, [] { return "planted"; });
+        EXPECT_FALSE(blocked.Open(folder / "a.proj")) << c.name;
+        EXPECT_FALSE(blocked.Commit()) << c.name;
+        EXPECT_EQ(test::ReadBytes(folder / "a.proj"), "new") << c.name;
+        EXPECT_EQ(fs::exists(victim), c.victimExists) << c.name;
+        EXPECT_EQ(FileCount(folder.Path()), c.victimExists ? 3u : 2u) << c.name;
+    }
 }
 
 TEST(ReplacingFile, LeavesAReadOnlyFileOrAPipeAlone) {

@@ -2,6 +2,7 @@
 #include "common/text.h"
 #include "common/user_locale.h"
 #include "documents/xml_load.h"
+#include "support/scoped_globals.h"
 #include "support/test_folders.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"EndInsideClosingTag", "<R>\n\t<A>1</A", "1:R= 0:A=1"},
         ScanCase{"EndAfterLessThan", "<R>\n\t<A>1<", "1:R= 0:A=1<"},
         ScanCase{"NoFinalLineEnd", "<R>\n\t<A>1</A>\n</R>", "1:R= 1:A=1 0:/R="}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct HeaderCase {
     const char* name;
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"XmlWithinLimit", test::Utf16Le(std::string(1021, ' ') + "xml\n"), true, false},
         HeaderCase{"XmlPastLimit", test::Utf16Le(std::string(1022, ' ') + "xml\n"), false, false},
         HeaderCase{"OddTrailingByte", test::Utf16Le(kDocument) + "x", true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(XmlLoad, ReadsBigEndianDocumentsUnitsExchanged) {
     test::ScratchFolder folder;
@@ -155,13 +156,12 @@ TEST(XmlLoad, OpenFailsForMissingFileAndFolder) {
 // The Read... operations of one item with a given tag and value.
 class XmlItem : public testing::Test {
 protected:
-    void SetUp() override { SetCurrentLocale(UserLocale{}); }
-    void TearDown() override { SetCurrentLocale(UserLocale{}); }
     void Item(std::u16string tag, std::u16string value) {
         xml.Tag = std::move(tag);
         xml.Value = std::move(value);
     }
     CXmlLoad xml;
+    test::ScopedLocale locale_{UserLocale{}};
 };
 
 TEST_F(XmlItem, OtherNameLeavesTheValueUntouched) {

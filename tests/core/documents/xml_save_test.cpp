@@ -3,6 +3,7 @@
 #include "core/documents/failing_stream.h"
 #include "documents/xml_load.h"
 #include "documents/xml_save.h"
+#include "support/scoped_globals.h"
 #include "support/test_folders.h"
 
 #include <climits>
@@ -43,13 +44,12 @@ const std::string kSampleDocument = std::string(kDeclaration) + "<Root>\n"
 
 TEST(XmlSave, WritesTheDialectByteForByte) {
     // Reals take a point whatever the user's separator.
-    SetCurrentLocale(UserLocale{.decimalSeparator = u','});
+    const test::ScopedLocale comma(UserLocale{.decimalSeparator = u','});
     test::ScratchFolder folder;
     CXmlSave xml;
     ASSERT_TRUE(xml.Open(folder / "doc.xml"));
     WriteSample(xml);
     ASSERT_TRUE(xml.Close());
-    SetCurrentLocale(UserLocale{});
     EXPECT_EQ(test::ReadBytes(folder / "doc.xml"), test::Utf16Le(kSampleDocument));
 }
 
@@ -119,7 +119,7 @@ Leaves RoundTrip(const Leaves& written) {
 }
 
 TEST(XmlRoundTrip, GivesEveryValueBack) {
-    SetCurrentLocale(UserLocale{});
+    const test::ScopedLocale locale(UserLocale{});
     struct Case {
         Leaves written;
         Text text;
@@ -134,18 +134,17 @@ TEST(XmlRoundTrip, GivesEveryValueBack) {
         // Six decimals first, then single precision.
         {{u"x", 0, false, 0.0000004}, u"x", 0},
         {{u"x", 0, false, 1.0000006}, u"x", 1.0000009536743164},
-        // "</" ends the text; after a TAB the rest of the line closes the root and ends reading.
+        // "</" ends the text.
         {{u"ab</cd", 1, true, 1}, u"ab", 1},
-        {{u"ab\tcd", 1, true, 1}, u"ab", -1},
+        // A TAB, CR or LF is written as a blank, so neither the text nor what follows is lost.
+        {{u"\ta\tb\rc\nd\r\n", 1, true, 1}, u" a b c d  ", 1},
     };
     for (const Case& c : cases) {
         const Leaves read = RoundTrip(c.written);
         EXPECT_EQ(read.text, c.text) << ToUtf8(c.written.text);
         EXPECT_EQ(read.real, c.real) << ToUtf8(c.written.text);
-        if (c.text == c.written.text) {
-            EXPECT_EQ(read.integer, c.written.integer);
-            EXPECT_EQ(read.flag, c.written.flag);
-        }
+        EXPECT_EQ(read.integer, c.written.integer) << ToUtf8(c.written.text);
+        EXPECT_EQ(read.flag, c.written.flag) << ToUtf8(c.written.text);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "common/program_folder.h"
 #include "lang/message_catalogue.h"
 #include "lang/translate.h"
+#include "support/scoped_globals.h"
 #include "support/test_folders.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,6 @@ class MessageCatalogueTest : public testing::Test {
 protected:
     void SetUp() override {
         std::filesystem::create_directories(languages_);
-        SetProgramFolder(scratch_.Path() / "");
         Write("messages.ini", "[Main]\nTotal=3\n[Names]\n0=English\n1=Deutsch\n"
                               "[Files]\n0=messages_uk.txt\n1=de.txt\n2=../escape.txt\n"
                               "[Charsets]\n1=238\n");
@@ -25,10 +25,6 @@ protected:
         WriteUtf16("de.txt", "project saved; Projekt gespeichert\r\nSAVE;Speichern\r\n"
                              "save;second wins not\r\n");
         LoadLanguageIndex();
-    }
-    void TearDown() override {
-        SetCurrentLanguage(0);
-        SetProgramFolder({});
     }
     void Write(const std::string& name, const std::string& bytes) {
         WriteBytes(languages_ / name, bytes);
@@ -48,6 +44,8 @@ protected:
 
     test::ScratchFolder scratch_;
     std::filesystem::path languages_ = scratch_.Path() / "language";
+    test::ScopedProgramFolder folder_{scratch_.Path() / ""};
+    test::ScopedMessageCatalogue catalogue_;
 };
 
 TEST_F(MessageCatalogueTest, LanguageZeroShowsTextsAsWrittenAndWritesNoToDo) {
@@ -166,6 +164,24 @@ TEST_F(MessageCatalogueTest, AnOddTrailingByteEndsTheFile) {
     SetCurrentLanguage(1);
     LoadTranslationTable();
     EXPECT_EQ(Translate(u"Exit"), u"Ende");
+}
+
+TEST_F(MessageCatalogueTest, AGuardPutsBackTheIndexTheLanguageAndTheTable) {
+    SetCurrentLanguage(1);
+    LoadTranslationTable();
+    {
+        const test::ScopedMessageCatalogue guard(1);
+        WriteUtf16("de.txt", "save;Sichern\r\n");
+        LoadTranslationTable();
+        EXPECT_EQ(Translate(u"Save"), u"Sichern");
+        Write("messages.ini", "[Main]\nTotal=1\n");
+        LoadLanguageIndex();
+        SetCurrentLanguage(0);
+        EXPECT_EQ(LanguageCount(), 1);
+    }
+    EXPECT_EQ(LanguageCount(), 3);
+    EXPECT_EQ(CurrentLanguage(), 1);
+    EXPECT_EQ(Translate(u"Save"), u"Speichern");
 }
 
 } // namespace

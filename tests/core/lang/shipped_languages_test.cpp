@@ -4,6 +4,7 @@
 #include "lang/translate.h"
 #include "lang/translation_file.h"
 #include "lang/utf16_file.h"
+#include "support/scoped_globals.h"
 #include "support/test_folders.h"
 
 #include <fstream>
@@ -62,14 +63,11 @@ class ShippedLanguagesTest : public testing::Test {
 protected:
     void SetUp() override {
         fs::copy(test::BuiltProgramFolder() / "language", scratch_ / "language");
-        SetProgramFolder(scratch_.Path() / "");
         LoadLanguageIndex();
     }
-    void TearDown() override {
-        SetCurrentLanguage(0);
-        SetProgramFolder({});
-    }
     test::ScratchFolder scratch_;
+    test::ScopedProgramFolder folder_{scratch_.Path() / ""};
+    test::ScopedMessageCatalogue catalogue_;
 };
 
 TEST_F(ShippedLanguagesTest, ListsFiveLanguagesWithTheirCharacterSets) {

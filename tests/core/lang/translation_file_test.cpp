@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"KeysInLowerCase",
                   u"ÜBERSICHT ČÁST ŁÓDŹ ΣΩ ДОМ;x\n",
                   {{u"übersicht část łódź σω дом", u"x"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TranslationFile, ReadsAtMost999EntriesOfAnyLength) {
     Text units;

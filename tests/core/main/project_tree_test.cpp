@@ -1,5 +1,6 @@
 #include "common/user_locale.h"
 #include "main/project_tree.h"
+#include "support/scoped_globals.h"
 #include "units/flow.h"
 #include "units/pressure.h"
 
@@ -9,15 +10,10 @@ namespace tarvio {
 namespace {
 
 struct Units {
-    Units(PressureUnit pressure, FlowUnit flow) {
-        CurrentPressure.unit = pressure;
-        CurrentFlow.unit = flow;
-        SetCurrentLocale(UserLocale{});
-    }
-    ~Units() {
-        CurrentPressure.unit = kDefaultPressureUnit;
-        CurrentFlow.unit = kDefaultFlowUnit;
-    }
+    Units(PressureUnit pressure, FlowUnit flow) : pressureUnit(pressure), flowUnit(flow) {}
+    test::ScopedPressureUnit pressureUnit;
+    test::ScopedFlowUnit flowUnit;
+    test::ScopedLocale locale{UserLocale{}};
 };
 
 std::vector<std::string> Indented(const std::vector<TreeLine>& lines) {

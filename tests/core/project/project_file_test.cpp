@@ -5,6 +5,7 @@
 #include "core/documents/failing_stream.h"
 #include "documents/xml_save.h"
 #include "project/project_file.h"
+#include "support/scoped_globals.h"
 #include "support/test_folders.h"
 
 #include <functional>
@@ -67,9 +68,6 @@ TProject FullProject() {
 
 class ProjectFile : public testing::Test {
 protected:
-    void SetUp() override { SetCurrentLocale(UserLocale{}); }
-    void TearDown() override { SetCurrentLocale(UserLocale{}); }
-
     std::filesystem::path File(const std::string& bytes, const std::string& name = "a.proj") {
         test::WriteBytes(folder / name, bytes);
         return folder / name;
@@ -83,6 +81,7 @@ protected:
     }
 
     test::ScratchFolder folder;
+    test::ScopedLocale locale_{UserLocale{}};
 };
 
 TEST_F(ProjectFile, RoundTripsByteForByte) {
@@ -91,6 +90,27 @@ TEST_F(ProjectFile, RoundTripsByteForByte) {
         ASSERT_TRUE(ReadProject(File(bytes), read));
         EXPECT_EQ(Write(read), bytes);
     }
+}
+
+TEST_F(ProjectFile, LineBreaksInTextsAreWrittenAsBlanks) {
+    TProject typed = FullProject();
+    typed.Name = u"North\twing";
+    typed.Branches[1].Name = u"\tRiser\r\n2\n";
+    typed.Branches[1].Date = u"01.02.2024\r";
+    typed.Branches[2].Manufacturer = u"Maker\t";
+    const std::string written = Write(typed);
+
+    TProject read;
+    ASSERT_TRUE(ReadProject(File(written), read));
+    EXPECT_EQ(read.Name, u"North wing");
+    EXPECT_EQ(read.Branches[1].Name, u" Riser  2 ");
+    EXPECT_EQ(read.Branches[1].Date, u"01.02.2024 ");
+    EXPECT_EQ(read.Branches[2].Manufacturer, u"Maker ");
+    // Nothing after the texts is lost.
+    EXPECT_EQ(read.Branch_Count, 100);
+    EXPECT_EQ(read.Branches[1].Valve, typed.Branches[1].Valve);
+    EXPECT_EQ(read.Branches[100], typed.Branches[100]);
+    EXPECT_EQ(Write(read), written);
 }
 
 TEST_F(ProjectFile, GivesEveryStoredFieldBack) {
@@ -145,7 +165,7 @@ TEST_F(ProjectFile, NewProjectTakesTheTemplateHeadAndFreshSlots) {
     templ.State = 3;
     TProject written = templ;
     ASSERT_TRUE(WriteProject(folder / "new.proj", written));
-    SetProgramFolder(folder.Path());
+    const test::ScopedProgramFolder programFolder(folder.Path());
 
     TProject project;
     project.FilePath = u"/old.proj";
@@ -169,7 +189,6 @@ TEST_F(ProjectFile, NewProjectTakesTheTemplateHeadAndFreshSlots) {
     const TProject before = project;
     EXPECT_FALSE(NewProject(project, ValveSelection{}));
     EXPECT_EQ(project, before);
-    SetProgramFolder(test::BuiltProgramFolder());
 }
 
 // A file read into a project whose every field differs from what files give.
@@ -285,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](TProject& p) { p.State = 3; }},
         ReadCase{"TruncatedAfterOpeningTag", "<Project>\n" + Leaf("Name", "n", 1) + "\t<State>",
                  [](TProject& p) { p.Name = u"n"; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ProjectFile, FailedReadsLeaveTheProjectUntouched) {
     const std::string declaration = test::Utf16Le(kDeclaration);

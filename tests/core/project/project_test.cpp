@@ -1,6 +1,7 @@
 #include "common/user_locale.h"
 #include "project/project.h"
 #include "project/slot_valve_check.h"
+#include "support/scoped_globals.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -53,16 +54,15 @@ TEST(Project, StateTexts) {
 }
 
 TEST(Project, PresettingText) {
-    SetCurrentLocale(UserLocale{});
+    const test::ScopedLocale locale(UserLocale{});
     EXPECT_EQ(PresettingText(-1000), u"");
     EXPECT_EQ(PresettingText(-1), u"None");
     EXPECT_EQ(PresettingText(2.5), u"2.50");
     EXPECT_EQ(PresettingText(0), u"0.00");
     EXPECT_EQ(PresettingText(-2), u"-2.00");
     EXPECT_EQ(PresettingText(-999.999), u"-1000.00");
-    SetCurrentLocale(UserLocale{.decimalSeparator = u','});
+    const test::ScopedLocale comma(UserLocale{.decimalSeparator = u','});
     EXPECT_EQ(PresettingText(3.14159), u"3,14");
-    SetCurrentLocale(UserLocale{});
 }
 
 TEST(Project, InitialiseBranchKeepsOnlyTheValveFlag) {
@@ -82,12 +82,16 @@ TEST(Project, MarkModified) {
     EXPECT_TRUE(project.Modified);
 }
 
-// Records the slots asked about and finds a presetting only in slots whose valve is named.
+// Records the slots asked about and finds a presetting only in slots whose valve is named; a
+// valve named "bad..." comes back with an error naming it.
 class RecordingCheck : public SlotValveCheck {
 public:
-    bool ValveOk(const TBranch& slot) override {
+    SlotValveFlag ValveOk(const TBranch& slot) override {
         asked.push_back(slot.Name);
-        return !slot.Valve.empty();
+        SlotValveFlag flag{!slot.Valve.empty(), std::nullopt};
+        if (slot.Valve.starts_with(u"bad"))
+            flag.failure = Error(slot.Valve);
+        return flag;
     }
     std::vector<Text> asked;
 };
@@ -100,7 +104,7 @@ TEST(RefreshValveFlags, VisitsSlotsZeroToBranchCountInOrder) {
     project.Branches[5].ValveOk = true;
     project.Branch_Count = 3;
     RecordingCheck check;
-    RefreshValveFlags(project, check);
+    EXPECT_FALSE(RefreshValveFlags(project, check));
     EXPECT_EQ(check.asked, (std::vector<Text>{u"0", u"1", u"2", u"3"}));
     EXPECT_FALSE(project.Branches[1].ValveOk);
     EXPECT_TRUE(project.Branches[2].ValveOk);
@@ -110,6 +114,22 @@ TEST(RefreshValveFlags, VisitsSlotsZeroToBranchCountInOrder) {
     check.asked.clear();
     RefreshValveFlags(project, check);
     EXPECT_EQ(check.asked.size(), 101u);
+}
+
+TEST(RefreshValveFlags, GoesOnPastAValveWithAnErrorAndGivesTheFirstError) {
+    TProject project;
+    project.Branch_Count = 4;
+    project.Branches[1].Valve = u"bad one.xml";
+    project.Branches[2].Valve = u"good.xml";
+    project.Branches[3].Valve = u"bad two.xml";
+    project.Branches[4].Valve = u"good.xml";
+    RecordingCheck check;
+    const std::optional<Error> failure = RefreshValveFlags(project, check);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->Message(), u"bad one.xml");
+    EXPECT_EQ(check.asked.size(), 5u);
+    EXPECT_TRUE(project.Branches[3].ValveOk);
+    EXPECT_TRUE(project.Branches[4].ValveOk);
 }
 
 TEST(RefreshValveFlags, NotLoadableValvesHavePresettings) {

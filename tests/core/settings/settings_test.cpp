@@ -3,6 +3,7 @@
 #include "documents/settings.h"
 #include "documents/user_folder.h"
 #include "lang/message_catalogue.h"
+#include "support/scoped_globals.h"
 #include "support/test_folders.h"
 #include "units/flow.h"
 #include "units/pressure.h"
@@ -36,7 +37,6 @@ void ExpectDefaults(const Settings& s) {
 
 class SettingsTest : public testing::Test {
 protected:
-    void TearDown() override { SetCurrentLocale(UserLocale{}); }
     fs::path File() const { return scratch_ / "QorbelTarvio.ini"; }
     test::ScratchFolder scratch_;
 };
@@ -73,7 +73,7 @@ TEST_F(SettingsTest, UnitCodesAreLimitedToTheirTables) {
 TEST_F(SettingsTest, RoundTripWritesTheFifteenKeysInOrderAndKeepsUnknownOnes) {
     UserLocale locale;
     locale.decimalSeparator = u',';
-    SetCurrentLocale(locale);
+    const test::ScopedLocale comma(locale);
     test::WriteBytes(File(), "[Window]\nWidth=900\n[Options]\nLanguage=1\nTheme=dark\n");
     Settings settings = LoadSettings(File());
     EXPECT_EQ(settings.language, 1);
@@ -120,6 +120,9 @@ TEST_F(SettingsTest, ABadRecordFieldStopsTheSaveAtItsKey) {
 }
 
 TEST_F(SettingsTest, AppliedSettingsSetTheUnitsAndTheLanguage) {
+    const test::ScopedPressureUnit pressure;
+    const test::ScopedFlowUnit flow;
+    const test::ScopedMessageCatalogue catalogue;
     Settings settings;
     settings.pressureUnit = 6;
     settings.flowUnit = 3;

@@ -1,4 +1,5 @@
 #include "common/user_locale.h"
+#include "support/scoped_globals.h"
 #include "units/date_text.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ struct DateCase {
 
 class DateTextTest : public testing::TestWithParam<DateCase> {
 protected:
-    void TearDown() override { SetCurrentLocale(UserLocale{}); }
+    test::ScopedLocale locale_;
 };
 
 TEST_P(DateTextTest, KeepsTheDateInTheShortFormOrTheTextAsTyped) {

@@ -1,4 +1,5 @@
 #include "common/user_locale.h"
+#include "support/scoped_globals.h"
 #include "units/flow.h"
 #include "units/pressure.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 class TypedValueTest : public testing::Test {
 protected:
-    void TearDown() override { SetCurrentLocale(UserLocale{}); }
+    test::ScopedLocale locale_;
 };
 
 TEST_F(TypedValueTest, OneBarIsStoredThroughTheSinglePrecisionFactor) {

@@ -1,4 +1,5 @@
 #include "common/user_locale.h"
+#include "support/scoped_globals.h"
 #include "units/flow.h"
 #include "units/pressure.h"
 #include "units/temperature.h"
@@ -31,7 +32,7 @@ protected:
         }
         return {};
     }
-    void TearDown() override { SetCurrentLocale(UserLocale{}); }
+    test::ScopedLocale locale_;
 };
 
 TEST_P(ValueTextTest, ShowsTheValueInItsUnitWithEitherSeparator) {

@@ -1,3 +1,4 @@
+#include "common/error.h"
 #include "fixture_catalogue.h"
 #include "valves/catalogue_valve_check.h"
 #include "valves/process_valves.h"
@@ -9,6 +10,7 @@ namespace {
 
 TEST(CatalogueValveCheck, SetsEachSlotFromItsOwnValve) {
     test::FixtureCatalogue catalogue;
+    const test::ScopedValve valve{CurrentValve};
     catalogue.WriteValve("Maker", "Presetting.xml", {"<Type>0</Type>", "<K01>1</K01>"});
     catalogue.WriteValve("Maker", "Fixed.xml", {"<Type>9</Type>", "<K01>1</K01>"});
     catalogue.WriteValve("Maker", "Orifice.xml", {"<Type>2</Type>", "<K16>4</K16>"});
@@ -40,17 +42,45 @@ TEST(CatalogueValveCheck, SetsEachSlotFromItsOwnValve) {
     EXPECT_EQ(CurrentValve.Type, 9);
 }
 
+TEST(CatalogueValveCheck, TakesAValveWhoseDocumentRaisesAsOneThatCannotBeLoaded) {
+    test::FixtureCatalogue catalogue;
+    catalogue.WriteValve("Maker", "Fixed.xml", {"<Type>9</Type>", "<K01>1</K01>"});
+    catalogue.WriteValve("Maker", "Bad.xml",
+                         {"<Name>Half read</Name>", "<A02>8</A02>", "<Type>six</Type>"});
+    TProject project;
+    project.Branch_Count = 3;
+    for (const auto& [slot, file] : std::vector<std::pair<int, const char16_t*>>{
+             {0, u"Fixed.xml"}, {1, u"Bad.xml"}, {2, u"Fixed.xml"}, {3, u"Bad.xml"}}) {
+        project.Branches[slot].Manufacturer = u"Maker";
+        project.Branches[slot].Valve = file;
+    }
+    CatalogueValveCheck check;
+    const std::optional<Error> failure = RefreshValveFlags(project, check);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->Message(), u"'six' is not a valid integer value");
+    // The reset characteristic of kind 0 has a presetting, whatever was loaded before it.
+    EXPECT_FALSE(project.Branches[0].ValveOk);
+    EXPECT_TRUE(project.Branches[1].ValveOk);
+    EXPECT_FALSE(project.Branches[2].ValveOk);
+    EXPECT_TRUE(project.Branches[3].ValveOk);
+    EXPECT_EQ(CurrentValve.Valve, u"Bad.xml");
+    EXPECT_EQ(CurrentValve.Name, u"Bad");
+    EXPECT_EQ(CurrentValve.Desc, u"Maker - Bad");
+    EXPECT_EQ(CurrentValve.A02, 1000);
+}
+
 TEST(CatalogueValveCheck, AnswersNoForTheCurrentValveGivenByItsKv) {
     test::FixtureCatalogue catalogue;
+    const test::ScopedValve valve{CurrentValve};
     catalogue.WriteValve("Maker", "Presetting.xml", {"<Type>0</Type>", "<K01>1</K01>"});
     TBranch slot;
     slot.Manufacturer = u"Maker";
     slot.Valve = u"Presetting.xml";
     CurrentValve.IsDirectKv = true;
     CatalogueValveCheck check;
-    EXPECT_FALSE(check.ValveOk(slot));
+    EXPECT_FALSE(check.ValveOk(slot).valveOk);
     CurrentValve.IsDirectKv = false;
-    EXPECT_TRUE(check.ValveOk(slot));
+    EXPECT_TRUE(check.ValveOk(slot).valveOk);
     EXPECT_EQ(CurrentValve.Manufacturer, u"Maker");
 }
 

@@ -1,16 +1,9 @@
 #include "fixture_catalogue.h"
 
-#include "common/program_folder.h"
-
 namespace tarvio::test {
 
 FixtureCatalogue::FixtureCatalogue() {
     std::filesystem::create_directories(Valves());
-    SetProgramFolder(folder_.Path() / "");
-}
-
-FixtureCatalogue::~FixtureCatalogue() {
-    SetProgramFolder(BuiltProgramFolder() / "");
 }
 
 void FixtureCatalogue::WriteDocument(const std::filesystem::path& path,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/scoped_globals.h"
 #include "support/test_folders.h"
 
 #include <string>
@@ -11,7 +12,6 @@ namespace tarvio::test {
 class FixtureCatalogue {
 public:
     FixtureCatalogue();
-    ~FixtureCatalogue();
 
     std::filesystem::path Valves() const { return folder_.Path() / "Valves"; }
     std::filesystem::path Root() const { return folder_.Path(); }
@@ -24,6 +24,7 @@ public:
 
 private:
     ScratchFolder folder_;
+    ScopedProgramFolder programFolder_{folder_.Path() / ""};
 };
 
 } // namespace tarvio::test

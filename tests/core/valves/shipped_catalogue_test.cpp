@@ -1,4 +1,4 @@
-#include "common/program_folder.h"
+#include "support/scoped_globals.h"
 #include "support/test_folders.h"
 #include "valves/valve_catalogue.h"
 #include "valves/valve_document.h"
@@ -16,8 +16,12 @@ struct ShippedValve {
     Text typeName;
 };
 
+// The shipped valves, read from the built program folder.
+class ShippedCatalogue : public testing::Test {
+    test::ScopedProgramFolder folder_{test::BuiltProgramFolder() / ""};
+};
+
 std::vector<ShippedValve> ShippedValves() {
-    SetProgramFolder(test::BuiltProgramFolder() / "");
     std::vector<Text> makers;
     EXPECT_TRUE(LoadMakerList(makers));
     std::vector<ShippedValve> valves;
@@ -41,7 +45,7 @@ std::string Named(const ShippedValve& shipped) {
     return ToUtf8(shipped.maker) + " / " + ToUtf8(shipped.typeName);
 }
 
-TEST(ShippedCatalogue, HoldsFourMakersAndThirtyTypesOfEveryKind) {
+TEST_F(ShippedCatalogue, HoldsFourMakersAndThirtyTypesOfEveryKind) {
     const std::vector<ShippedValve> valves = ShippedValves();
     std::set<Text> makers;
     std::set<int> kinds;
@@ -54,10 +58,10 @@ TEST(ShippedCatalogue, HoldsFourMakersAndThirtyTypesOfEveryKind) {
     EXPECT_EQ(kinds, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 21}));
 }
 
-TEST(ShippedCatalogue, EveryValveHasAPositiveKvAtBothEndsOfItsRange) {
+TEST_F(ShippedCatalogue, EveryValveHasAPositiveKvAtBothEndsOfItsRange) {
     for (const ShippedValve& shipped : ShippedValves()) {
         const TValve range = Loaded(shipped, 0);
-        const double lowest = range.Type == 10 ? 1 : range.A01;
+        const double lowest = range.Type == kDirectKvKind ? 1 : range.A01;
         EXPECT_GT(Loaded(shipped, lowest).Kv, 0) << Named(shipped);
         EXPECT_GT(Loaded(shipped, range.A02).Kv, 0) << Named(shipped);
         EXPECT_LE(range.A01, range.A02) << Named(shipped);
@@ -86,7 +90,7 @@ std::function<double(const TValve&)> RisingValue(int type) {
     }
 }
 
-TEST(ShippedCatalogue, OpeningThePresettingNeverLowersKvOrTheControlledFlow) {
+TEST_F(ShippedCatalogue, OpeningThePresettingNeverLowersKvOrTheControlledFlow) {
     int checked = 0;
     for (const ShippedValve& shipped : ShippedValves()) {
         const TValve range = Loaded(shipped, 0);
@@ -105,7 +109,7 @@ TEST(ShippedCatalogue, OpeningThePresettingNeverLowersKvOrTheControlledFlow) {
     EXPECT_GE(checked, 20);
 }
 
-TEST(ShippedCatalogue, NamesShowTheMarksOfTheirFileNames) {
+TEST_F(ShippedCatalogue, NamesShowTheMarksOfTheirFileNames) {
     const std::vector<ShippedValve> valves = ShippedValves();
     const auto holds = [&](char16_t mark) {
         return std::any_of(valves.begin(), valves.end(), [&](const ShippedValve& shipped) {

@@ -109,18 +109,28 @@ TEST(LoadCharacteristic, OfAKindOutsideTheTableKeepsTheKvLoadedBefore) {
     EXPECT_EQ(FlowFromPressure(valve, 10000), -1000);
 }
 
-TEST(LoadCharacteristic, WithATypeThatIsNotAnIntegerRaisesTheConversionError) {
+TEST(LoadCharacteristic, WithATypeThatIsNotAnIntegerRaisesAndLeavesTheValveAsItWas) {
     FixtureCatalogue catalogue;
-    catalogue.WriteValve("Maker", "Bad.xml", {"<A02>8</A02>", "<Type>six</Type>", "<A01>2</A01>"});
-    TValve valve = Selected(u"Maker", u"Bad.xml");
+    catalogue.WriteValve("Maker", "Good.xml",
+                         {"<Type>1</Type>", "<A02>5</A02>", "<K01>0.5</K01>", "<K02>1</K02>"});
+    catalogue.WriteValve("Maker", "Bad.xml",
+                         {"<Name>Bad</Name>", "<A02>8</A02>", "<Type>six</Type>", "<A01>2</A01>"});
+    TValve valve = Selected(u"Maker", u"Good.xml", 3);
+    ASSERT_TRUE(LoadCharacteristic(valve));
+    valve.Valve = u"Bad.xml";
     try {
         LoadCharacteristic(valve);
         FAIL() << "no error";
     } catch (const Error& error) {
         EXPECT_EQ(error.Message(), u"'six' is not a valid integer value");
     }
-    EXPECT_EQ(valve.A02, 8);
-    EXPECT_EQ(valve.A01, 0);
+    // Neither the name nor A02 read before the error, nor the reset, reached the valve.
+    EXPECT_EQ(valve.Name, u"Good");
+    EXPECT_EQ(valve.Desc, u"Maker - Good");
+    EXPECT_EQ(valve.Type, 1);
+    EXPECT_EQ(valve.A02, 5);
+    EXPECT_EQ(valve.K[0], 0.5);
+    EXPECT_EQ(valve.Kv, 3.5);
 }
 
 TEST(LoadCharacteristic, WithABadHeaderKeepsTheResetCharacteristicAndGivesFalse) {

@@ -1,7 +1,9 @@
 #include "expect_reset.h"
 #include "valves/valve.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace tarvio {
 namespace {
@@ -116,6 +118,18 @@ TEST(UpdateKv, OfAKindOutsideTheTableKeepsTheEarlierKv) {
         UpdateKv(valve);
         EXPECT_EQ(valve.Kv, 19) << "kind " << type;
         EXPECT_EQ(valve.FlowKv, 2.5) << "kind " << type;
+    }
+}
+
+TEST(IsKnownKind, HoldsForExactlyTheKindsThatUpdateKv) {
+    const std::vector<int> known = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 21};
+    for (int type = 0; type <= 255; ++type) {
+        const bool expected = std::find(known.begin(), known.end(), type) != known.end();
+        EXPECT_EQ(IsKnownKind(static_cast<uint8_t>(type)), expected) << "kind " << type;
+        TValve valve = PiecewiseValve(static_cast<uint8_t>(type), 6);
+        valve.Kv = valve.FlowKv = -7;
+        UpdateKv(valve);
+        EXPECT_EQ(valve.Kv != -7 || valve.FlowKv != -7, expected) << "kind " << type;
     }
 }
 

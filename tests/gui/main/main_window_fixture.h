@@ -7,6 +7,7 @@
 #include "lang/message_catalogue.h"
 #include "project/project_file.h"
 #include "support/qt_application.h"
+#include "support/scoped_globals.h"
 #include "support/test_folders.h"
 #include "units/flow.h"
 #include "units/pressure.h"
@@ -33,17 +34,9 @@ protected:
     void SetUp() override {
         EnsureApplication();
         setenv("XDG_CONFIG_HOME", (scratch / "config").c_str(), 1);
-        SetProgramFolder(tarvio::test::BuiltProgramFolder() / "");
-        SetCurrentLocale(UserLocale{});
-        SetCurrentLanguage(0);
     }
-    void TearDown() override {
-        window.reset();
-        SetProgramFolder(tarvio::test::BuiltProgramFolder() / "");
-        SetCurrentLanguage(0);
-        CurrentPressure.unit = kDefaultPressureUnit;
-        CurrentFlow.unit = kDefaultFlowUnit;
-    }
+    // The window goes before the shared values it may have changed are put back.
+    void TearDown() override { window.reset(); }
 
     // A copy of the built program folder that a test may spoil, made the program folder.
     std::filesystem::path OwnProgramFolder() {
@@ -54,9 +47,10 @@ protected:
         return folder;
     }
 
-    // Creating the window runs the start-up sequence.
+    // The window built, through its start-up sequence, and shown.
     TMainF& Start() {
         window = std::make_unique<TMainF>(dialogs);
+        window->Start();
         window->show();
         return *window;
     }
@@ -108,6 +102,13 @@ protected:
 
     ScratchFolder scratch;
     ScriptedDialogs dialogs;
+    tarvio::test::ScopedProgramFolder programFolder{tarvio::test::BuiltProgramFolder() / ""};
+    tarvio::test::ScopedLocale locale{UserLocale{}};
+    tarvio::test::ScopedMessageCatalogue catalogue{0};
+    tarvio::test::ScopedPressureUnit pressureUnit;
+    tarvio::test::ScopedFlowUnit flowUnit;
+    tarvio::test::ScopedValve projectValve{ProjectValve};
+    tarvio::test::ScopedValve currentValve{CurrentValve};
     std::unique_ptr<TMainF> window;
 };
 

@@ -34,6 +34,56 @@ TEST_F(MainWindowTest, OpenOfAFileThatCannotBeReadChangesNothing) {
     EXPECT_EQ(window->Project().Name, u"School");
 }
 
+TEST_F(MainWindowTest, OpenShowsTheOpenedProjectThenTheErrorOfAValveDocumentOnce) {
+    const auto folder = OwnProgramFolder();
+    tarvio::test::WriteBytes(folder / "Valves" / "Brennvik" / "Bad.xml",
+                             tarvio::test::Utf16Le("<?xml version = \"1.0\" encoding = "
+                                                   "\"UNICODE\" standalone = \"yes\"?>\n<Valve>\n"
+                                                   "\t<Name>Half read</Name>\n\t<Type>six</Type>\n"
+                                                   "</Valve>\n"));
+    Start();
+    OpenThroughDialog(ProjectFile("old.proj", {u"Riser A"}));
+    TProject project;
+    project.Name = u"Hospital";
+    project.Branch_Count = 3;
+    const std::vector<std::pair<const char16_t*, const char16_t*>> branches = {
+        {u"Riser B", u"RTV fixed DN15.xml"}, {u"Riser C", u"Bad.xml"}, {u"Riser D", u"Bad.xml"}};
+    for (size_t i = 0; i < branches.size(); ++i) {
+        TBranch& slot = project.Branches[i + 1];
+        slot.Name = branches[i].first;
+        slot.Manufacturer = u"Brennvik";
+        slot.Valve = branches[i].second;
+    }
+    const auto path = scratch / "hospital.proj";
+    ASSERT_TRUE(WriteProject(path, project));
+    OpenThroughDialog(path);
+
+    const auto messages = dialogs.CallsOf(Kind::Message);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(ToUtf8(messages[0].text), "'six' is not a valid integer value");
+    EXPECT_EQ(ToUtf8(messages[0].caption), "Error");
+    // The project came whole and was shown before the message.
+    EXPECT_EQ(Status(), "Project opened");
+    EXPECT_EQ(Title(), "Tarvio User Software - " + path.string());
+    EXPECT_EQ(window->Project().Name, u"Hospital");
+    const auto tree = TreeTexts();
+    EXPECT_EQ(tree[1], "Project name: Hospital");
+    // The spoilt valve counts as one that cannot be loaded, not as the fixed valve before it.
+    const auto riserC = std::find(tree.begin(), tree.end(), "Branch: Riser C (New branch)");
+    ASSERT_NE(riserC, tree.end());
+    EXPECT_EQ(*(riserC + 8), "Initial presetting: ");
+    EXPECT_FALSE(window->Project().Branches[1].ValveOk);
+    EXPECT_TRUE(window->Project().Branches[2].ValveOk);
+    EXPECT_TRUE(window->Project().Branches[3].ValveOk);
+
+    Trigger("actAddBranch");
+    Trigger("actSave");
+    TProject saved;
+    ASSERT_TRUE(ReadProject(path, saved));
+    EXPECT_EQ(saved.Name, u"Hospital");
+    EXPECT_EQ(saved.Branch_Count, 4);
+}
+
 struct SaveAsCase {
     std::string chosen;
     std::string written;

@@ -35,6 +35,17 @@ TEST_F(UnitSelectionTest, ListsTheUnitsInCodeOrderUntranslated) {
     EXPECT_EQ(dialog.size(), QSize(375, 240));
 }
 
+TEST_F(UnitSelectionTest, ListsTheSymbolsShownElsewhereButGallonsPerMinute) {
+    auto* flow = Child<QComboBox>("diaFlowUnit");
+    auto* pressure = Child<QComboBox>("diaPressureUnit");
+    for (FlowUnit unit = 0; unit < kFlowUnitCount; ++unit) {
+        const Text shown = unit == 7 ? Text(u"gal/min") : FlowUnitName({0, unit});
+        EXPECT_EQ(flow->itemText(unit).toStdU16String(), shown) << unit;
+    }
+    for (PressureUnit unit = 0; unit < kPressureUnitCount; ++unit)
+        EXPECT_EQ(pressure->itemText(unit).toStdU16String(), PressureUnitName({0, unit})) << unit;
+}
+
 TEST_F(UnitSelectionTest, ShowsTheCurrentUnitsAndTheLookedUpCaptions) {
     dialog.flowUnit = 4;
     dialog.pressureUnit = 9;

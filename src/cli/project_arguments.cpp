@@ -1,0 +1,29 @@
+#include "cli/project_arguments.h"
+
+#include "cli/cli_command.h"
+#include "common/program_folder.h"
+#include "common/text.h"
+
+namespace tarvio::cli {
+
+void NewFromTemplate(ProjectSession& session) {
+    if (!session.New(ValveSelection{}))
+        throw FileFailure{"cannot read the project template " +
+                          ToUtf8(FromPath(ProgramFile(u"new.proj")))};
+}
+
+std::optional<Error> OpenFromTemplate(ProjectSession& session, const std::string& file,
+                                      ValveFlags flags) {
+    NewFromTemplate(session);
+    OpenResult result = session.Open(ArgumentPath(file), flags);
+    if (!result.opened)
+        throw FileFailure{"cannot read " + file};
+    return std::move(result.valveFailure);
+}
+
+void SaveAs(ProjectSession& session, const std::string& file) {
+    if (!session.SaveAs(ArgumentPath(file)))
+        throw FileFailure{"cannot write " + file};
+}
+
+} // namespace tarvio::cli

@@ -1,0 +1,55 @@
+#include "main/project_session.h"
+
+#include "project/project_file.h"
+
+#include <utility>
+
+namespace tarvio {
+
+ProjectSession::ProjectSession() : valves_(catalogue_) {}
+
+ProjectSession::ProjectSession(SlotValveCheck& valves) : valves_(valves) {}
+
+bool ProjectSession::New(const ValveSelection& valve) {
+    const bool made = NewProject(project_, valve);
+    if (!made)
+        project_ = TProject{};
+    project_.IsNew = true;
+    project_.Modified = false;
+    file_.clear();
+    return made;
+}
+
+OpenResult ProjectSession::Open(const std::filesystem::path& file, ValveFlags flags) {
+    TProject read = project_;
+    if (!ReadProject(file, read))
+        return {};
+    OpenResult result{true, std::nullopt};
+    if (flags == ValveFlags::Refresh)
+        result.valveFailure = RefreshValveFlags(read, valves_);
+    read.FilePath = FromPath(file);
+    read.IsNew = false;
+    read.Modified = false;
+    project_ = std::move(read);
+    file_ = file;
+    return result;
+}
+
+bool ProjectSession::Save() {
+    if (!WriteProject(file_, project_))
+        return false;
+    project_.Modified = false;
+    return true;
+}
+
+bool ProjectSession::SaveAs(const std::filesystem::path& file) {
+    if (!WriteProject(file, project_))
+        return false;
+    file_ = file;
+    project_.FilePath = FromPath(file);
+    project_.IsNew = false;
+    project_.Modified = false;
+    return true;
+}
+
+} // namespace tarvio

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "common/error.h"
+#include "project/project.h"
+#include "project/slot_valve_check.h"
+#include "valves/catalogue_valve_check.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace tarvio {
+
+// Whether Open works out the valve flags; a plain copy of a file has no use for them.
+enum class ValveFlags { Refresh, Skip };
+
+// What Open gave.
+struct OpenResult {
+    // False when the file could not be read; the session is then as it was.
+    bool opened = false;
+    // The error of the first valve document that held one (that valve counts as one that cannot
+    // be loaded), for the caller to show once, after the opened project.
+    std::optional<Error> valveFailure;
+};
+
+// The open project with its FilePath, IsNew and Modified, and the rules by which New, Open, Save
+// and Save as change them: each either changes the project and its flags together or leaves
+// both as they were. The window adds its dialogs and drawing, the command line its arguments.
+class ProjectSession {
+public:
+    // The valve flags come from the catalogue, through CurrentValve.
+    ProjectSession();
+    // The valve flags come from the check given, which must outlive the session.
+    explicit ProjectSession(SlotValveCheck& valves);
+    ProjectSession(const ProjectSession&) = delete;
+    ProjectSession& operator=(const ProjectSession&) = delete;
+
+    const TProject& Project() const { return project_; }
+    // For the branch commands and the pages, which mark the project modified themselves.
+    TProject& Project() { return project_; }
+
+    // A new project from the template, its slots 0 and 1 with the valve given; new and not
+    // modified. False when the template cannot be read: the project is then an empty one, never
+    // the one open before.
+    bool New(const ValveSelection& valve);
+
+    // Reads the file into a copy of the open project, works out the copy's valve flags, and only
+    // then makes it the open project, with the file's path, neither new nor modified. A file that
+    // cannot be read changes nothing, and neither does the conversion error that a file raises.
+    OpenResult Open(const std::filesystem::path& file, ValveFlags flags = ValveFlags::Refresh);
+
+    // Writes the project to its FilePath; then it is not modified. False, with nothing changed,
+    // when the file cannot be written.
+    bool Save();
+
+    // Writes the project to the file given (its name settled by the caller); then that is its
+    // FilePath and it is neither new nor modified. False, with path and flags as they were, when
+    // the file cannot be written.
+    bool SaveAs(const std::filesystem::path& file);
+
+private:
+    CatalogueValveCheck catalogue_;
+    SlotValveCheck& valves_;
+    TProject project_;
+    // The file as Open or Save as was given it, byte for byte; FilePath is its text.
+    std::filesystem::path file_;
+};
+
+} // namespace tarvio

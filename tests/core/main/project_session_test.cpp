@@ -1,0 +1,189 @@
+#include "common/program_folder.h"
+#include "main/project_session.h"
+#include "project/project_file.h"
+#include "support/test_folders.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace tarvio {
+namespace {
+
+// Answers from the slot's valve name: "fixed..." has no presetting, "bad..." comes back with an
+// error naming it; records the slots asked about.
+class ScriptedValveCheck : public SlotValveCheck {
+public:
+    SlotValveFlag ValveOk(const TBranch& slot) override {
+        asked.push_back(slot.Name);
+        SlotValveFlag flag{!slot.Valve.starts_with(u"fixed"), std::nullopt};
+        if (slot.Valve.starts_with(u"bad"))
+            flag.failure = Error(u"error in " + slot.Valve);
+        return flag;
+    }
+    std::vector<Text> asked;
+};
+
+// A session on a program folder of its own, whose template differs from a blank project in
+// every field that New keeps.
+class ProjectSessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetProgramFolder(scratch.Path() / "");
+        TProject made;
+        made.Name = u"template's name";
+        made.State = 3;
+        made.Input_Pressure = 5000;
+        made.Use_Main_Valve = true;
+        made.Branch_Count = 2;
+        made.Branches[0].Name = u"template slot 0";
+        made.Branches[1].Name = u"template slot 1";
+        made.Branches[2].Name = u"template slot 2";
+        ASSERT_TRUE(WriteProject(scratch / "new.proj", made));
+    }
+    void TearDown() override { SetProgramFolder(test::BuiltProgramFolder() / ""); }
+
+    // A project file with branches of the valves given, named after their slots.
+    std::filesystem::path ProjectFile(const std::string& name,
+                                      const std::vector<Text>& valveFiles) {
+        TProject project;
+        project.Name = FromUtf8(name);
+        project.Branch_Count = static_cast<int32_t>(valveFiles.size());
+        for (size_t i = 0; i < valveFiles.size(); ++i) {
+            project.Branches[i + 1].Name = FromUtf8(std::to_string(i + 1));
+            project.Branches[i + 1].Valve = valveFiles[i];
+        }
+        const auto path = scratch / name;
+        EXPECT_TRUE(WriteProject(path, project));
+        return path;
+    }
+
+    test::ScratchFolder scratch;
+    ScriptedValveCheck valves;
+    ProjectSession session{valves};
+};
+
+TEST_F(ProjectSessionTest, NewTakesTheTemplateWithFreshFirstSlotsAndNoPath) {
+    ASSERT_TRUE(session.Open(ProjectFile("open.proj", {u"a.xml"})).opened);
+    session.Project().Modified = true;
+    ASSERT_TRUE(session.New({u"Maker", u"valve.xml", 2.5}));
+    const TProject& project = session.Project();
+    EXPECT_TRUE(project.IsNew);
+    EXPECT_FALSE(project.Modified);
+    EXPECT_TRUE(project.FilePath.empty());
+    EXPECT_TRUE(project.Name.empty());
+    EXPECT_EQ(project.State, 3);
+    EXPECT_EQ(project.Input_Pressure, 5000);
+    EXPECT_TRUE(project.Use_Main_Valve);
+    EXPECT_EQ(project.Branch_Count, 2);
+    for (const int slot : {0, 1}) {
+        EXPECT_TRUE(project.Branches[slot].Name.empty()) << slot;
+        EXPECT_EQ(project.Branches[slot].Valve, u"valve.xml") << slot;
+        EXPECT_EQ(project.Branches[slot].Init_Presetting, 2.5) << slot;
+    }
+    EXPECT_EQ(project.Branches[2].Name, u"template slot 2");
+    // A new project has no file that Save could write.
+    session.Project().Modified = true;
+    EXPECT_FALSE(session.Save());
+}
+
+TEST_F(ProjectSessionTest, NewWithoutTheTemplateIsAnEmptyNewProjectNeverTheOldOne) {
+    ASSERT_TRUE(session.Open(ProjectFile("open.proj", {u"a.xml", u"b.xml"})).opened);
+    session.Project().Modified = true;
+    std::filesystem::remove(scratch / "new.proj");
+    EXPECT_FALSE(session.New({u"Maker", u"valve.xml", 0}));
+    TProject expected;
+    expected.IsNew = true;
+    EXPECT_EQ(session.Project(), expected);
+}
+
+TEST_F(ProjectSessionTest, OpenMakesTheReadProjectWholeWithItsValveFlags) {
+    ASSERT_TRUE(session.New({}));
+    const auto path = ProjectFile("open.proj", {u"fixed.xml", u"bad one.xml", u"bad two.xml"});
+    const OpenResult result = session.Open(path);
+    EXPECT_TRUE(result.opened);
+    ASSERT_TRUE(result.valveFailure);
+    EXPECT_EQ(result.valveFailure->Message(), u"error in bad one.xml");
+    const TProject& project = session.Project();
+    EXPECT_EQ(project.Name, u"open.proj");
+    EXPECT_EQ(project.FilePath, FromPath(path));
+    EXPECT_FALSE(project.IsNew);
+    EXPECT_FALSE(project.Modified);
+    EXPECT_EQ(valves.asked, (std::vector<Text>{u"", u"1", u"2", u"3"}));
+    EXPECT_FALSE(project.Branches[1].ValveOk);
+    EXPECT_TRUE(project.Branches[2].ValveOk);
+    EXPECT_TRUE(project.Branches[3].ValveOk);
+}
+
+TEST_F(ProjectSessionTest, OpenWithoutValveFlagsAsksNoValve) {
+    ASSERT_TRUE(session.New({}));
+    const OpenResult result =
+        session.Open(ProjectFile("open.proj", {u"bad.xml"}), ValveFlags::Skip);
+    EXPECT_TRUE(result.opened);
+    EXPECT_FALSE(result.valveFailure);
+    EXPECT_TRUE(valves.asked.empty());
+    EXPECT_EQ(session.Project().Branch_Count, 1);
+}
+
+TEST_F(ProjectSessionTest, OpenOfAFileThatCannotBeReadOrRaisesChangesNothing) {
+    ASSERT_TRUE(session.Open(ProjectFile("first.proj", {u"a.xml"})).opened);
+    session.Project().Modified = true;
+    const TProject before = session.Project();
+    test::WriteBytes(scratch / "not a project.proj", "plain bytes");
+    test::WriteBytes(scratch / "raises.proj",
+                     test::Utf16Le("<?xml version = \"1.0\" encoding = \"UNICODE\" standalone = "
+                                   "\"yes\"?>\n<Project>\n\t<Name>other</Name>\n"
+                                   "\t<Branch_Count>abc</Branch_Count>\n</Project>\n"));
+    valves.asked.clear();
+    EXPECT_FALSE(session.Open(scratch / "missing.proj").opened);
+    EXPECT_FALSE(session.Open(scratch / "not a project.proj").opened);
+    EXPECT_THROW(session.Open(scratch / "raises.proj"), Error);
+    EXPECT_EQ(session.Project(), before);
+    EXPECT_TRUE(valves.asked.empty());
+    // Save still writes the file opened first.
+    ASSERT_TRUE(session.Save());
+    TProject reread;
+    ASSERT_TRUE(ReadProject(scratch / "first.proj", reread));
+    EXPECT_EQ(reread.Name, u"first.proj");
+}
+
+TEST_F(ProjectSessionTest, SaveWritesTheFileOpenedByteForByteAndOnlyThenClearsModified) {
+    const std::string latin1 = "caf\xE9.proj"; // not UTF-8
+    ASSERT_TRUE(session.Open(ProjectFile(latin1, {u"a.xml"})).opened);
+    session.Project().Name = u"renamed";
+    session.Project().Modified = true;
+    ASSERT_TRUE(session.Save());
+    EXPECT_FALSE(session.Project().Modified);
+    TProject reread;
+    ASSERT_TRUE(ReadProject(scratch / latin1, reread));
+    EXPECT_EQ(reread.Name, u"renamed");
+
+    std::filesystem::remove(scratch / latin1);
+    std::filesystem::create_directory(scratch / latin1); // a folder cannot be replaced by the file
+    session.Project().Modified = true;
+    EXPECT_FALSE(session.Save());
+    EXPECT_TRUE(session.Project().Modified);
+    EXPECT_FALSE(session.Project().IsNew);
+}
+
+TEST_F(ProjectSessionTest, SaveAsTakesTheNewPathOnlyWhenTheFileIsWritten) {
+    ASSERT_TRUE(session.New({}));
+    session.Project().Modified = true;
+    std::filesystem::create_directory(scratch / "taken.proj");
+    EXPECT_FALSE(session.SaveAs(scratch / "taken.proj"));
+    EXPECT_TRUE(session.Project().IsNew);
+    EXPECT_TRUE(session.Project().Modified);
+    EXPECT_TRUE(session.Project().FilePath.empty());
+
+    ASSERT_TRUE(session.SaveAs(scratch / "mine.proj"));
+    EXPECT_FALSE(session.Project().IsNew);
+    EXPECT_FALSE(session.Project().Modified);
+    EXPECT_EQ(session.Project().FilePath, FromPath(scratch / "mine.proj"));
+    session.Project().Name = u"changed";
+    ASSERT_TRUE(session.Save());
+    TProject reread;
+    ASSERT_TRUE(ReadProject(scratch / "mine.proj", reread));
+    EXPECT_EQ(reread.Name, u"changed");
+}
+
+} // namespace
+} // namespace tarvio
