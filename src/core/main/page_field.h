@@ -69,8 +69,8 @@ using PageValveLoader =
 
 inline constexpr size_t kMaxNameLength = 22;
 
-// A typed text as stored: TAB, CR and LF become blanks, since the document format would cut the
-// text there on reading.
+// A typed text as stored: TAB, CR and LF become blanks, as the project file can only hold them,
+// so that the tree shows before saving what the file will hold.
 Text StoredText(std::u16string_view typed);
 // A typed name as stored: StoredText cut to 22 characters, never inside a surrogate pair.
 Text StoredName(std::u16string_view typed);

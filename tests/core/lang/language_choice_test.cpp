@@ -3,6 +3,7 @@
 #include "lang/language_choice.h"
 #include "lang/message_catalogue.h"
 #include "lang/translate.h"
+#include "support/scoped_globals.h"
 #include "support/test_folders.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,6 @@ class LanguageChoiceTest : public testing::Test {
 protected:
     void SetUp() override {
         fs::create_directories(scratch_ / "language");
-        SetProgramFolder(scratch_.Path() / "");
         WriteIndex(4);
         test::WriteBytes(scratch_ / "language" / "messages_uk.txt",
                          test::Utf16Le("Project saved;\t\r\n"));
@@ -28,11 +28,6 @@ protected:
         test::WriteBytes(scratch_ / "language" / "messages_pl.txt",
                          test::Utf16Le("Project saved; Projekt zapisany\r\n"));
     }
-    void TearDown() override {
-        SetCurrentLanguage(0);
-        SetProgramFolder({});
-    }
-
     void WriteIndex(int total) {
         std::string ini = "[Main]\r\nTotal=" + std::to_string(total) + "\r\n[Names]\r\n";
         std::string charsets = "[Charsets]\r\n";
@@ -52,6 +47,8 @@ protected:
     }
 
     test::ScratchFolder scratch_;
+    test::ScopedProgramFolder folder_{scratch_.Path() / ""};
+    test::ScopedMessageCatalogue catalogue_;
 };
 
 TEST_F(LanguageChoiceTest, OffersTheFirstTwentyFiveLanguagesOfTheIndex) {

@@ -28,7 +28,7 @@ TEST(StoredText, MakesTabsAndLineEndsBlanks) {
 }
 
 TEST(StoredDate, NormalisesToTheShortDateFormAfterTheBlanks) {
-    SetCurrentLocale(UserLocale{});
+    const test::ScopedLocale locale{UserLocale{}};
     EXPECT_EQ(StoredDate(u"3.4.2024"), u"03.04.2024");
     EXPECT_EQ(StoredDate(u"3.4.2024\t14:05"), u"03.04.2024");
     EXPECT_EQ(StoredDate(u"spring\n2024"), u"spring 2024");
@@ -136,7 +136,7 @@ class PressureUpperEndTest : public test::PageRulesTest,
                              public testing::WithParamInterface<UpperEnd> {};
 
 TEST_P(PressureUpperEndTest, FollowsTheUnitsSinglePrecisionFactor) {
-    CurrentPressure.unit = GetParam().unit;
+    const test::ScopedPressureUnit unit{GetParam().unit};
     EXPECT_EQ(CheckedPressure(Typed(GetParam().typed), 0).has_value(), GetParam().accepted);
 }
 

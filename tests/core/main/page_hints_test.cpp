@@ -1,37 +1,28 @@
-#include "common/user_locale.h"
 #include "main/page_hints.h"
-#include "units/flow.h"
-#include "units/pressure.h"
+#include "support/scoped_globals.h"
 
 #include <gtest/gtest.h>
 
 namespace tarvio {
 namespace {
 
-class PageHintsTest : public testing::Test {
-protected:
-    void TearDown() override {
-        SetCurrentLocale(UserLocale{});
-        CurrentPressure.unit = kDefaultPressureUnit;
-        CurrentFlow.unit = kDefaultFlowUnit;
+TEST(PageHints, RangesInTheCurrentUnits) {
+    {
+        const test::ScopedPressureUnit kPa{2};
+        const test::ScopedFlowUnit cubicMetresPerHour{2};
+        EXPECT_EQ(PressureRangeHint(), u"[ -200.0 to 2000.0 ]");
+        EXPECT_EQ(FlowRangeHint(), u"[ 0.0 to 10000.0 ]");
     }
-};
-
-TEST_F(PageHintsTest, RangesInTheCurrentUnits) {
-    CurrentPressure.unit = 2;
-    CurrentFlow.unit = 2;
-    EXPECT_EQ(PressureRangeHint(), u"[ -200.0 to 2000.0 ]");
-    EXPECT_EQ(FlowRangeHint(), u"[ 0.0 to 10000.0 ]");
-    CurrentPressure.unit = 5;
-    CurrentFlow.unit = 5;
+    const test::ScopedPressureUnit bar{5};
+    const test::ScopedFlowUnit litresPerHour{5};
     EXPECT_EQ(PressureRangeHint(), u"[ -2.000 to 20.000 ]");
     EXPECT_EQ(FlowRangeHint(), u"[ 0 to 10000000 ]");
 }
 
-TEST_F(PageHintsTest, PresettingRangeAlwaysWithAPoint) {
-    UserLocale locale;
-    locale.decimalSeparator = u',';
-    SetCurrentLocale(locale);
+TEST(PageHints, PresettingRangeAlwaysWithAPoint) {
+    UserLocale comma;
+    comma.decimalSeparator = u',';
+    const test::ScopedLocale locale{comma};
     TValve valve;
     valve.A01 = 0;
     valve.A02 = 8;

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "common/user_locale.h"
 #include "main/page_field.h"
-#include "units/flow.h"
-#include "units/pressure.h"
+#include "support/scoped_globals.h"
 
 #include <gtest/gtest.h>
 #include <utility>
@@ -24,17 +22,6 @@ inline PageText Left(const char16_t* text) {
 // 0 to 8 whose loads are recorded.
 class PageRulesTest : public testing::Test {
 protected:
-    void SetUp() override {
-        SetCurrentLocale(UserLocale{});
-        CurrentPressure.unit = 2;
-        CurrentFlow.unit = 2;
-    }
-    void TearDown() override {
-        SetCurrentLocale(UserLocale{});
-        CurrentPressure.unit = kDefaultPressureUnit;
-        CurrentFlow.unit = kDefaultFlowUnit;
-    }
-
     PageValveLoader Loader() {
         return [this](const Text& maker, const Text& file) {
             loads.emplace_back(maker, file);
@@ -42,6 +29,9 @@ protected:
         };
     }
 
+    ScopedLocale locale_{UserLocale{}};
+    ScopedPressureUnit pressureUnit_{2};
+    ScopedFlowUnit flowUnit_{2};
     PresettingRange valve{true, 0, 8};
     std::vector<std::pair<Text, Text>> loads;
 };
