@@ -245,6 +245,8 @@ void TMainF::UpdateHints() {
 }
 
 void TMainF::ShowCommonValveFields() {
+    // The presettings wait for a type: before one is chosen the project valve is not the one
+    // the fields would be checked against.
     const bool common = prj_.checkboxPrjCommonValve->isChecked();
     SetVisible({prj_.labelPrjManufacturer, prj_.comboboxPrjManufacturer, prj_.labelPrjType,
                 prj_.comboboxPrjType},
@@ -252,7 +254,7 @@ void TMainF::ShowCommonValveFields() {
     SetVisible({prj_.labelPrjInitPresetting, prj_.editPrjInitPresetting,
                 prj_.labelPrjInitPresettingHint, prj_.labelPrjPresetting, prj_.editPrjPresetting,
                 prj_.labelPrjPresettingHint},
-               common && HasPresetting(ProjectValve));
+               common && prj_.comboboxPrjType->currentIndex() >= 0 && HasPresetting(ProjectValve));
 }
 
 void TMainF::MarkProjectPageChanged() {
@@ -311,6 +313,7 @@ void TMainF::comboboxPrjManufacturerChange() {
         ProjectValve.Manufacturer = FromQString(prj_.comboboxPrjManufacturer->currentText());
         const FillingScope filling(filling_);
         FillTypes(prj_.comboboxPrjType, ProjectValve.Manufacturer);
+        ShowCommonValveFields();
     }
     MarkProjectPageChanged();
 }

@@ -74,6 +74,13 @@ protected:
     bool Enabled(const char* name) { return Child<QAction>(name)->isEnabled(); }
     std::string Title() { return window->windowTitle().toStdString(); }
     std::string Status() { return window->statusBar()->currentMessage().toStdString(); }
+    // The messages shown, each as "text | caption".
+    std::vector<std::string> Messages() {
+        std::vector<std::string> texts;
+        for (const auto& call : dialogs.CallsOf(Kind::Message))
+            texts.push_back(ToUtf8(call.text) + " | " + ToUtf8(call.caption));
+        return texts;
+    }
 
     // The tree's texts in tree order, whether expanded or not.
     std::vector<std::string> TreeTexts() {
