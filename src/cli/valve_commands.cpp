@@ -8,6 +8,7 @@
 #include "valves/valve_document.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace tarvio::cli {
 
@@ -74,10 +75,8 @@ int RunValve(Invocation& invocation) {
     valve.Manufacturer = FromUtf8(maker);
     valve.Valve = FromUtf8(file);
     valve.Presetting = NumberArgument(presetting);
-    if (!directKv.empty()) {
-        valve.IsDirectKv = true;
-        valve.DirectKv = NumberArgument(directKv.back());
-    }
+    const std::optional<double> kv =
+        directKv.empty() ? std::nullopt : std::optional(NumberArgument(directKv.back()));
     std::vector<double> pressureValues;
     for (const std::string& pressure : pressures)
         pressureValues.push_back(NumberArgument(pressure));
@@ -87,6 +86,11 @@ int RunValve(Invocation& invocation) {
         LoadTranslationTable();
     if (!LoadCharacteristic(valve))
         throw FileFailure{"cannot load the valve " + file + " of " + maker};
+    // As a record read does: the loaded kind's values first, then the direct Kv over them.
+    if (kv) {
+        valve.IsDirectKv = true;
+        valve.DirectKv = *kv;
+    }
     UpdateKv(valve);
     PrintValve(invocation.out, valve);
     for (size_t i = 0; i < pressures.size(); ++i)
