@@ -1,5 +1,6 @@
 // Reading and writing a full project, the message lookup in a translated language, and the
 // number conversion every typed value and document real goes through.
+#include "bench_support.h"
 #include "common/number.h"
 #include "common/program_folder.h"
 #include "lang/message_catalogue.h"
@@ -12,27 +13,8 @@
 namespace {
 
 using namespace tarvio;
-
-TProject FullProject() {
-    TProject project;
-    project.Name = u"Residential block, east wing";
-    project.Branch_Count = 100;
-    for (int slot = 0; slot <= 100; ++slot) {
-        TBranch& branch = project.Branches[slot];
-        branch.Name = u"Riser " + FormatInt(slot);
-        branch.Manufacturer = u"Brennvik";
-        branch.Valve = u"BV-S DN15.xml";
-        branch.Request_Flow = 120.5 + slot;
-        branch.Pressure = 8000 + slot;
-        branch.Presetting = 2.5;
-        branch.Date = u"30.12.2026";
-    }
-    return project;
-}
-
-std::filesystem::path ScratchFile(const char* name) {
-    return std::filesystem::temp_directory_path() / name;
-}
+using bench::FullProject;
+using bench::ScratchFile;
 
 void WriteFullProject(benchmark::State& state) {
     TProject project = FullProject();

@@ -5,8 +5,8 @@
 #include "common/program_folder.h"
 #include "common/text.h"
 #include "common/user_locale.h"
-#include "documents/settings.h"
 #include "lang/message_catalogue.h"
+#include "settings/settings.h"
 #include "units/flow.h"
 #include "units/pressure.h"
 

@@ -5,6 +5,7 @@
 #include "documents/version.h"
 
 #include <algorithm>
+#include <exception>
 #include <iostream>
 
 namespace {
@@ -86,6 +87,10 @@ int main(int argc, char** argv) {
         return 1;
     } catch (const Error& error) {
         std::cerr << error.what() << "\n";
+        return 1;
+    } catch (const std::exception& unexpected) {
+        // The last resort: one line and a failure status, never an abort.
+        std::cerr << "tarvio-cli: " << unexpected.what() << "\n";
         return 1;
     }
 }

@@ -46,8 +46,12 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 } // namespace
 
 CliResult RunCli(const std::vector<std::string>& arguments,
-                 const std::vector<std::string>& environment) {
-    std::vector<std::string> argv = {CliProgram()};
+                 const std::vector<std::string>& environment, long dataLimitKiB) {
+    std::vector<std::string> argv;
+    if (dataLimitKiB > 0)
+        argv = {"/bin/sh", "-c",
+                "ulimit -d " + std::to_string(dataLimitKiB) + R"( && exec "$0" "$@")"};
+    argv.push_back(CliProgram());
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<std::string> envp = EnvironmentWith(environment);
     ScratchFolder streams;

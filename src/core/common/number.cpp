@@ -156,6 +156,15 @@ Text FormatFixed(double value, int decimals, char16_t separator) {
     return out;
 }
 
+Text FormatGeneral(double value, char16_t separator) {
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    Text out(buffer, result.ptr);
+    std::replace(out.begin(), out.end(), u'.', separator);
+    return out;
+}
+
 Text FormatInt(int64_t value) {
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);

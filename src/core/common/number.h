@@ -27,6 +27,10 @@ int32_t StrToInt(std::u16string_view text);
 // C library's locale ("%.6f" with a point is FormatFixed(v, 6, u'.')).
 Text FormatFixed(double value, int decimals, char16_t separator);
 
+// Up to 15 significant digits ("%.15g") with the given decimal separator, whatever the C
+// library's locale: the general decimal text of a value.
+Text FormatGeneral(double value, char16_t separator);
+
 // "%i" of a value.
 Text FormatInt(int64_t value);
 

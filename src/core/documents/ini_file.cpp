@@ -1,8 +1,9 @@
 #include "documents/ini_file.h"
 
+#include "common/file_bytes.h"
 #include "common/number.h"
+#include "common/utf16_file.h"
 #include "documents/replacing_file.h"
-#include "lang/utf16_file.h"
 
 #include <algorithm>
 

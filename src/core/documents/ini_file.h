@@ -18,7 +18,7 @@ namespace tarvio {
 class IniFile {
 public:
     static IniFile FromBytes(std::string_view bytes);
-    // An empty file when it cannot be read.
+    // An empty file when it cannot be read, or is no regular file of at most kMaxFileBytes.
     static IniFile Load(const std::filesystem::path& path);
 
     std::optional<Text> Value(std::u16string_view section, std::u16string_view key) const;

@@ -1,9 +1,8 @@
 #include "documents/xml_load.h"
 
+#include "common/file_bytes.h"
 #include "common/number.h"
-
-#include <fstream>
-#include <iterator>
+#include "common/utf16_file.h"
 
 namespace tarvio {
 
@@ -15,22 +14,10 @@ bool CXmlLoad::Open(const std::filesystem::path& path) {
     Close();
     Level = 0;
     SwapBytes = true;
-    // A folder opens as a stream on some systems but is no document.
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error))
+    const auto bytes = ReadFileBytes(path);
+    if (!bytes)
         return false;
-    std::ifstream file(path, std::ios::binary);
-    if (!file.is_open())
-        return false;
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad())
-        return false;
-    // An odd trailing byte is the end of the file.
-    std::vector<char16_t> units(bytes.size() / 2);
-    for (size_t i = 0; i < units.size(); ++i)
-        units[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
-                                         static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
-    units_ = std::move(units);
+    units_ = Utf16LeUnits(*bytes);
     position_ = 0;
     return true;
 }

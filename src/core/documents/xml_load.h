@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <vector>
 
 namespace tarvio {
 
@@ -18,6 +17,7 @@ public:
     Text Value;
     bool SwapBytes = false;
 
+    // False for anything but a regular file of at most kMaxFileBytes (see ReadFileBytes).
     bool Open(const std::filesystem::path& path);
     bool IsOpen() const { return units_.has_value(); }
     // Consumes the first line; true when it contains "xml". Decides SwapBytes.
@@ -37,7 +37,7 @@ private:
     bool AtEnd() const;
     char16_t ReadUnit(bool swap);
 
-    std::optional<std::vector<char16_t>> units_;
+    std::optional<Text> units_;
     size_t position_ = 0;
 };
 

@@ -1,13 +1,14 @@
 #include "lang/message_catalogue.h"
 
 #include "common/error.h"
+#include "common/file_bytes.h"
 #include "common/program_folder.h"
+#include "common/utf16_file.h"
 #include "documents/ini_file.h"
 #include "lang/language_index.h"
 #include "lang/lower_case.h"
 #include "lang/todo_file.h"
 #include "lang/translation_file.h"
-#include "lang/utf16_file.h"
 
 #include <system_error>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "lang/todo_file.h"
 
 #include "common/text.h"
-#include "lang/utf16_file.h"
+#include "common/utf16_file.h"
 
 #include <fstream>
 #include <system_error>

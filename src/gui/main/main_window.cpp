@@ -3,7 +3,6 @@
 #include "gui/main/main_window.h"
 
 #include "common/number.h"
-#include "documents/settings.h"
 #include "documents/version.h"
 #include "gui/main/project_tree_view.h"
 #include "gui/platform/dialogs.h"
@@ -12,6 +11,7 @@
 #include "gui/units/unit_selection_dialog.h"
 #include "lang/message_catalogue.h"
 #include "lang/translate.h"
+#include "settings/settings.h"
 #include "valves/process_valves.h"
 #include "valves/valve.h"
 #include "valves/valve_catalogue.h"

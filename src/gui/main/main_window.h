@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/text.h"
-#include "documents/settings.h"
 #include "gui/main/filled_texts.h"
 #include "gui/main/main_menus.h"
 #include "gui/main/page_controls.h"
@@ -12,6 +11,7 @@
 #include "main/project_session.h"
 #include "main/project_tree.h"
 #include "project/project.h"
+#include "settings/settings.h"
 
 #include <QMainWindow>
 #include <vector>

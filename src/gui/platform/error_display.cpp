@@ -16,7 +16,8 @@ Text CurrentErrorText() {
     } catch (const Error& error) {
         return Translate(error.Message());
     } catch (...) {
-        return {};
+        // Not the program's own: its text is not written for the user.
+        return Translate(u"Unexpected error");
     }
 }
 

@@ -9,8 +9,8 @@ namespace tarvio::gui {
 class Dialogs;
 
 // The application's error display: shows the error being handled in a message box with the
-// looked-up caption "Error" and the looked-up text of a system error (an empty text for any
-// other). Call it only inside a catch block.
+// looked-up caption "Error" and the looked-up text of a system error, or the looked-up
+// "Unexpected error" for any other. Call it only inside a catch block.
 void ShowCurrentError(Dialogs& dialogs, QWidget* parent);
 
 // Runs a command; an error it raises stops it and is shown, and never crosses a Qt event.

@@ -1,8 +1,18 @@
 #include "project/project_file.h"
 #include "support/cli_run.h"
+#include "support/not_a_file.h"
 #include "support/test_folders.h"
 
 #include <gtest/gtest.h>
+
+// gcc names the address sanitizer by a macro, clang by a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define TARVIO_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARVIO_ADDRESS_SANITIZER
+#endif
+#endif
 
 namespace tarvio {
 namespace {
@@ -95,6 +105,33 @@ TEST_F(TreeCommand, FailsOnAFileThatCannotBeRead) {
     EXPECT_EQ(result.status, 1);
     EXPECT_TRUE(result.out.empty());
     EXPECT_NE(result.err.find("missing.proj"), std::string::npos);
+}
+
+class TreeCommandOf : public TreeCommand, public testing::WithParamInterface<test::NotAFile> {};
+
+TEST_P(TreeCommandOf, FailsAsOnAFileThatCannotBeRead) {
+    const auto path = folder / "other.proj";
+    test::MakeNotAFile(GetParam(), path, test::ReadBytes(folder / "school.proj"));
+    const CliResult result = Cli(folder, "tree '" + path.string() + "'");
+    EXPECT_EQ(result.status, 1) << result.err;
+    EXPECT_TRUE(result.out.empty());
+    EXPECT_EQ(result.err, "tarvio-cli: cannot read " + path.string() + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(NotAFile, TreeCommandOf, testing::ValuesIn(test::kNotFiles));
+
+TEST_F(TreeCommand, EndsWithOneLineAndStatusOneWhenMemoryRunsOut) {
+#ifdef TARVIO_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the sanitizer's own memory does not fit a data limit";
+#endif
+    const auto path = folder / "large.proj";
+    test::WriteBytes(path, test::ReadBytes(folder / "school.proj"));
+    std::filesystem::resize_file(path, kMaxFileBytes);
+    const CliResult result = test::RunCli(
+        {"tree", path.string()}, {"XDG_CONFIG_HOME=" + (folder / "config").string()}, 8192);
+    EXPECT_EQ(result.status, 1) << result.err;
+    EXPECT_TRUE(result.out.empty());
+    EXPECT_EQ(result.err, "tarvio-cli: std::bad_alloc\n");
 }
 
 TEST_F(TreeCommand, FailsWithTheLookupsTextWhenTheLanguageFileIsMissing) {

@@ -2,6 +2,7 @@
 #include "common/text.h"
 #include "common/user_locale.h"
 #include "documents/xml_load.h"
+#include "support/not_a_file.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"
 
@@ -152,6 +153,19 @@ TEST(XmlLoad, OpenFailsForMissingFileAndFolder) {
     EXPECT_FALSE(xml.Open(folder.Path()));
     EXPECT_FALSE(xml.IsOpen());
 }
+
+class XmlLoadOf : public testing::TestWithParam<test::NotAFile> {};
+
+TEST_P(XmlLoadOf, FailsToOpen) {
+    test::ScratchFolder folder;
+    test::MakeNotAFile(GetParam(), folder / "doc.xml",
+                       test::Utf16Le(std::string(kDeclaration) + "<R>\n<A>1</A>\n</R>\n"));
+    CXmlLoad xml;
+    EXPECT_FALSE(xml.Open(folder / "doc.xml"));
+    EXPECT_FALSE(xml.IsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(NotAFile, XmlLoadOf, testing::ValuesIn(test::kNotFiles));
 
 // The Read... operations of one item with a given tag and value.
 class XmlItem : public testing::Test {

@@ -2,6 +2,7 @@
 #include "common/program_folder.h"
 #include "lang/message_catalogue.h"
 #include "lang/translate.h"
+#include "support/not_a_file.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"
 
@@ -111,6 +112,26 @@ TEST_F(MessageCatalogueTest, AFolderInPlaceOfAFileCannotBeOpened) {
     SetCurrentLanguage(1);
     ExpectCannotOpen();
 }
+
+class MessageCatalogueOf : public MessageCatalogueTest,
+                           public testing::WithParamInterface<test::NotAFile> {};
+
+TEST_P(MessageCatalogueOf, ATranslationFileCannotBeOpened) {
+    std::filesystem::remove(languages_ / "de.txt");
+    test::MakeNotAFile(GetParam(), languages_ / "de.txt", Utf16Le("save;Speichern\r\n"));
+    SetCurrentLanguage(1);
+    ExpectCannotOpen();
+}
+
+TEST_P(MessageCatalogueOf, AMasterListCannotBeOpened) {
+    std::filesystem::remove(languages_ / "messages_uk.txt");
+    test::MakeNotAFile(GetParam(), languages_ / "messages_uk.txt", Utf16Le("Exit;\t\r\n"));
+    SetCurrentLanguage(1);
+    ExpectCannotOpen();
+    EXPECT_FALSE(std::filesystem::exists(languages_ / "de.txt.todo"));
+}
+
+INSTANTIATE_TEST_SUITE_P(NotAFile, MessageCatalogueOf, testing::ValuesIn(test::kNotFiles));
 
 TEST_F(MessageCatalogueTest, MissingMasterListLeavesTheNewTableAndNoToDo) {
     std::filesystem::remove(languages_ / "messages_uk.txt");

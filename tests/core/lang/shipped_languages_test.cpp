@@ -1,9 +1,10 @@
+#include "common/file_bytes.h"
 #include "common/program_folder.h"
+#include "common/utf16_file.h"
 #include "lang/lower_case.h"
 #include "lang/message_catalogue.h"
 #include "lang/translate.h"
 #include "lang/translation_file.h"
-#include "lang/utf16_file.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"
 

@@ -1,29 +1,13 @@
 #include "project/project_file.h"
+#include "support/small_disk.h"
 #include "support/test_folders.h"
 
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 
 namespace tarvio {
 namespace {
 
-// A 16 KiB file system, where mounting is allowed.
-class SmallDisk {
-public:
-    explicit SmallDisk(const std::filesystem::path& folder) : folder_(folder) {
-        std::filesystem::create_directory(folder_);
-        mounted_ = ::mount("tarvio-test", folder_.c_str(), "tmpfs", 0, "size=16k") == 0;
-    }
-    ~SmallDisk() {
-        if (mounted_)
-            ::umount2(folder_.c_str(), MNT_DETACH);
-    }
-    bool Mounted() const { return mounted_; }
-
-private:
-    std::filesystem::path folder_;
-    bool mounted_ = false;
-};
+using test::SmallDisk;
 
 TEST(FullDisk, SaveThatDoesNotFitKeepsThePreviousFile) {
     test::ScratchFolder scratch;

@@ -1,5 +1,5 @@
-#include "documents/settings.h"
 #include "main_window_fixture.h"
+#include "settings/settings.h"
 
 #include <QMenuBar>
 #include <algorithm>

@@ -4,7 +4,9 @@
 #include "gui/platform/scripted_dialogs.h"
 
 #include <QDialog>
+#include <functional>
 #include <gtest/gtest.h>
+#include <new>
 #include <stdexcept>
 
 namespace tarvio::gui {
@@ -26,13 +28,20 @@ TEST(ErrorDisplay, ShowsASystemErrorsTextWithTheCaptionErrorAndStopsTheCommand) 
     EXPECT_EQ(ToUtf8(dialogs.calls[0].caption), "Error");
 }
 
-TEST(ErrorDisplay, ShowsAnyOtherErrorWithAnEmptyText) {
-    ScriptedDialogs dialogs;
-    const auto slot = Guarded(dialogs, nullptr, [] { throw std::runtime_error("internal"); });
-    EXPECT_NO_THROW(slot());
-    ASSERT_EQ(dialogs.calls.size(), 1u);
-    EXPECT_TRUE(dialogs.calls[0].text.empty());
-    EXPECT_EQ(ToUtf8(dialogs.calls[0].caption), "Error");
+TEST(ErrorDisplay, ShowsAnyOtherErrorWithTheGenericText) {
+    const std::function<void()> others[] = {
+        [] { throw std::runtime_error("internal"); },
+        [] { throw std::bad_alloc(); },
+        [] { throw 42; },
+    };
+    for (const auto& raise : others) {
+        ScriptedDialogs dialogs;
+        const auto slot = Guarded(dialogs, nullptr, raise);
+        EXPECT_NO_THROW(slot());
+        ASSERT_EQ(dialogs.calls.size(), 1u);
+        EXPECT_EQ(ToUtf8(dialogs.calls[0].text), "Unexpected error");
+        EXPECT_EQ(ToUtf8(dialogs.calls[0].caption), "Error");
+    }
 }
 
 TEST(ErrorDisplay, ACommandWithoutErrorShowsNothing) {

@@ -2,15 +2,10 @@
 
 #include "common/text.h"
 
-#include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace tarvio {
-
-// Every byte of a file; nothing when it cannot be opened or read (a folder, say).
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 
 // The 16-bit units of little-endian bytes, as they are; an odd trailing byte ends the text.
 Text Utf16LeUnits(std::string_view bytes);

@@ -1,24 +1,6 @@
-#include "lang/utf16_file.h"
-
-#include <fstream>
-#include <iterator>
+#include "common/utf16_file.h"
 
 namespace tarvio {
-
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open())
-        return std::nullopt;
-    // A folder opens on some systems and only fails, with an exception, when it is read.
-    try {
-        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        if (in.bad())
-            return std::nullopt;
-        return bytes;
-    } catch (const std::ios_base::failure&) {
-        return std::nullopt;
-    }
-}
 
 namespace {
 

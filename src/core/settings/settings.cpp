@@ -1,4 +1,4 @@
-#include "documents/settings.h"
+#include "settings/settings.h"
 
 #include "common/error.h"
 #include "common/number.h"
@@ -19,15 +19,8 @@ namespace {
 
 constexpr char16_t kSettingsFileName[] = u"QorbelTarvio.ini";
 
-// Up to 15 significant digits ("%.15g") with the user's decimal separator, whatever the C
-// library's locale.
 Text RealText(double value) {
-    char buffer[64];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15).ptr;
-    Text text = FromUtf8(std::string_view(buffer, end - buffer));
-    std::replace(text.begin(), text.end(), u'.', CurrentLocale().decimalSeparator);
-    return text;
+    return FormatGeneral(value, CurrentLocale().decimalSeparator);
 }
 
 // The conversion of a typed real: a decimal number with the user's separator, else an error.

@@ -1,4 +1,5 @@
 #include "documents/ini_file.h"
+#include "support/not_a_file.h"
 #include "support/test_folders.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,19 @@ TEST(IniFile, WritesInOrderAndKeepsWhatItRead) {
     EXPECT_EQ(fresh.ToBytes(),
               "[Units]\nFlow=1\n\n[Other]\nKeep=me\n\n[Records]\nPlace=Kotelna\n\n");
 }
+
+class IniFileOf : public testing::TestWithParam<test::NotAFile> {};
+
+TEST_P(IniFileOf, LoadsAsAnEmptyFile) {
+    test::ScratchFolder folder;
+    const std::string head = "[Main]\nTotal=3\n";
+    test::WriteBytes(folder / "regular.ini", head);
+    ASSERT_EQ(IniFile::Load(folder / "regular.ini").ReadInteger(u"Main", u"Total", 5), 3);
+    test::MakeNotAFile(GetParam(), folder / "messages.ini", head);
+    EXPECT_FALSE(IniFile::Load(folder / "messages.ini").Value(u"Main", u"Total"));
+}
+
+INSTANTIATE_TEST_SUITE_P(NotAFile, IniFileOf, testing::ValuesIn(test::kNotFiles));
 
 } // namespace
 } // namespace tarvio

@@ -1,0 +1,284 @@
+#include "records/record_file.h"
+
+#include "common/number.h"
+#include "common/user_locale.h"
+#include "documents/xml_load.h"
+#include "valves/valve_document.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace tarvio {
+
+namespace {
+
+constexpr std::u16string_view kDevice = u"Tarvio";
+constexpr std::u16string_view kFormatVersion = u"15.0.0";
+
+// The valve elements of one Record element; those the file does not give stay empty.
+struct ValveElements {
+    std::optional<Text> Manufacturer;
+    std::optional<Text> Valve;
+    std::optional<double> Presetting;
+    std::optional<bool> IsDirectKv;
+    std::optional<double> DirectKv;
+};
+
+// The level-1 elements of the first Record element.
+struct FirstRecordElements {
+    Text Place;
+    Text Description;
+    Text Date; // the date of every sample that has none of its own
+    Text SensorSN;
+    std::optional<int32_t> Options;
+    ValveElements Valve;
+};
+
+template <typename T> using Reader = bool (CXmlLoad::*)(std::u16string_view, T&) const;
+
+template <typename T>
+bool ReadOptional(const CXmlLoad& xml, Reader<T> read, std::u16string_view name,
+                  std::optional<T>& out) {
+    T value{};
+    if (!(xml.*read)(name, value))
+        return false;
+    out = std::move(value);
+    return true;
+}
+
+// The sample that the leaves of the current Measure go to: none before the first Measure, and
+// none for the Measures beyond the table, whose leaves are skipped so that reading goes on.
+class SampleCursor {
+public:
+    explicit SampleCursor(int32_t capacity) : capacity_(capacity) {}
+    void Next() { index_ = std::min(index_ + 1, capacity_); }
+    bool Stores() const { return index_ >= 0 && index_ < capacity_; }
+    int32_t Index() const { return index_; }
+    int32_t Count() const { return std::min(index_ + 1, capacity_); }
+
+private:
+    int32_t capacity_;
+    int32_t index_ = -1;
+};
+
+bool ReadValveLeaf(const CXmlLoad& xml, ValveElements& valve) {
+    return ReadOptional(xml, &CXmlLoad::ReadText, u"Manufacturer", valve.Manufacturer) ||
+           ReadOptional(xml, &CXmlLoad::ReadText, u"Valve", valve.Valve) ||
+           ReadOptional(xml, &CXmlLoad::ReadFloat, u"Presetting", valve.Presetting) ||
+           ReadOptional(xml, &CXmlLoad::ReadBool, u"IsDirectKv", valve.IsDirectKv) ||
+           ReadOptional(xml, &CXmlLoad::ReadFloat, u"DirectKv", valve.DirectKv);
+}
+
+void ReadFirstRecordLeaf(const CXmlLoad& xml, FirstRecordElements& first) {
+    xml.ReadText(u"Place", first.Place) || xml.ReadText(u"Description", first.Description) ||
+        xml.ReadText(u"Date", first.Date) || ReadValveLeaf(xml, first.Valve) ||
+        ReadOptional(xml, &CXmlLoad::ReadInt, u"Options", first.Options) ||
+        xml.ReadText(u"SensorSN", first.SensorSN);
+}
+
+void ReadSampleValues(const CXmlLoad& xml, TZaznamData& sample) {
+    xml.ReadText(u"Pressure", sample.Pressure) || xml.ReadText(u"Flow", sample.Flow) ||
+        xml.ReadText(u"Temperature", sample.Temperature);
+}
+
+void ReadFirstSampleLeaf(const CXmlLoad& xml, TZaznamData& sample, const Text& recordDate) {
+    if (xml.ReadText(u"Time", sample.Time)) {
+        if (sample.Date.empty())
+            sample.Date = recordDate;
+        return;
+    }
+    if (!xml.ReadText(u"Date", sample.Date))
+        ReadSampleValues(xml, sample);
+}
+
+void ReadSecondSampleLeaf(const CXmlLoad& xml, TZaznamData& sample) {
+    if (!xml.ReadText(u"Time", sample.Time))
+        ReadSampleValues(xml, sample);
+}
+
+// Up to the closing tag of the first Record element, or the end of the file.
+void ReadFirstRecord(CXmlLoad& xml, RecordModel& read, FirstRecordElements& first) {
+    SampleCursor sample(kMaxRecordSamples);
+    while (xml.ReadNext() != 0) {
+        if (xml.Level == 1) {
+            ReadFirstRecordLeaf(xml, first);
+        } else if (xml.Level == 3) {
+            if (xml.Tag == u"Measure")
+                sample.Next();
+            else if (sample.Stores())
+                ReadFirstSampleLeaf(xml, read.RecordSet[sample.Index()], first.Date);
+        }
+    }
+    read.RecordCount = sample.Count();
+}
+
+// The optional second Record element; a file without one ends at once.
+void ReadSecondRecord(CXmlLoad& xml, RecordModel& read, ValveElements& valve) {
+    SampleCursor sample(kMaxRecordSamples2);
+    while (xml.ReadNext() != 0) {
+        if (xml.Level == 1) {
+            ReadValveLeaf(xml, valve);
+        } else if (xml.Level == 3) {
+            if (xml.Tag == u"Measure")
+                sample.Next();
+            else if (sample.Stores())
+                ReadSecondSampleLeaf(xml, read.RecordSet2[sample.Index()]);
+        }
+    }
+    read.RecordCount2 = sample.Count();
+}
+
+RecordValveValues ValveValues(const TValve& valve) {
+    return {valve.Manufacturer, valve.Valve, valve.Presetting, valve.IsDirectKv, valve.DirectKv};
+}
+
+// The presetting as the records window shows it: only for a named valve that has presettings.
+Text PresettingTextOf(const TValve& valve, double presetting) {
+    if (!HasPresetting(valve) || valve.Valve.empty())
+        return {};
+    return FormatGeneral(presetting, CurrentLocale().decimalSeparator);
+}
+
+// The valve named by the first Record element, loaded, with the presetting and direct Kv the
+// file gives.
+TValve LoadFirstValve(TValve valve, const ValveElements& read) {
+    valve.Manufacturer = read.Manufacturer.value_or(valve.Manufacturer);
+    valve.Valve = read.Valve.value_or(valve.Valve);
+    LoadCharacteristic(valve);
+    valve.Presetting = read.Presetting.value_or(valve.Presetting);
+    valve.IsDirectKv = read.IsDirectKv.value_or(valve.IsDirectKv);
+    valve.DirectKv = read.DirectKv.value_or(valve.DirectKv);
+    return valve;
+}
+
+TValve LoadSecondValve(TValve valve, const ValveElements& read) {
+    valve.Manufacturer = read.Manufacturer.value_or(Text());
+    valve.Valve = read.Valve.value_or(Text());
+    LoadCharacteristic(valve);
+    return valve;
+}
+
+void WriteSample(CXmlSave& xml, const TZaznamData& sample, bool withDate) {
+    xml.BeginElement(u"Measure");
+    if (withDate)
+        xml.WriteText(u"Date", sample.Date);
+    xml.WriteText(u"Time", sample.Time);
+    xml.WriteText(u"Pressure", sample.Pressure);
+    xml.WriteText(u"Flow", sample.Flow);
+    xml.WriteText(u"Temperature", sample.Temperature);
+    xml.EndElement(u"Measure");
+}
+
+void WriteValve(CXmlSave& xml, const RecordValveValues& valve, bool withPresetting) {
+    xml.WriteText(u"Manufacturer", valve.Manufacturer);
+    xml.WriteText(u"Valve", valve.Valve);
+    if (withPresetting)
+        xml.WriteFloat(u"Presetting", valve.Presetting);
+    xml.WriteBool(u"IsDirectKv", valve.IsDirectKv);
+    xml.WriteFloat(u"DirectKv", valve.DirectKv);
+}
+
+void WriteFirstRecord(CXmlSave& xml, const RecordModel& record) {
+    const int32_t count = std::clamp(record.RecordCount, 0, kMaxRecordSamples);
+    xml.BeginElement(u"Record");
+    xml.WriteText(u"Device", kDevice);
+    xml.WriteText(u"Version", kFormatVersion);
+    xml.WriteText(u"Place", record.RecordTexts.Place);
+    xml.WriteText(u"Description", record.RecordTexts.Description);
+    xml.WriteText(u"Date", record.RecordSet[0].Date);
+    xml.WriteInt(u"Count", count);
+    WriteValve(xml, record.Valve, true);
+    xml.WriteInt(u"Options", record.Options);
+    xml.WriteText(u"SensorSN", record.RecordTexts.SensorSN);
+    xml.BeginElement(u"Records");
+    for (int32_t i = 0; i < count; ++i)
+        WriteSample(xml, record.RecordSet[i], true);
+    xml.EndElement(u"Records");
+    xml.EndElement(u"Record");
+}
+
+bool HasSecondRecord(const RecordModel& record) {
+    return record.RecordCount2 > 0 || !record.Valve2.Manufacturer.empty() ||
+           !record.Valve2.Valve.empty();
+}
+
+// In the form the reader's second pass takes it.
+void WriteSecondRecord(CXmlSave& xml, const RecordModel& record) {
+    const int32_t count = std::clamp(record.RecordCount2, 0, kMaxRecordSamples2);
+    xml.BeginElement(u"Record");
+    xml.WriteInt(u"Count", count);
+    WriteValve(xml, record.Valve2, record.HasPresetting2);
+    xml.BeginElement(u"Records");
+    for (int32_t i = 0; i < count; ++i)
+        WriteSample(xml, record.RecordSet2[i], false);
+    xml.EndElement(u"Records");
+    xml.EndElement(u"Record");
+}
+
+} // namespace
+
+std::filesystem::path RecordFilePath(const std::filesystem::path& chosen) {
+    const auto& name = chosen.native();
+    if (name.find(std::filesystem::path(".reco").native()) != name.npos ||
+        name.find(std::filesystem::path(".RECO").native()) != name.npos)
+        return chosen;
+    std::filesystem::path withExtension = chosen;
+    withExtension += ".reco";
+    return withExtension;
+}
+
+bool ReadRecordFile(const std::filesystem::path& path, RecordModel& record, TValve& currentValve,
+                    TValve& recordValve2) {
+    CXmlLoad xml; // closed on every path when it goes
+    if (!xml.Open(path) || !xml.CheckHeader())
+        return false;
+    // Everything goes into a fresh model first, so a read that fails half-way leaves no mix.
+    RecordModel read;
+    FirstRecordElements first;
+    ValveElements second;
+    ReadFirstRecord(xml, read, first);
+    ReadSecondRecord(xml, read, second);
+    xml.Close();
+
+    TValve firstValve = LoadFirstValve(currentValve, first.Valve);
+    TValve secondValve = LoadSecondValve(recordValve2, second);
+    read.Options = first.Options.value_or(record.Options);
+    read.Valve = ValveValues(firstValve);
+    read.Valve2 = {secondValve.Manufacturer, secondValve.Valve, second.Presetting.value_or(0),
+                   second.IsDirectKv.value_or(false), second.DirectKv.value_or(0)};
+    read.HasPresetting2 = second.Presetting.has_value();
+
+    TZaznam& texts = read.RecordTexts;
+    texts.Place = first.Place;
+    texts.Description = first.Description;
+    texts.ValveMaker = firstValve.Manufacturer;
+    texts.ValveName = DisplayName(firstValve);
+    texts.ValveMaker2 = secondValve.Manufacturer;
+    texts.ValveName2 = DisplayName(secondValve);
+    texts.PresettingText = PresettingTextOf(firstValve, firstValve.Presetting);
+    if (second.Presetting)
+        texts.PresettingText2 = PresettingTextOf(secondValve, *second.Presetting);
+    texts.SensorSN = first.SensorSN;
+
+    record = std::move(read);
+    currentValve = std::move(firstValve);
+    recordValve2 = std::move(secondValve);
+    return true;
+}
+
+bool WriteRecordFile(CXmlSave& xml, const std::filesystem::path& path, const RecordModel& record) {
+    if (!xml.Open(RecordFilePath(path)))
+        return false;
+    xml.WriteHeader();
+    WriteFirstRecord(xml, record);
+    if (HasSecondRecord(record))
+        WriteSecondRecord(xml, record);
+    return xml.Close();
+}
+
+bool WriteRecordFile(const std::filesystem::path& path, const RecordModel& record) {
+    CXmlSave xml;
+    return WriteRecordFile(xml, path, record);
+}
+
+} // namespace tarvio

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "documents/xml_save.h"
+#include "records/record.h"
+#include "valves/valve.h"
+
+#include <filesystem>
+
+namespace tarvio {
+
+// The name a record is saved under: ".reco" appended unless the name holds ".reco" or ".RECO"
+// somewhere (case-sensitive).
+std::filesystem::path RecordFilePath(const std::filesystem::path& chosen);
+
+// Reads a record file: the first Record element into the samples, the valve and the texts, an
+// optional second Record element after it into the second series. The valve named is loaded
+// into currentValve (its presetting and direct Kv as the file gives them), the second series'
+// valve into recordValve2, and the record keeps its own copy of both. Elements missing from the
+// file leave Options and the valve fields as they were; samples and texts start empty. False,
+// with everything as it was, when the file cannot be opened or its first line lacks "xml". A
+// non-integer Options or IsDirectKv raises the conversion error, and again nothing changes: the
+// record, currentValve and recordValve2 change only once the whole file was read.
+bool ReadRecordFile(const std::filesystem::path& path, RecordModel& record, TValve& currentValve,
+                    TValve& recordValve2);
+
+// Writes the record under RecordFilePath(path), each sample with its date; a second series or
+// a second valve as a second Record element. True only when the whole file was written and
+// replaced the previous one, which otherwise stays untouched.
+bool WriteRecordFile(const std::filesystem::path& path, const RecordModel& record);
+// As WriteRecordFile, through the writer given (tests inject failing streams).
+bool WriteRecordFile(CXmlSave& xml, const std::filesystem::path& path, const RecordModel& record);
+
+} // namespace tarvio

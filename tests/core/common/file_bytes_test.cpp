@@ -1,0 +1,39 @@
+#include "common/file_bytes.h"
+#include "support/not_a_file.h"
+#include "support/test_folders.h"
+
+#include <gtest/gtest.h>
+
+namespace tarvio {
+namespace {
+
+using test::NotAFile;
+
+TEST(ReadFileBytes, ReadsARegularFileWholeUpToTheLimit) {
+    test::ScratchFolder folder;
+    const std::string bytes("a\0b\r\n\xFF", 6);
+    test::WriteBytes(folder / "small", bytes);
+    EXPECT_EQ(ReadFileBytes(folder / "small"), bytes);
+    test::WriteBytes(folder / "empty", "");
+    EXPECT_EQ(ReadFileBytes(folder / "empty"), "");
+    test::WriteBytes(folder / "limit", "head");
+    std::filesystem::resize_file(folder / "limit", kMaxFileBytes);
+    const auto limit = ReadFileBytes(folder / "limit");
+    ASSERT_TRUE(limit);
+    EXPECT_EQ(limit->size(), kMaxFileBytes);
+    EXPECT_EQ(limit->substr(0, 4), "head");
+    EXPECT_FALSE(ReadFileBytes(folder / "missing"));
+}
+
+class ReadFileBytesOf : public testing::TestWithParam<NotAFile> {};
+
+TEST_P(ReadFileBytesOf, GivesNothing) {
+    test::ScratchFolder folder;
+    test::MakeNotAFile(GetParam(), folder / "file", "head");
+    EXPECT_FALSE(ReadFileBytes(folder / "file"));
+}
+
+INSTANTIATE_TEST_SUITE_P(NotAFile, ReadFileBytesOf, testing::ValuesIn(test::kNotFiles));
+
+} // namespace
+} // namespace tarvio

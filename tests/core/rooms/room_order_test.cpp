@@ -1,0 +1,75 @@
+#include "support/test_folders.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tarvio {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The core's rooms, each with the rooms below it, from which alone it may include.
+std::map<std::string, std::set<std::string>> RoomsBelow() {
+    const std::vector<std::string> chain = {"common",       "documents", "lang",   "units",
+                                            "project",      "valves",    "output", "records",
+                                            "quickrecords", "main"};
+    std::map<std::string, std::set<std::string>> below;
+    for (size_t i = 0; i < chain.size(); ++i)
+        below[chain[i]] = std::set<std::string>(chain.begin(), chain.begin() + i);
+    below["settings"] = {"common", "documents", "lang", "units"};
+    return below;
+}
+
+// "file includes room/name.h" for every include of a room that is not the file's own and not
+// below it, an unknown room included; sorted.
+std::vector<std::string> IncludesFromAbove(const fs::path& core) {
+    static const std::regex include(R"re(#include\s+"(([a-z_]+)/[^"]*)")re");
+    const auto below = RoomsBelow();
+    std::vector<std::string> wrong;
+    for (const auto& entry : fs::recursive_directory_iterator(core)) {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h"))
+            continue;
+        const fs::path relative = fs::relative(entry.path(), core);
+        const std::string room = relative.begin()->string();
+        const auto allowed = below.find(room);
+        const std::string source = test::ReadBytes(entry.path());
+        for (std::sregex_iterator it(source.begin(), source.end(), include), end; it != end; ++it) {
+            const std::string used = (*it)[2].str();
+            if (used != room && (allowed == below.end() || !allowed->second.count(used)))
+                wrong.push_back(relative.generic_string() + " includes " + (*it)[1].str());
+        }
+    }
+    std::sort(wrong.begin(), wrong.end());
+    return wrong;
+}
+
+TEST(RoomOrder, NoRoomOfTheCoreIncludesFromARoomAboveIt) {
+    const fs::path core = test::TestData("../../src/core");
+    ASSERT_TRUE(fs::is_directory(core / "common"));
+    for (const std::string& include : IncludesFromAbove(core))
+        ADD_FAILURE() << include;
+}
+
+TEST(RoomOrder, FindsIncludesFromAboveAndFromUnknownRooms) {
+    test::ScratchFolder scratch;
+    fs::create_directories(scratch / "lang");
+    fs::create_directories(scratch / "garden");
+    test::WriteBytes(scratch / "lang" / "a.cpp",
+                     "#include \"lang/a.h\"\n#include \"common/text.h\"\n"
+                     "#include \"units/flow.h\"\n#include <vector>\n");
+    test::WriteBytes(scratch / "garden" / "b.h", "#include \"common/text.h\"\n");
+    test::WriteBytes(scratch / "lang" / "c.txt", "#include \"main/x.h\"\n");
+    EXPECT_EQ(IncludesFromAbove(scratch.Path()),
+              (std::vector<std::string>{"garden/b.h includes common/text.h",
+                                        "lang/a.cpp includes units/flow.h"}));
+}
+
+} // namespace
+} // namespace tarvio
