@@ -1,14 +1,15 @@
 // makers, types and valve: the valve catalogue and a valve's characteristic as the pages and
 // the record windows see them.
+#include "cli/advice_value.h"
 #include "cli/cli_command.h"
 #include "common/text.h"
 #include "lang/message_catalogue.h"
+#include "valves/presetting_advice.h"
 #include "valves/valve.h"
 #include "valves/valve_catalogue.h"
 #include "valves/valve_document.h"
 
 #include <cstdio>
-#include <optional>
 
 namespace tarvio::cli {
 
@@ -66,6 +67,7 @@ int RunValve(Invocation& invocation) {
     const std::string presetting = invocation.Take("--presetting", "0");
     const std::vector<std::string> directKv = invocation.TakeAll("--direct-kv");
     const std::vector<std::string> pressures = invocation.TakeAll("--dp");
+    const std::vector<std::string> flows = invocation.TakeAll("--flow");
     invocation.RejectUnknownOptions();
     invocation.ExpectArguments(2, 2);
     const std::string& maker = invocation.Arguments()[0];
@@ -75,34 +77,43 @@ int RunValve(Invocation& invocation) {
     valve.Manufacturer = FromUtf8(maker);
     valve.Valve = FromUtf8(file);
     valve.Presetting = NumberArgument(presetting);
-    const std::optional<double> kv =
-        directKv.empty() ? std::nullopt : std::optional(NumberArgument(directKv.back()));
+    const double kv = directKv.empty() ? 0 : NumberArgument(directKv.back());
     std::vector<double> pressureValues;
     for (const std::string& pressure : pressures)
         pressureValues.push_back(NumberArgument(pressure));
+    const double requestedFlow = flows.empty() ? 0 : NumberArgument(flows.back());
 
-    // A direct-Kv valve is described in the current language; English needs no table.
+    // The description of a direct-Kv valve and the advice are in the current language; English
+    // needs no table.
     if (CurrentLanguage() != 0)
         LoadTranslationTable();
     if (!LoadCharacteristic(valve))
         throw FileFailure{"cannot load the valve " + file + " of " + maker};
     // As a record read does: the loaded kind's values first, then the direct Kv over them.
-    if (kv) {
+    if (!directKv.empty()) {
         valve.IsDirectKv = true;
-        valve.DirectKv = *kv;
+        valve.DirectKv = kv;
     }
     UpdateKv(valve);
     PrintValve(invocation.out, valve);
     for (size_t i = 0; i < pressures.size(); ++i)
         invocation.out << "flow " << pressures[i] << ": "
                        << Number(FlowFromPressure(valve, pressureValues[i])) << "\n";
+    // At the last pressure given; without one, the advice asks for it.
+    if (!flows.empty()) {
+        const double pressure = pressureValues.empty() ? 0 : pressureValues.back();
+        invocation.out << "suggested-presetting: "
+                       << ToUtf8(AdviceValue(SuggestPresetting(valve, pressure, requestedFlow)))
+                       << "\n";
+    }
     return 0;
 }
 
 const CommandRegistration makers{{"makers", "makers", &RunMakers, 40}};
 const CommandRegistration types{{"types", "types MAKER", &RunTypes, 41}};
 const CommandRegistration valve{
-    {"valve", "valve MAKER FILE [--presetting P] [--direct-kv K] [--dp PA]...", &RunValve, 42}};
+    {"valve", "valve MAKER FILE [--presetting P] [--direct-kv K] [--dp PA]... [--flow Q]",
+     &RunValve, 42}};
 
 } // namespace
 
