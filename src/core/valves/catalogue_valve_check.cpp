@@ -2,18 +2,12 @@
 
 #include "valves/process_valves.h"
 #include "valves/slot_valve.h"
-#include "valves/valve_document.h"
 
 namespace tarvio {
 
 SlotValveFlag CatalogueValveCheck::ValveOk(const TBranch& slot) {
     SlotValveFlag flag;
-    try {
-        LoadSlotValve(CurrentValve, slot.Manufacturer, slot.Valve);
-    } catch (const Error& error) {
-        ResetAsNotLoaded(CurrentValve);
-        flag.failure = error;
-    }
+    flag.failure = LoadSlotValve(CurrentValve, slot.Manufacturer, slot.Valve);
     flag.valveOk = HasPresetting(CurrentValve);
     return flag;
 }

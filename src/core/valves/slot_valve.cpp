@@ -4,11 +4,17 @@
 
 namespace tarvio {
 
-bool LoadSlotValve(TValve& valve, const Text& manufacturer, const Text& valveFile) {
+std::optional<Error> LoadSlotValve(TValve& valve, const Text& manufacturer, const Text& valveFile) {
     valve.Manufacturer = manufacturer;
     valve.Valve = valveFile;
     valve.IsDirectKv = false;
-    return LoadCharacteristic(valve);
+    try {
+        LoadCharacteristic(valve);
+    } catch (const Error& error) {
+        ResetAsNotLoaded(valve);
+        return error;
+    }
+    return std::nullopt;
 }
 
 } // namespace tarvio
