@@ -160,9 +160,14 @@ TValve LoadSecondValve(TValve valve, const ValveElements& read) {
 
 void WriteSample(CXmlSave& xml, const TZaznamData& sample, bool withDate) {
     xml.BeginElement(u"Measure");
-    if (withDate)
+    // The reader gives a sample without a date the record's date at its Time: a sample that has
+    // none keeps it so only through an empty Date after the Time.
+    const bool dateFirst = withDate && !sample.Date.empty();
+    if (dateFirst)
         xml.WriteText(u"Date", sample.Date);
     xml.WriteText(u"Time", sample.Time);
+    if (withDate && !dateFirst)
+        xml.WriteText(u"Date", sample.Date);
     xml.WriteText(u"Pressure", sample.Pressure);
     xml.WriteText(u"Flow", sample.Flow);
     xml.WriteText(u"Temperature", sample.Temperature);

@@ -198,7 +198,11 @@ double FlowFromPressure(const TValve& valve, double pressure) {
         return FlowThroughKv(valve.DirectKv, pressure);
     // FlowKv of a kind the catalogue does not know was derived for another valve.
     const ValveKind* kind = KindOf(valve.Type);
-    return kind ? kind->flow(valve, pressure) : kNotComputable;
+    if (!kind)
+        return kNotComputable;
+    // A characteristic whose coefficients overflow (a power law's exponent, say) gives no flow.
+    const double flow = kind->flow(valve, pressure);
+    return std::isfinite(flow) ? flow : kNotComputable;
 }
 
 bool HasPresetting(const TValve& valve) {

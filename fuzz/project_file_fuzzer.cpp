@@ -1,0 +1,51 @@
+// The project reader as Open runs it: the file read into the project made from the template,
+// each branch's valve looked up in the catalogue; then written, read and written again.
+#include "fuzz_support.h"
+#include "main/project_session.h"
+#include "project/project_file.h"
+
+namespace {
+
+using namespace tarvio;
+
+void ExpectStoredValues(const TProject& project) {
+    fuzz::Expect(project.Branch_Count >= 0 && project.Branch_Count <= kMaxBranches,
+                 "Branch_Count within the branch table");
+    fuzz::ExpectNumber(project.Input_Pressure, "Input_Pressure");
+    for (const TBranch& branch : project.Branches) {
+        fuzz::ExpectNumber(branch.Request_Flow, "Request_Flow");
+        fuzz::ExpectNumber(branch.Pressure, "Pressure");
+        fuzz::ExpectNumber(branch.Close_Pressure, "Close_Pressure");
+        fuzz::ExpectNumber(branch.Init_Presetting, "Init_Presetting");
+        fuzz::ExpectNumber(branch.Init_Flow, "Init_Flow");
+        fuzz::ExpectNumber(branch.Presetting, "Presetting");
+        fuzz::ExpectNumber(branch.Flow, "Flow");
+    }
+}
+
+// The first write's bytes come back from the second: what the writer gives, the reader takes.
+void ExpectStableWrite(TProject project) {
+    const auto folder = fuzz::ProgramFolderCopy();
+    fuzz::Expect(WriteProject(folder / "first.proj", project), "the project is written");
+    TProject read;
+    fuzz::Expect(ReadProject(folder / "first.proj", read), "the written project is read");
+    fuzz::Expect(WriteProject(folder / "second.proj", read), "the project is written again");
+    fuzz::Expect(fuzz::FileBytes(folder / "first.proj") == fuzz::FileBytes(folder / "second.proj"),
+                 "write, read, write gives the first write's bytes");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const auto file = fuzz::ProgramFolderCopy() / "input.proj";
+    fuzz::WriteInput(file, fuzz::AsBytes(data, size));
+    fuzz::Reading([&] {
+        ProjectSession session;
+        session.New(ValveSelection{u"Brennvik", u"BV-M DN10_15.xml", 3});
+        if (!session.Open(file).opened)
+            return;
+        ExpectStoredValues(session.Project());
+        ExpectStableWrite(session.Project());
+    });
+    return 0;
+}

@@ -1,0 +1,24 @@
+// The quick record reader: the file read into the quick records window's table.
+#include "fuzz_support.h"
+#include "quickrecords/quick_record_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace tarvio;
+    const auto file = fuzz::ProgramFolderCopy() / "input.qrec";
+    fuzz::WriteInput(file, fuzz::AsBytes(data, size));
+    fuzz::Reading([&] {
+        static QuickRecords records;
+        if (!ReadQuickRecordFile(file, records))
+            return;
+        fuzz::Expect(records.QuickRecordCount >= 0 && records.QuickRecordCount <= kMaxQuickRecords,
+                     "QuickRecordCount within the table");
+        fuzz::Expect(records.QuickRecordSet.size() == kMaxQuickRecords, "the table keeps its size");
+        for (int32_t i = 0; i < records.QuickRecordCount; ++i) {
+            const TQRecords& record = records.QuickRecordSet[static_cast<size_t>(i)];
+            for (double value : {record.Pressure, record.Flow, record.Requested_Flow,
+                                 record.Init_Presetting, record.Presetting})
+                fuzz::ExpectNumber(value, "a quick record's value");
+        }
+    });
+    return 0;
+}

@@ -1,0 +1,52 @@
+// The record reader: the file read as the records window opens it, its valves looked up in the
+// catalogue; then written, read and written again.
+#include "fuzz_support.h"
+#include "records/record_file.h"
+
+namespace {
+
+using namespace tarvio;
+
+void ExpectRecordValues(const RecordModel& record) {
+    fuzz::Expect(record.RecordCount >= 0 && record.RecordCount <= kMaxRecordSamples,
+                 "RecordCount within the sample table");
+    fuzz::Expect(record.RecordCount2 >= 0 && record.RecordCount2 <= kMaxRecordSamples2,
+                 "RecordCount2 within the second series");
+    fuzz::Expect(record.RecordSet.size() == kMaxRecordSamples + 1 &&
+                     record.RecordSet2.size() == kMaxRecordSamples2,
+                 "the sample tables keep their size");
+    for (const RecordValveValues* valve : {&record.Valve, &record.Valve2}) {
+        fuzz::ExpectNumber(valve->Presetting, "Presetting");
+        fuzz::ExpectNumber(valve->DirectKv, "DirectKv");
+    }
+}
+
+void ExpectStableWrite(const RecordModel& record) {
+    const auto folder = fuzz::ProgramFolderCopy();
+    fuzz::Expect(WriteRecordFile(folder / "first.reco", record), "the record is written");
+    RecordModel read;
+    TValve valve;
+    TValve valve2;
+    fuzz::Expect(ReadRecordFile(folder / "first.reco", read, valve, valve2),
+                 "the written record is read");
+    fuzz::Expect(WriteRecordFile(folder / "second.reco", read), "the record is written again");
+    fuzz::Expect(fuzz::FileBytes(folder / "first.reco") == fuzz::FileBytes(folder / "second.reco"),
+                 "write, read, write gives the first write's bytes");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const auto file = fuzz::ProgramFolderCopy() / "input.reco";
+    fuzz::WriteInput(file, fuzz::AsBytes(data, size));
+    fuzz::Reading([&] {
+        RecordModel record;
+        TValve valve;
+        TValve valve2;
+        if (!ReadRecordFile(file, record, valve, valve2))
+            return;
+        ExpectRecordValues(record);
+        ExpectStableWrite(record);
+    });
+    return 0;
+}

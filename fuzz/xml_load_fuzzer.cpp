@@ -1,0 +1,27 @@
+// The XML dialect scanner on its own: the header test, then every item to the end.
+#include "documents/xml_load.h"
+#include "fuzz_support.h"
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace tarvio;
+    const auto file = fuzz::ProgramFolderCopy() / "input.xml";
+    fuzz::WriteInput(file, fuzz::AsBytes(data, size));
+    CXmlLoad xml;
+    fuzz::Expect(xml.Open(file), "the input opens");
+    if (!xml.CheckHeader())
+        return 0;
+    const size_t units = size / 2;
+    // Each item takes at least one unit, so the end comes after at most that many items.
+    size_t items = 0;
+    int32_t level = 0;
+    while (xml.ReadNext() != 0) {
+        fuzz::Expect(++items <= units, "the end reached within the file's units");
+        fuzz::Expect(std::abs(xml.Level - level) <= 1, "the level moves by one at most");
+        fuzz::Expect(xml.Tag.size() + xml.Value.size() <= units, "an item within the file");
+        fuzz::Expect(xml.Tag.find_first_of(u"\t\r\n") == Text::npos, "a tag within one line");
+        level = xml.Level;
+    }
+    return 0;
+}
