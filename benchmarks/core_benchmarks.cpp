@@ -1,41 +1,20 @@
-// Reading and writing a full project, the message lookup in a translated language, and the
-// number conversion every typed value and document real goes through.
+// The message lookup in a translated language, and the number conversion every typed value and
+// document real goes through, beside the plain conversion of the same digits.
 #include "bench_support.h"
 #include "common/number.h"
 #include "common/program_folder.h"
+#include "common/user_locale.h"
 #include "lang/message_catalogue.h"
 #include "lang/translate.h"
-#include "project/project_file.h"
 
-#include <benchmark/benchmark.h>
+#include <charconv>
 #include <filesystem>
+#include <string_view>
 
 namespace {
 
 using namespace tarvio;
-using bench::FullProject;
-using bench::ScratchFile;
-
-void WriteFullProject(benchmark::State& state) {
-    TProject project = FullProject();
-    const auto path = ScratchFile("tarvio-bench-write.proj");
-    for (auto _ : state)
-        benchmark::DoNotOptimize(WriteProject(path, project));
-    std::filesystem::remove(path);
-}
-BENCHMARK(WriteFullProject);
-
-void ReadFullProject(benchmark::State& state) {
-    TProject project = FullProject();
-    const auto path = ScratchFile("tarvio-bench-read.proj");
-    WriteProject(path, project);
-    for (auto _ : state) {
-        TProject read;
-        benchmark::DoNotOptimize(ReadProject(path, read));
-    }
-    std::filesystem::remove(path);
-}
-BENCHMARK(ReadFullProject);
+using namespace tarvio::bench;
 
 void TranslateHit(benchmark::State& state) {
     SetProgramFolder(std::filesystem::path(TARVIO_BIN_DIR) / "");
@@ -46,12 +25,36 @@ void TranslateHit(benchmark::State& state) {
         benchmark::DoNotOptimize(Translate(u"Project saved"));
     SetCurrentLanguage(0);
 }
-BENCHMARK(TranslateHit);
 
-void ParseTypedNumber(benchmark::State& state) {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ParseNumber(u"12345,678"));
+// ParseNumber tries the user's separator, then "." made ",", then "," made ".": a text takes
+// one, two or three conversions.
+Body ParseWithPoint(std::u16string_view text) {
+    return [text](benchmark::State& state) {
+        UserLocale locale = CurrentLocale();
+        const UserLocale saved = locale;
+        locale.decimalSeparator = u'.';
+        SetCurrentLocale(locale);
+        for (auto _ : state)
+            benchmark::DoNotOptimize(ParseNumber(text));
+        SetCurrentLocale(saved);
+    };
 }
-BENCHMARK(ParseTypedNumber);
+
+void FromChars(benchmark::State& state) {
+    constexpr std::string_view text = "12345.678";
+    for (auto _ : state) {
+        float value = 0;
+        benchmark::DoNotOptimize(std::from_chars(text.data(), text.data() + text.size(), value));
+        benchmark::DoNotOptimize(value);
+    }
+}
+
+const bool registered = [] {
+    RegisterAlone("TranslateHit", TranslateHit);
+    RegisterWithBaseline("ParseNumber/OneConversion", ParseWithPoint(u"12345.678"), FromChars);
+    RegisterWithBaseline("ParseNumber/ThreeConversions", ParseWithPoint(u"12345,678"), FromChars);
+    RegisterWithBaseline("ParseNumber/Unreadable", ParseWithPoint(u"12345,678x"), FromChars);
+    return true;
+}();
 
 } // namespace

@@ -17,6 +17,9 @@ using namespace tarvio;
 using bench::FullProject;
 using bench::ScratchFile;
 
+// What the technician may wait for an export, the file on disk.
+constexpr double kExportGoalMs = 50;
+
 // Rows of numbers, dates and names, as a table of quick records holds them.
 TextTable RecordsTable() {
     TextTable table(8, 5000);
@@ -52,7 +55,7 @@ void ProjectExportTableOf100Branches(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(ProjectExportTable(project));
 }
-BENCHMARK(ProjectExportTableOf100Branches);
+BENCHMARK(ProjectExportTableOf100Branches)->UseRealTime();
 
 // The whole menu command after the dialog: the table laid out and written beside and over the
 // old file.
@@ -62,13 +65,17 @@ void ExportProjectOf100Branches(benchmark::State& state, ExportFormat format) {
     for (auto _ : state)
         benchmark::DoNotOptimize(SaveProjectExport(ProjectExportTable(project), name, format));
     std::filesystem::remove(ToPath(ExportFileName(name, format)));
+    state.counters["goal_ms"] = kExportGoalMs;
 }
 BENCHMARK_CAPTURE(ExportProjectOf100Branches, Xls, ExportFormat::Xls)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(ExportProjectOf100Branches, Html, ExportFormat::Html)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(ExportProjectOf100Branches, Csv, ExportFormat::Csv)
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void SaveTableOf5000Rows(benchmark::State& state, ExportFormat format) {
     const TextTable table = RecordsTable();
@@ -76,10 +83,17 @@ void SaveTableOf5000Rows(benchmark::State& state, ExportFormat format) {
     for (auto _ : state)
         benchmark::DoNotOptimize(SaveTable(table, name, format));
     std::filesystem::remove(ToPath(ExportFileName(name, format)));
+    state.counters["goal_ms"] = kExportGoalMs;
 }
-BENCHMARK_CAPTURE(SaveTableOf5000Rows, Xls, ExportFormat::Xls)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SaveTableOf5000Rows, Html, ExportFormat::Html)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SaveTableOf5000Rows, Csv, ExportFormat::Csv)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SaveTableOf5000Rows, Xls, ExportFormat::Xls)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(SaveTableOf5000Rows, Html, ExportFormat::Html)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(SaveTableOf5000Rows, Csv, ExportFormat::Csv)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The bytes alone, without the disk.
 void XlsBytesOf5000Rows(benchmark::State& state) {
@@ -87,27 +101,27 @@ void XlsBytesOf5000Rows(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(XlsBytes(table));
 }
-BENCHMARK(XlsBytesOf5000Rows)->Unit(benchmark::kMillisecond);
+BENCHMARK(XlsBytesOf5000Rows)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void HtmlBytesOf5000Rows(benchmark::State& state) {
     const TextTable table = RecordsTable();
     for (auto _ : state)
         benchmark::DoNotOptimize(HtmlBytes(table));
 }
-BENCHMARK(HtmlBytesOf5000Rows)->Unit(benchmark::kMillisecond);
+BENCHMARK(HtmlBytesOf5000Rows)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void CsvBytesOf5000Rows(benchmark::State& state) {
     const TextTable table = RecordsTable();
     for (auto _ : state)
         benchmark::DoNotOptimize(CsvBytes(table));
 }
-BENCHMARK(CsvBytesOf5000Rows)->Unit(benchmark::kMillisecond);
+BENCHMARK(CsvBytesOf5000Rows)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void ProjectReportOf100Branches(benchmark::State& state) {
     const TProject project = FullProject();
     for (auto _ : state)
         benchmark::DoNotOptimize(ProjectReport(project, u"Balanced project"));
 }
-BENCHMARK(ProjectReportOf100Branches);
+BENCHMARK(ProjectReportOf100Branches)->UseRealTime();
 
 } // namespace

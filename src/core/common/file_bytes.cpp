@@ -53,23 +53,29 @@ private:
     int fd_;
 };
 
-// Up to limit bytes from the descriptor's position to its end, room made for the size expected;
-// nothing on a read error.
+// Up to limit bytes from the descriptor's position to its end, read straight into room made for
+// the size expected and one byte more; nothing on a read error.
 std::optional<std::string> ReadUpTo(int fd, std::size_t expected, std::size_t limit) {
-    std::string bytes;
-    bytes.reserve(expected);
-    char buffer[64 * 1024];
-    while (bytes.size() < limit) {
-        const ssize_t count = ::read(fd, buffer, std::min(sizeof buffer, limit - bytes.size()));
+    constexpr std::size_t kLeastRoom = 64 * 1024;
+    std::string bytes(std::min(expected + 1, limit), '\0');
+    std::size_t size = 0;
+    while (true) {
+        if (size == bytes.size()) {
+            if (size >= limit)
+                break;
+            bytes.resize(std::min(limit, std::max(2 * size, kLeastRoom)));
+        }
+        const ssize_t count = ::read(fd, bytes.data() + size, bytes.size() - size);
         if (count == 0)
-            return bytes;
+            break;
         if (count < 0) {
             if (errno == EINTR)
                 continue;
             return std::nullopt;
         }
-        bytes.append(buffer, static_cast<std::size_t>(count));
+        size += static_cast<std::size_t>(count);
     }
+    bytes.resize(size);
     return bytes;
 }
 

@@ -4,8 +4,10 @@
 #include "common/user_locale.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <system_error>
 
@@ -17,27 +19,43 @@ bool IsDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
 }
 
+// What ParseNumber reads a text as: the text itself, its points made commas, or its points and
+// commas made points. Only separators change, so the digits stay where the text has them.
+enum class Separators { AsTyped, PointsAsCommas, AllAsPoints };
+
+char16_t Mapped(char16_t c, Separators separators) {
+    if (separators == Separators::PointsAsCommas && c == u'.')
+        return u',';
+    if (separators == Separators::AllAsPoints && c == u',')
+        return u'.';
+    return c;
+}
+
+// The runs of digits of a decimal text, as views into it.
 struct DecimalParts {
     bool negative = false;
-    std::string integer;
-    std::string fraction;
+    std::u16string_view integer;
+    std::u16string_view fraction;
     bool exponentNegative = false;
-    std::string exponent;
+    std::u16string_view exponent;
 };
 
-std::optional<DecimalParts> SplitDecimal(std::u16string_view text, char16_t separator) {
+std::optional<DecimalParts> SplitDecimal(std::u16string_view text, char16_t separator,
+                                         Separators separators) {
     DecimalParts parts;
     size_t i = 0;
-    auto digits = [&](std::string& into) {
+    auto digits = [&] {
+        const size_t start = i;
         while (i < text.size() && IsDigit(text[i]))
-            into.push_back(static_cast<char>(text[i++]));
+            ++i;
+        return text.substr(start, i - start);
     };
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
         parts.negative = text[i++] == u'-';
-    digits(parts.integer);
-    if (i < text.size() && text[i] == separator) {
+    parts.integer = digits();
+    if (i < text.size() && Mapped(text[i], separators) == separator) {
         ++i;
-        digits(parts.fraction);
+        parts.fraction = digits();
     }
     if (parts.integer.empty() && parts.fraction.empty())
         return std::nullopt;
@@ -45,7 +63,7 @@ std::optional<DecimalParts> SplitDecimal(std::u16string_view text, char16_t sepa
         ++i;
         if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
             parts.exponentNegative = text[i++] == u'-';
-        digits(parts.exponent);
+        parts.exponent = digits();
         if (parts.exponent.empty())
             return std::nullopt;
     }
@@ -57,28 +75,82 @@ std::optional<DecimalParts> SplitDecimal(std::u16string_view text, char16_t sepa
 // Decimal position of the leading non-zero digit (1 for 1..9.99, 0 for 0.1..0.99).
 long LeadingDigitMagnitude(const DecimalParts& parts) {
     long exponent = 0;
-    for (char c : parts.exponent)
-        exponent = std::min(exponent * 10 + (c - '0'), 1'000'000'000L);
+    for (char16_t c : parts.exponent)
+        exponent = std::min(exponent * 10 + (c - u'0'), 1'000'000'000L);
     if (parts.exponentNegative)
         exponent = -exponent;
-    const size_t firstInteger = parts.integer.find_first_not_of('0');
-    if (firstInteger != std::string::npos)
+    const size_t firstInteger = parts.integer.find_first_not_of(u'0');
+    if (firstInteger != std::u16string_view::npos)
         return exponent + static_cast<long>(parts.integer.size() - firstInteger);
-    const size_t firstFraction = parts.fraction.find_first_not_of('0');
+    const size_t firstFraction = parts.fraction.find_first_not_of(u'0');
     return exponent - static_cast<long>(firstFraction);
 }
 
-} // namespace
+// Clinger's shortcut: a significand below 2^24 and a power of ten up to 10^10 are both exact in
+// single precision, so one multiplication or division rounds the decimal value once, as
+// from_chars does. Most document reals ("120.500000") take it; the rest go to from_chars.
+std::optional<float> ExactShortcut(const DecimalParts& parts) {
+    if constexpr (FLT_EVAL_METHOD != 0)
+        return std::nullopt; // wider intermediate results would round twice
+    constexpr uint32_t kExactLimit = uint32_t{1} << 24;
+    constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                      1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    constexpr int kLargestPower = 10;
+    if (parts.exponent.size() > 2)
+        return std::nullopt;
+    std::u16string_view fraction = parts.fraction;
+    while (!fraction.empty() && fraction.back() == u'0')
+        fraction.remove_suffix(1);
+    uint32_t significand = 0;
+    for (const std::u16string_view digits : {parts.integer, fraction}) {
+        for (const char16_t c : digits) {
+            significand = significand * 10 + static_cast<uint32_t>(c - u'0');
+            if (significand >= kExactLimit)
+                return std::nullopt;
+        }
+    }
+    int exponent = 0;
+    for (const char16_t c : parts.exponent)
+        exponent = exponent * 10 + (c - u'0');
+    if (parts.exponentNegative)
+        exponent = -exponent;
+    exponent -= static_cast<int>(fraction.size());
+    if (exponent < -kLargestPower || exponent > kLargestPower)
+        return std::nullopt;
+    const auto exact = static_cast<float>(significand);
+    return exponent >= 0 ? exact * kPowersOfTen[exponent] : exact / kPowersOfTen[-exponent];
+}
 
-std::optional<double> ConvertSingle(std::u16string_view text, char16_t separator) {
-    const auto parts = SplitDecimal(text, separator);
+void AppendDigits(std::string& ascii, std::u16string_view digits) {
+    for (char16_t c : digits)
+        ascii.push_back(static_cast<char>(c));
+}
+
+std::optional<double> ConvertSingle(std::u16string_view text, char16_t separator,
+                                    Separators separators) {
+    const auto parts = SplitDecimal(text, separator, separators);
     if (!parts)
         return std::nullopt;
-    std::string ascii = parts->integer.empty() ? "0" : parts->integer;
-    if (!parts->fraction.empty())
-        ascii += "." + parts->fraction;
-    if (!parts->exponent.empty())
-        ascii += (parts->exponentNegative ? "e-" : "e") + parts->exponent;
+    if (const auto value = ExactShortcut(*parts)) {
+        const double widened = *value;
+        return parts->negative ? -widened : widened;
+    }
+    // The digits with "." and "e" as from_chars takes them; most fit the string's own room.
+    std::string ascii;
+    ascii.reserve(parts->integer.size() + parts->fraction.size() + parts->exponent.size() + 4);
+    if (parts->integer.empty())
+        ascii.push_back('0');
+    AppendDigits(ascii, parts->integer);
+    if (!parts->fraction.empty()) {
+        ascii.push_back('.');
+        AppendDigits(ascii, parts->fraction);
+    }
+    if (!parts->exponent.empty()) {
+        ascii.push_back('e');
+        if (parts->exponentNegative)
+            ascii.push_back('-');
+        AppendDigits(ascii, parts->exponent);
+    }
     float value = 0;
     const auto [end, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
     if (ec == std::errc::result_out_of_range) {
@@ -92,21 +164,31 @@ std::optional<double> ConvertSingle(std::u16string_view text, char16_t separator
     return parts->negative ? -widened : widened;
 }
 
+} // namespace
+
+std::optional<double> ConvertSingle(std::u16string_view text, char16_t separator) {
+    return ConvertSingle(text, separator, Separators::AsTyped);
+}
+
 double ParseNumber(std::u16string_view text) {
     return TryParseNumber(text).value_or(0);
 }
 
 std::optional<double> TryParseNumber(std::u16string_view text) {
     const char16_t separator = CurrentLocale().decimalSeparator;
-    if (auto value = ConvertSingle(text, separator))
+    if (auto value = ConvertSingle(text, separator, Separators::AsTyped))
         return *value;
-    Text commas(text);
-    std::replace(commas.begin(), commas.end(), u'.', u',');
-    if (auto value = ConvertSingle(commas, separator))
-        return *value;
-    std::replace(commas.begin(), commas.end(), u',', u'.');
-    if (auto value = ConvertSingle(commas, separator))
-        return *value;
+    // A form that reads as the text itself, or as a form already tried, fails again: not tried.
+    const bool points = text.find(u'.') != std::u16string_view::npos;
+    const bool commas = text.find(u',') != std::u16string_view::npos;
+    if (points) {
+        if (auto value = ConvertSingle(text, separator, Separators::PointsAsCommas))
+            return *value;
+    }
+    if (commas) {
+        if (auto value = ConvertSingle(text, separator, Separators::AllAsPoints))
+            return *value;
+    }
     return std::nullopt;
 }
 

@@ -4,13 +4,14 @@ namespace tarvio {
 
 namespace {
 
-Text Units(std::string_view bytes, int low, int high) {
-    Text units;
-    units.reserve(bytes.size() / 2);
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const auto lowByte = static_cast<unsigned char>(bytes[i + low]);
-        const auto highByte = static_cast<unsigned char>(bytes[i + high]);
-        units.push_back(static_cast<char16_t>(lowByte | (highByte << 8)));
+// The byte order fixed when compiled and the text sized first, so that the loop runs over whole
+// vectors of bytes.
+template <int Low, int High> Text Units(std::string_view bytes) {
+    Text units(bytes.size() / 2, u'\0');
+    for (size_t i = 0; i < units.size(); ++i) {
+        const auto lowByte = static_cast<unsigned char>(bytes[2 * i + Low]);
+        const auto highByte = static_cast<unsigned char>(bytes[2 * i + High]);
+        units[i] = static_cast<char16_t>(lowByte | (highByte << 8));
     }
     return units;
 }
@@ -18,11 +19,11 @@ Text Units(std::string_view bytes, int low, int high) {
 } // namespace
 
 Text Utf16LeUnits(std::string_view bytes) {
-    return Units(bytes, 0, 1);
+    return Units<0, 1>(bytes);
 }
 
 Text Utf16BeUnits(std::string_view bytes) {
-    return Units(bytes, 1, 0);
+    return Units<1, 0>(bytes);
 }
 
 std::string Utf16LeBytes(std::u16string_view units) {

@@ -1,14 +1,95 @@
 #include "documents/xml_load.h"
 
 #include "common/file_bytes.h"
-#include "common/number.h"
-#include "common/utf16_file.h"
+
+#include <bit>
+#include <cstring>
+#include <utility>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace tarvio {
 
 namespace {
+
 constexpr size_t kHeaderLineLimit = 1024;
+
+char16_t Exchanged(char16_t unit) {
+    return static_cast<char16_t>((unit >> 8) | (unit << 8));
 }
+
+bool EndsItem(char16_t c) {
+    return c == u'\n' || c == u'\t' || c == u'\r';
+}
+
+// The first unit from p on that is the mark or ends the item; end when there is none.
+const char16_t* FindMarkOrItemEnd(const char16_t* p, const char16_t* end, char16_t mark) {
+#ifdef __SSE2__
+    // Eight units at a time while eight remain: the scan runs over every unit of a document.
+    const __m128i marks = _mm_set1_epi16(static_cast<short>(mark));
+    const __m128i lineFeeds = _mm_set1_epi16(u'\n');
+    const __m128i tabs = _mm_set1_epi16(u'\t');
+    const __m128i returns = _mm_set1_epi16(u'\r');
+    for (; end - p >= 8; p += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i found = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi16(units, marks), _mm_cmpeq_epi16(units, tabs)),
+            _mm_or_si128(_mm_cmpeq_epi16(units, lineFeeds), _mm_cmpeq_epi16(units, returns)));
+        const auto bytes = static_cast<unsigned>(_mm_movemask_epi8(found));
+        if (bytes != 0)
+            return p + std::countr_zero(bytes) / 2;
+    }
+#endif
+    while (p != end && *p != mark && !EndsItem(*p))
+        ++p;
+    return p;
+}
+
+enum class ItemEnd { LineEnd, ClosingTag, FileEnd };
+
+// One item from unit i on: the tag after "<" up to ">", the value up to "</", the closing tag's
+// name passed over up to ">". A TAB, CR or LF ends the item wherever it stands, except as the
+// unit after a "<" of the value, which is taken as it is.
+ItemEnd ScanItem(const char16_t*& p, const char16_t* end, Text& tag, Text& value) {
+    p = FindMarkOrItemEnd(p, end, u'<');
+    if (p == end)
+        return ItemEnd::FileEnd;
+    if (*p++ != u'<')
+        return ItemEnd::LineEnd;
+    const char16_t* start = p;
+    p = FindMarkOrItemEnd(p, end, u'>');
+    tag.assign(start, static_cast<size_t>(p - start));
+    if (p == end)
+        return ItemEnd::FileEnd;
+    if (*p++ != u'>')
+        return ItemEnd::LineEnd;
+    while (true) {
+        start = p;
+        p = FindMarkOrItemEnd(p, end, u'<');
+        value.append(start, static_cast<size_t>(p - start));
+        if (p == end)
+            return ItemEnd::FileEnd;
+        if (*p++ != u'<')
+            return ItemEnd::LineEnd;
+        if (p == end) {
+            value.push_back(u'<');
+            return ItemEnd::FileEnd;
+        }
+        const char16_t next = *p++;
+        if (next == u'/')
+            break;
+        value.push_back(u'<');
+        value.push_back(next);
+    }
+    p = FindMarkOrItemEnd(p, end, u'>');
+    if (p == end)
+        return ItemEnd::FileEnd;
+    return *p++ == u'>' ? ItemEnd::ClosingTag : ItemEnd::LineEnd;
+}
+
+} // namespace
 
 bool CXmlLoad::Open(const std::filesystem::path& path) {
     Close();
@@ -17,27 +98,38 @@ bool CXmlLoad::Open(const std::filesystem::path& path) {
     const auto bytes = ReadFileBytes(path);
     if (!bytes)
         return false;
-    units_ = Utf16LeUnits(*bytes);
-    position_ = 0;
+    // An odd trailing byte is the end of the file. The units are copied whole where the
+    // machine's order is the file's: the scan then reads them as they are.
+    units_.emplace(bytes->size() / 2);
+    if constexpr (std::endian::native == std::endian::little) {
+        if (!units_->empty()) // an empty vector may have no storage to copy into
+            std::memcpy(units_->data(), bytes->data(), 2 * units_->size());
+    } else {
+        for (size_t i = 0; i < units_->size(); ++i)
+            (*units_)[i] =
+                static_cast<char16_t>(static_cast<unsigned char>((*bytes)[2 * i]) |
+                                      static_cast<unsigned char>((*bytes)[2 * i + 1]) << 8);
+    }
     return true;
 }
 
-bool CXmlLoad::AtEnd() const {
-    return !units_ || position_ >= units_->size();
-}
-
-char16_t CXmlLoad::ReadUnit(bool swap) {
-    const char16_t unit = (*units_)[position_++];
-    return swap ? static_cast<char16_t>((unit >> 8) | (unit << 8)) : unit;
+void CXmlLoad::MatchByteOrder() {
+    if (!units_ || SwapBytes == exchanged_)
+        return;
+    for (size_t i = position_; i < units_->size(); ++i)
+        (*units_)[i] = Exchanged((*units_)[i]);
+    exchanged_ = SwapBytes;
 }
 
 bool CXmlLoad::CheckHeader() {
-    if (AtEnd())
+    if (!units_ || position_ >= units_->size())
         return false;
-    SwapBytes = ReadUnit(false) == 0xFFFE;
+    const char16_t mark = (*units_)[position_++];
+    SwapBytes = (exchanged_ ? Exchanged(mark) : mark) == 0xFFFE;
+    MatchByteOrder();
     Text line;
-    while (!AtEnd() && line.size() < kHeaderLineLimit) {
-        const char16_t c = ReadUnit(SwapBytes);
+    while (position_ < units_->size() && line.size() < kHeaderLineLimit) {
+        const char16_t c = (*units_)[position_++];
         if (c == u'\n' || c == u'\t')
             break;
         line.push_back(c);
@@ -45,89 +137,31 @@ bool CXmlLoad::CheckHeader() {
     return line.find(u"xml") != Text::npos;
 }
 
-int32_t CXmlLoad::ReadNext() {
-    Tag.clear();
-    Value.clear();
-    int state = 0;
-    while (true) {
-        if (AtEnd()) {
-            // The item cut off by the end is not delivered: "<State>" at the very end would
-            // otherwise reach the caller as an empty value at a raised level.
-            Level = 0;
-            return Level;
-        }
-        const char16_t c = ReadUnit(SwapBytes);
-        if (c == u'\n' || c == u'\t' || c == u'\r')
-            break;
-        if (state == 0) {
-            if (c == u'<')
-                state = 1;
-        } else if (state == 1) {
-            if (c == u'>')
-                state = 2;
-            else
-                Tag.push_back(c);
-        } else if (state == 2) {
-            if (c == u'<' && !AtEnd()) {
-                // The unit after "<" is taken as it is, line ends included.
-                const char16_t d = ReadUnit(SwapBytes);
-                if (d == u'/') {
-                    state = 3;
-                } else {
-                    Value.push_back(c);
-                    Value.push_back(d);
-                }
-            } else {
-                Value.push_back(c);
-            }
-        } else if (state == 3 && c == u'>') {
-            state = 4;
-            break;
-        }
+int32_t CXmlLoad::ReadItem() {
+    MatchByteOrder();
+    if (!units_) {
+        Level = 0;
+        return Level;
     }
-    if (state != 4 && Value.empty() && !Tag.empty())
+    const char16_t* const begin = units_->data();
+    const char16_t* p = begin + position_;
+    const ItemEnd itemEnd = ScanItem(p, begin + units_->size(), Tag, Value);
+    position_ = static_cast<size_t>(p - begin);
+    if (itemEnd == ItemEnd::FileEnd) {
+        // The item cut off by the end is not delivered: "<State>" at the very end would
+        // otherwise reach the caller as an empty value at a raised level.
+        Level = 0;
+        return Level;
+    }
+    if (itemEnd == ItemEnd::LineEnd && Value.empty() && !Tag.empty())
         Level += Tag.front() == u'/' ? -1 : 1;
     return Level;
-}
-
-bool CXmlLoad::ReadText(std::u16string_view name, Text& out) const {
-    if (Tag != name)
-        return false;
-    out = Value;
-    return true;
-}
-
-bool CXmlLoad::ReadInt(std::u16string_view name, int32_t& out) const {
-    if (Tag != name)
-        return false;
-    out = StrToInt(Value);
-    return true;
-}
-
-bool CXmlLoad::ReadByte(std::u16string_view name, uint8_t& out) const {
-    if (Tag != name)
-        return false;
-    out = static_cast<uint8_t>(StrToInt(Value) & 0xFF);
-    return true;
-}
-
-bool CXmlLoad::ReadBool(std::u16string_view name, bool& out) const {
-    if (Tag != name)
-        return false;
-    out = StrToInt(Value) > 0;
-    return true;
-}
-
-bool CXmlLoad::ReadFloat(std::u16string_view name, double& out) const {
-    if (Tag != name)
-        return false;
-    out = ParseNumber(Value);
-    return true;
 }
 
 void CXmlLoad::Close() {
     units_.reset();
     position_ = 0;
+    exchanged_ = false;
 }
 
 } // namespace tarvio

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "common/number.h"
 #include "common/text.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace tarvio {
 
@@ -22,23 +24,69 @@ public:
     bool IsOpen() const { return units_.has_value(); }
     // Consumes the first line; true when it contains "xml". Decides SwapBytes.
     bool CheckHeader();
-    int32_t ReadNext();
+    int32_t ReadNext() {
+        Tag.clear();
+        Value.clear();
+        // Most items of a document are the TABs of its indentation: they end at once and cost
+        // no call.
+        if (units_ && SwapBytes == exchanged_ && position_ < units_->size()) {
+            const char16_t c = (*units_)[position_];
+            if (c == u'\t' || c == u'\n' || c == u'\r') {
+                ++position_;
+                return Level;
+            }
+        }
+        return ReadItem();
+    }
 
-    bool ReadText(std::u16string_view name, Text& out) const;
+    // Inline, so that an item of another tag, most items of a document, costs only the
+    // comparison of the tags.
+    bool ReadText(std::u16string_view name, Text& out) const {
+        if (Tag != name)
+            return false;
+        out = Value;
+        return true;
+    }
     // The integer forms raise the conversion error on text that is not an integer.
-    bool ReadInt(std::u16string_view name, int32_t& out) const;
-    bool ReadByte(std::u16string_view name, uint8_t& out) const;
-    bool ReadBool(std::u16string_view name, bool& out) const;
-    bool ReadFloat(std::u16string_view name, double& out) const;
+    bool ReadInt(std::u16string_view name, int32_t& out) const {
+        if (Tag != name)
+            return false;
+        out = StrToInt(Value);
+        return true;
+    }
+    bool ReadByte(std::u16string_view name, uint8_t& out) const {
+        if (Tag != name)
+            return false;
+        out = static_cast<uint8_t>(StrToInt(Value) & 0xFF);
+        return true;
+    }
+    bool ReadBool(std::u16string_view name, bool& out) const {
+        if (Tag != name)
+            return false;
+        out = StrToInt(Value) > 0;
+        return true;
+    }
+    bool ReadFloat(std::u16string_view name, double& out) const {
+        if (Tag != name)
+            return false;
+        out = ParseNumber(Value);
+        return true;
+    }
 
     void Close();
 
 private:
-    bool AtEnd() const;
-    char16_t ReadUnit(bool swap);
+    // The rest of ReadNext: an item with a tag, or the end of the document.
+    int32_t ReadItem();
+    // Exchanges the bytes of the units still to read once SwapBytes asks for the other order.
+    void MatchByteOrder();
 
-    std::optional<Text> units_;
+    // The units of the file; those from position_ on are exchanged in place once SwapBytes
+    // asks for the other order, so that the scan reads them as they are.
+    std::optional<std::vector<char16_t>> units_;
     size_t position_ = 0;
+    // Whether the units from position_ on are exchanged.
+    bool exchanged_ = false;
 };
 
 } // namespace tarvio

@@ -12,6 +12,10 @@ namespace tarvio {
 
 namespace {
 
+// Element names as views of literals: their length is known when compiled, not counted again at
+// every item read.
+using namespace std::string_view_literals;
+
 constexpr std::u16string_view kDevice = u"Tarvio";
 constexpr std::u16string_view kFormatVersion = u"15.0.0";
 
@@ -79,9 +83,11 @@ void WriteValue(CXmlSave& xml, std::u16string_view tag, bool value) {
 template <typename Record>
 void ReadLeaf(const CXmlLoad& xml, std::span<const Field<Record>> fields, Record& record) {
     for (const Field<Record>& field : fields) {
+        if (xml.Tag != field.tag)
+            continue;
         const auto read = [&](auto member) { return ReadValue(xml, field.tag, record.*member); };
-        if (std::visit(read, field.member))
-            return;
+        std::visit(read, field.member);
+        return;
     }
 }
 
@@ -100,10 +106,12 @@ bool ReadProjectItems(CXmlLoad& xml, TProject& project) {
     bool rootOpened = false;
     while (xml.ReadNext() != 0) {
         rootOpened = rootOpened || xml.Level > 0;
+        if (xml.Tag.empty())
+            continue; // a TAB of the indentation claims nothing
         if (xml.Level == 1) {
             ReadLeaf<TProject>(xml, kProjectFields, project);
         } else if (xml.Level == 3) {
-            if (xml.Tag == u"Branch")
+            if (xml.Tag == u"Branch"sv)
                 slot = std::min<int32_t>(slot + 1, kBranchSlots);
             else if (slot >= 0 && slot < static_cast<int32_t>(kBranchSlots))
                 ReadLeaf<TBranch>(xml, kBranchFields, project.Branches[slot]);

@@ -6,16 +6,20 @@ namespace tarvio {
 
 namespace {
 
+// Element names as views of literals: their length is known when compiled, not counted again at
+// every item read.
+using namespace std::string_view_literals;
+
 void ReadQuickRecordLeaf(const CXmlLoad& xml, TQRecords& record) {
-    xml.ReadText(u"Device", record.Device) || xml.ReadText(u"Version", record.Version) ||
-        xml.ReadText(u"Description", record.Description) ||
-        xml.ReadFloat(u"Pressure", record.Pressure) || xml.ReadFloat(u"Flow", record.Flow) ||
-        xml.ReadFloat(u"Requested_Flow", record.Requested_Flow) ||
-        xml.ReadText(u"Manufacturer", record.Manufacturer) ||
-        xml.ReadText(u"Valve_File", record.Valve_File) ||
-        xml.ReadFloat(u"Init_Presetting", record.Init_Presetting) ||
-        xml.ReadFloat(u"Presetting", record.Presetting) || xml.ReadText(u"Date", record.Date) ||
-        xml.ReadText(u"Time", record.Time);
+    xml.ReadText(u"Device"sv, record.Device) || xml.ReadText(u"Version"sv, record.Version) ||
+        xml.ReadText(u"Description"sv, record.Description) ||
+        xml.ReadFloat(u"Pressure"sv, record.Pressure) || xml.ReadFloat(u"Flow"sv, record.Flow) ||
+        xml.ReadFloat(u"Requested_Flow"sv, record.Requested_Flow) ||
+        xml.ReadText(u"Manufacturer"sv, record.Manufacturer) ||
+        xml.ReadText(u"Valve_File"sv, record.Valve_File) ||
+        xml.ReadFloat(u"Init_Presetting"sv, record.Init_Presetting) ||
+        xml.ReadFloat(u"Presetting"sv, record.Presetting) || xml.ReadText(u"Date"sv, record.Date) ||
+        xml.ReadText(u"Time"sv, record.Time);
 }
 
 } // namespace
@@ -28,11 +32,11 @@ bool ReadQuickRecordFile(const std::filesystem::path& path, QuickRecords& record
     int32_t count = 0;
     do {
         xml.ReadNext();
-        if (xml.Tag == u"QuickRecord") {
+        if (xml.Tag == u"QuickRecord"sv) {
             if (count == kMaxQuickRecords)
                 break;
             records.QuickRecordSet[static_cast<size_t>(count++)] = TQRecords{};
-        } else if (count > 0) {
+        } else if (count > 0 && !xml.Tag.empty()) { // a TAB of the indentation claims nothing
             ReadQuickRecordLeaf(xml, records.QuickRecordSet[static_cast<size_t>(count - 1)]);
         }
     } while (xml.Level != 0);

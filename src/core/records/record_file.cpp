@@ -12,6 +12,10 @@ namespace tarvio {
 
 namespace {
 
+// Element names as views of literals: their length is known when compiled, not counted again at
+// every item read.
+using namespace std::string_view_literals;
+
 constexpr std::u16string_view kDevice = u"Tarvio";
 constexpr std::u16string_view kFormatVersion = u"15.0.0";
 
@@ -62,37 +66,37 @@ private:
 };
 
 bool ReadValveLeaf(const CXmlLoad& xml, ValveElements& valve) {
-    return ReadOptional(xml, &CXmlLoad::ReadText, u"Manufacturer", valve.Manufacturer) ||
-           ReadOptional(xml, &CXmlLoad::ReadText, u"Valve", valve.Valve) ||
-           ReadOptional(xml, &CXmlLoad::ReadFloat, u"Presetting", valve.Presetting) ||
-           ReadOptional(xml, &CXmlLoad::ReadBool, u"IsDirectKv", valve.IsDirectKv) ||
-           ReadOptional(xml, &CXmlLoad::ReadFloat, u"DirectKv", valve.DirectKv);
+    return ReadOptional(xml, &CXmlLoad::ReadText, u"Manufacturer"sv, valve.Manufacturer) ||
+           ReadOptional(xml, &CXmlLoad::ReadText, u"Valve"sv, valve.Valve) ||
+           ReadOptional(xml, &CXmlLoad::ReadFloat, u"Presetting"sv, valve.Presetting) ||
+           ReadOptional(xml, &CXmlLoad::ReadBool, u"IsDirectKv"sv, valve.IsDirectKv) ||
+           ReadOptional(xml, &CXmlLoad::ReadFloat, u"DirectKv"sv, valve.DirectKv);
 }
 
 void ReadFirstRecordLeaf(const CXmlLoad& xml, FirstRecordElements& first) {
-    xml.ReadText(u"Place", first.Place) || xml.ReadText(u"Description", first.Description) ||
-        xml.ReadText(u"Date", first.Date) || ReadValveLeaf(xml, first.Valve) ||
-        ReadOptional(xml, &CXmlLoad::ReadInt, u"Options", first.Options) ||
-        xml.ReadText(u"SensorSN", first.SensorSN);
+    xml.ReadText(u"Place"sv, first.Place) || xml.ReadText(u"Description"sv, first.Description) ||
+        xml.ReadText(u"Date"sv, first.Date) || ReadValveLeaf(xml, first.Valve) ||
+        ReadOptional(xml, &CXmlLoad::ReadInt, u"Options"sv, first.Options) ||
+        xml.ReadText(u"SensorSN"sv, first.SensorSN);
 }
 
 void ReadSampleValues(const CXmlLoad& xml, TZaznamData& sample) {
-    xml.ReadText(u"Pressure", sample.Pressure) || xml.ReadText(u"Flow", sample.Flow) ||
-        xml.ReadText(u"Temperature", sample.Temperature);
+    xml.ReadText(u"Pressure"sv, sample.Pressure) || xml.ReadText(u"Flow"sv, sample.Flow) ||
+        xml.ReadText(u"Temperature"sv, sample.Temperature);
 }
 
 void ReadFirstSampleLeaf(const CXmlLoad& xml, TZaznamData& sample, const Text& recordDate) {
-    if (xml.ReadText(u"Time", sample.Time)) {
+    if (xml.ReadText(u"Time"sv, sample.Time)) {
         if (sample.Date.empty())
             sample.Date = recordDate;
         return;
     }
-    if (!xml.ReadText(u"Date", sample.Date))
+    if (!xml.ReadText(u"Date"sv, sample.Date))
         ReadSampleValues(xml, sample);
 }
 
 void ReadSecondSampleLeaf(const CXmlLoad& xml, TZaznamData& sample) {
-    if (!xml.ReadText(u"Time", sample.Time))
+    if (!xml.ReadText(u"Time"sv, sample.Time))
         ReadSampleValues(xml, sample);
 }
 
@@ -100,10 +104,12 @@ void ReadSecondSampleLeaf(const CXmlLoad& xml, TZaznamData& sample) {
 void ReadFirstRecord(CXmlLoad& xml, RecordModel& read, FirstRecordElements& first) {
     SampleCursor sample(kMaxRecordSamples);
     while (xml.ReadNext() != 0) {
+        if (xml.Tag.empty())
+            continue; // a TAB of the indentation claims nothing
         if (xml.Level == 1) {
             ReadFirstRecordLeaf(xml, first);
         } else if (xml.Level == 3) {
-            if (xml.Tag == u"Measure")
+            if (xml.Tag == u"Measure"sv)
                 sample.Next();
             else if (sample.Stores())
                 ReadFirstSampleLeaf(xml, read.RecordSet[sample.Index()], first.Date);
@@ -116,10 +122,12 @@ void ReadFirstRecord(CXmlLoad& xml, RecordModel& read, FirstRecordElements& firs
 void ReadSecondRecord(CXmlLoad& xml, RecordModel& read, ValveElements& valve) {
     SampleCursor sample(kMaxRecordSamples2);
     while (xml.ReadNext() != 0) {
+        if (xml.Tag.empty())
+            continue; // a TAB of the indentation claims nothing
         if (xml.Level == 1) {
             ReadValveLeaf(xml, valve);
         } else if (xml.Level == 3) {
-            if (xml.Tag == u"Measure")
+            if (xml.Tag == u"Measure"sv)
                 sample.Next();
             else if (sample.Stores())
                 ReadSecondSampleLeaf(xml, read.RecordSet2[sample.Index()]);

@@ -51,6 +51,10 @@ TMainF::TMainF(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     Connect(menus_.actUnits, &TMainF::actUnitsExecute);
     Connect(menus_.actLanguage, &TMainF::actLanguageExecute);
     ConnectPages();
+    Connect(menus_.menuitemPrint, &TMainF::CmProjektPrint);
+    Connect(menus_.menuitemExportXls, &TMainF::menuitemExportXlsClick);
+    Connect(menus_.menuitemExportHtml, &TMainF::menuitemExportHtmlClick);
+    Connect(menus_.menuitemExportCsv, &TMainF::menuitemExportCsvClick);
     connect(menus_.menuitemExit, &QAction::triggered, this, &QWidget::close);
     connect(treeviewProject_, &QTreeWidget::itemClicked, this,
             Guarded(dialogs_, this, [this] { CmVyberPol(); }));

@@ -10,6 +10,7 @@
 #include "main/project_page_rules.h"
 #include "main/project_session.h"
 #include "main/project_tree.h"
+#include "output/export_file.h"
 #include "project/project.h"
 #include "settings/settings.h"
 
@@ -29,6 +30,7 @@ namespace tarvio::gui {
 class Dialogs;
 class ProjectTreeView;
 class TFUnitSel;
+class TTiskF;
 
 // The main window: the open project with its tree and property pages, the project and branch
 // commands, the title with its modified mark and the status line. Creating it builds the window;
@@ -45,6 +47,8 @@ public:
 
     // The unit selection dialog, created after this window.
     void AttachUnitDialog(TFUnitSel* dialog) { unitDialog_ = dialog; }
+    // The print preview, created after this window.
+    void AttachPrintPreview(TTiskF* preview) { printPreview_ = preview; }
 
     TProject& Project() { return session_.Project(); }
     const Settings& CurrentSettings() const { return settings_; }
@@ -85,6 +89,10 @@ public:
     void buttonCancelClick();
     void diaBrOkClick();
     void diaBrCancelClick();
+    void CmProjektPrint();
+    void menuitemExportXlsClick();
+    void menuitemExportHtmlClick();
+    void menuitemExportCsvClick();
 
 protected:
     bool event(QEvent* event) override;
@@ -142,9 +150,11 @@ private:
     bool SaveProjectAs();
     void ShowSaveFailure();
     bool MayReplace(const Text& path);
+    void ExportProject(ExportFormat format);
 
     Dialogs& dialogs_;
     TFUnitSel* unitDialog_ = nullptr;
+    TTiskF* printPreview_ = nullptr;
 
     ProjectSession session_;
     Settings settings_;

@@ -7,6 +7,7 @@ ProgramWindows::ProgramWindows(Dialogs& dialogs)
       tiskF(new TTiskF(mainF.get())), fUnitSel(new TFUnitSel(mainF.get())),
       recordsF(new TRecordsF(mainF.get())), formQuickRecords(new TformQuickRecords(mainF.get())) {
     mainF->AttachUnitDialog(fUnitSel);
+    mainF->AttachPrintPreview(tiskF);
 }
 
 } // namespace tarvio::gui

@@ -27,7 +27,8 @@ public:
                                              const Text& defaultSuffix) = 0;
     virtual std::optional<Text> InputBox(QWidget* parent, const Text& caption, const Text& prompt,
                                          const Text& value) = 0;
-    // The printer set-up dialog; true when confirmed.
+    // The system's print dialog, which offers every installed printer and printing into a PDF
+    // file and leaves its choice in the printer; true when confirmed.
     virtual bool PrinterSetup(QWidget* parent, QPrinter& printer) = 0;
     // Shows one of the program's own dialogs modally; true when it closed with OK.
     virtual bool RunModal(QDialog& dialog) = 0;

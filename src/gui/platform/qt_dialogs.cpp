@@ -86,6 +86,8 @@ std::optional<Text> QtDialogs::InputBox(QWidget* parent, const Text& caption, co
 
 bool QtDialogs::PrinterSetup(QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);
+    // A report prints whole: the choice is the printer (or a PDF file), its paper and copies.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -1,6 +1,9 @@
 #include "gui/platform/scripted_dialogs.h"
 
+#include "gui/platform/qt_text.h"
+
 #include <QDialog>
+#include <QPrinter>
 
 namespace tarvio::gui {
 
@@ -50,9 +53,16 @@ std::optional<Text> ScriptedDialogs::InputBox(QWidget*, const Text& caption, con
     return Next(inputs, std::optional<Text>{});
 }
 
-bool ScriptedDialogs::PrinterSetup(QWidget*, QPrinter&) {
-    calls.push_back({Kind::PrinterSetup, {}, {}});
-    return Next(printerSetups, false);
+bool ScriptedDialogs::PrinterSetup(QWidget*, QPrinter& printer) {
+    const bool confirmed = Next(printerSetups, false);
+    const std::optional<Text> file =
+        confirmed ? Next(printFiles, std::optional<Text>{}) : std::nullopt;
+    if (file) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(ToQString(*file));
+    }
+    calls.push_back({Kind::PrinterSetup, file.value_or(Text{}), {}});
+    return confirmed;
 }
 
 bool ScriptedDialogs::RunModal(QDialog& dialog) {

@@ -15,7 +15,8 @@ public:
     enum class Kind { Message, Question, Open, Save, Input, PrinterSetup, Modal };
     struct Call {
         Kind kind;
-        Text text;    // message or prompt; the default suffix of a save dialog
+        Text text;    // message or prompt; the default suffix of a save dialog; the PDF file
+                      // a confirmed printer set-up chose
         Text caption; // caption; the filter of a file dialog
     };
 
@@ -23,6 +24,9 @@ public:
     std::deque<std::optional<Text>> fileNames;
     std::deque<std::optional<Text>> inputs;
     std::deque<bool> printerSetups;
+    // For each confirmed printer set-up, the PDF file the user chose to print into; nothing (or
+    // an empty queue) keeps the printer as it was.
+    std::deque<std::optional<Text>> printFiles;
     // Each acts on the shown dialog as the user would and gives its result (true for OK).
     std::deque<std::function<bool(QDialog&)>> modals;
 

@@ -5,9 +5,12 @@
 #include "support/scoped_globals.h"
 
 #include <cfloat>
+#include <charconv>
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
+#include <random>
+#include <string>
 
 namespace tarvio {
 namespace {
@@ -56,6 +59,33 @@ INSTANTIATE_TEST_SUITE_P(
                     SingleCase{u"+-1", std::nullopt}, SingleCase{u"inf", std::nullopt},
                     SingleCase{u"nan", std::nullopt}, SingleCase{u"0x10", std::nullopt},
                     SingleCase{u"1f", std::nullopt}, SingleCase{u"١", std::nullopt}));
+
+// Texts of every shape a document real takes, short and long significands, trailing zeros and
+// exponents around the edges of the exact shortcut: each must round as from_chars rounds the
+// same digits in single precision.
+TEST(ConvertSingle, RoundsOnceLikeFromChars) {
+    std::mt19937 random(14);
+    const auto digits = [&](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text.push_back(static_cast<char>('0' + random() % 10));
+        return text;
+    };
+    for (int i = 0; i < 200000; ++i) {
+        std::string ascii = digits(1 + static_cast<int>(random() % 9));
+        if (random() % 4 != 0)
+            ascii += "." + digits(static_cast<int>(random() % 9)) + std::string(random() % 3, '0');
+        if (random() % 3 == 0)
+            ascii += "e" + std::to_string(static_cast<int>(random() % 31) - 15);
+        float expected = 0;
+        std::from_chars(ascii.data(), ascii.data() + ascii.size(), expected);
+        const auto value = ConvertSingle(FromUtf8(ascii), u'.');
+        ASSERT_TRUE(value.has_value()) << ascii;
+        ASSERT_EQ(*value, static_cast<double>(expected)) << ascii;
+        ASSERT_EQ(*ConvertSingle(FromUtf8("-" + ascii), u'.'), -static_cast<double>(expected))
+            << ascii;
+    }
+}
 
 TEST(ConvertSingle, UsesTheGivenSeparator) {
     EXPECT_EQ(ConvertSingle(u"2,5", u','), 2.5);

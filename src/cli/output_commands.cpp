@@ -1,0 +1,106 @@
+// export and report: the File menu's project export and the Print command's project report, for
+// a project file opened as the window opens it.
+#include "cli/cli_command.h"
+#include "cli/project_arguments.h"
+#include "common/error.h"
+#include "common/text.h"
+#include "documents/replacing_file.h"
+#include "lang/message_catalogue.h"
+#include "lang/translate.h"
+#include "output/export_file.h"
+#include "output/project_export.h"
+#include "output/project_report.h"
+#include "print/pdf_report.h"
+#include "print/settings_margins.h"
+#include "settings/settings.h"
+
+#include <optional>
+#include <string>
+
+namespace tarvio::cli {
+
+namespace {
+
+// The file an option names, or nothing when the option is not given.
+std::optional<std::string> FileOption(Invocation& invocation, std::string_view option) {
+    const std::vector<std::string> values = invocation.TakeAll(option);
+    if (values.empty())
+        return std::nullopt;
+    if (values.back().empty())
+        throw UsageError{std::string(option) + " takes a file"};
+    return values.back();
+}
+
+ExportFormat FormatOption(const std::string& format) {
+    if (format == "xls")
+        return ExportFormat::Xls;
+    if (format == "html")
+        return ExportFormat::Html;
+    if (format == "csv")
+        return ExportFormat::Csv;
+    throw UsageError{"--format takes xls, html or csv"};
+}
+
+// The text the project page's state box shows: a state without a text shows nothing.
+Text ShownProjectState(int32_t state) {
+    const Text text = ProjectStateText(state);
+    return text.empty() ? Text{} : Translate(text);
+}
+
+// As the menu: the same table to the same writer, which adds the format's extension to OUT.
+int RunExport(Invocation& invocation) {
+    const std::string format = invocation.Take("--format");
+    const std::optional<std::string> output = FileOption(invocation, "--output");
+    invocation.RejectUnknownOptions();
+    invocation.ExpectArguments(1, 1);
+    if (!output)
+        throw UsageError{"export needs --output OUT"};
+    const ExportFormat exportFormat = FormatOption(format);
+    LoadTranslationTable();
+    ProjectSession session;
+    const std::optional<Error> valveFailure = OpenFromTemplate(session, invocation.Arguments()[0]);
+    const Text fileName = FromPath(ArgumentPath(*output));
+    if (!SaveProjectExport(ProjectExportTable(session.Project()), fileName, exportFormat))
+        throw FileFailure{"cannot write " + ToUtf8(ExportFileName(fileName, exportFormat))};
+    if (valveFailure)
+        throw *valveFailure;
+    return 0;
+}
+
+// The preview's lines as they stand, a line feed after each; printed as the Print command does.
+int RunReport(Invocation& invocation) {
+    const std::optional<std::string> text = FileOption(invocation, "--output");
+    const std::optional<std::string> pdf = FileOption(invocation, "--pdf");
+    invocation.RejectUnknownOptions();
+    invocation.ExpectArguments(1, 1);
+    LoadTranslationTable();
+    ProjectSession session;
+    const std::optional<Error> valveFailure = OpenFromTemplate(session, invocation.Arguments()[0]);
+    const TProject& project = session.Project();
+    const ReportLines report = ProjectReport(project, ShownProjectState(project.State));
+    std::string lines;
+    for (const Text& line : report.Lines())
+        lines += ToUtf8(line) + "\n";
+    if (!text && !pdf)
+        invocation.out << lines;
+    if (text && !WriteFileReplacing(ArgumentPath(*text), lines))
+        throw FileFailure{"cannot write " + *text};
+    if (pdf) {
+        const Settings settings = LoadSettings(SettingsFileToRead());
+        if (!print::PrintReportToPdf(report.Lines(), print::SettingsMargins(settings),
+                                     ArgumentPath(*pdf)))
+            throw Error(u"Print error");
+    }
+    if (valveFailure)
+        throw *valveFailure;
+    return 0;
+}
+
+const CommandRegistration exportCommand{
+    {"export", "export FILE.proj --format xls|html|csv --output OUT", &RunExport, 55}};
+const CommandRegistration report{
+    {"report", "report FILE.proj [--output OUT.txt] [--pdf OUT.pdf]", &RunReport, 56}};
+
+} // namespace
+
+} // namespace tarvio::cli

@@ -1,0 +1,41 @@
+#include "print/pdf_report.h"
+
+#include "documents/replacing_file.h"
+#include "print/gui_application.h"
+#include "print/paged_print_device.h"
+
+#include <QBuffer>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <string_view>
+
+namespace tarvio::print {
+
+namespace {
+
+constexpr int kPdfDotsPerInch = 1200;
+
+} // namespace
+
+bool PrintReportToPdf(const std::vector<Text>& lines, const PrintMargins& margins,
+                      const std::filesystem::path& file) {
+    EnsureGuiApplication();
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setResolution(kPdfDotsPerInch);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        PagedPrintDevice device(writer);
+        if (!PrintReport(lines, margins, device))
+            return false;
+    }
+    const QByteArray& bytes = pdf.data();
+    return WriteFileReplacing(
+        file, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+
+} // namespace tarvio::print
