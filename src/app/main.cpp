@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     int status = 0;
     gui::RunGuarded(dialogs, nullptr, [&] {
         gui::ProgramWindows windows(dialogs);
-        windows.mainF->Start();
+        windows.Start();
         windows.mainF->show();
         status = application.exec();
     });

@@ -220,6 +220,24 @@ int32_t StrToInt(std::u16string_view text) {
     throw Error(u"'" + Text(text) + u"' is not a valid integer value");
 }
 
+std::optional<double> ConvertFloat(std::u16string_view text, char16_t separator) {
+    if (!ConvertSingle(text, separator))
+        return std::nullopt;
+    std::string ascii = ToUtf8(text);
+    std::replace(ascii.begin(), ascii.end(), static_cast<char>(separator), '.');
+    if (!ascii.empty() && ascii.front() == '+')
+        ascii.erase(ascii.begin());
+    double value = 0;
+    std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    return value;
+}
+
+double StrToFloat(std::u16string_view text) {
+    if (auto value = ConvertFloat(text, CurrentLocale().decimalSeparator))
+        return *value;
+    throw Error(u"'" + Text(text) + u"' is not a valid floating point value");
+}
+
 Text FormatFixed(double value, int decimals, char16_t separator) {
     // Enough for every value of a few decimals; the largest values with many decimals take
     // more, so the buffer grows until the whole text fits.

@@ -23,6 +23,13 @@ std::optional<int32_t> ConvertInt(std::u16string_view text);
 // As ConvertInt; raises Error "'TEXT' is not a valid integer value" on any other text.
 int32_t StrToInt(std::u16string_view text);
 
+// The conversion of a typed real in double precision: a decimal text that ConvertSingle accepts
+// with the given separator, else nothing.
+std::optional<double> ConvertFloat(std::u16string_view text, char16_t separator);
+// As ConvertFloat with the user's decimal separator; raises Error "'TEXT' is not a valid
+// floating point value" on any other text.
+double StrToFloat(std::u16string_view text);
+
 // Fixed-point text of a value with the given number of decimals and separator, whatever the
 // C library's locale ("%.6f" with a point is FormatFixed(v, 6, u'.')).
 Text FormatFixed(double value, int decimals, char16_t separator);

@@ -1,6 +1,5 @@
 #include "settings/settings.h"
 
-#include "common/error.h"
 #include "common/number.h"
 #include "common/user_locale.h"
 #include "documents/ini_file.h"
@@ -10,8 +9,6 @@
 #include "units/pressure.h"
 
 #include <algorithm>
-#include <charconv>
-#include <string>
 
 namespace tarvio {
 
@@ -21,21 +18,6 @@ constexpr char16_t kSettingsFileName[] = u"QorbelTarvio.ini";
 
 Text RealText(double value) {
     return FormatGeneral(value, CurrentLocale().decimalSeparator);
-}
-
-// The conversion of a typed real: a decimal number with the user's separator, else an error.
-double StrToFloat(const Text& text) {
-    const char16_t separator = CurrentLocale().decimalSeparator;
-    if (ConvertSingle(text, separator)) {
-        std::string ascii = ToUtf8(text);
-        std::replace(ascii.begin(), ascii.end(), static_cast<char>(separator), '.');
-        if (!ascii.empty() && ascii.front() == '+')
-            ascii.erase(ascii.begin());
-        double value = 0;
-        std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
-        return value;
-    }
-    throw Error(u"'" + text + u"' is not a valid floating point value");
 }
 
 // True when one of the steps of ParseNumber accepts the text.
@@ -49,7 +31,19 @@ bool IsNumberText(const Text& text) {
            ConvertSingle(points, separator);
 }
 
-void WriteKeys(IniFile& ini, const Settings& settings) {
+// A count or period field as saved: its integer, else the one loaded at start, else the key's
+// default.
+int32_t IntegerToSave(const Text& typed, const Text& loaded, int32_t fallback) {
+    return ConvertInt(typed).value_or(ConvertInt(loaded).value_or(fallback));
+}
+
+double RealToSave(const Text& typed, const Text& loaded, double fallback) {
+    const char16_t separator = CurrentLocale().decimalSeparator;
+    return ConvertFloat(typed, separator)
+        .value_or(ConvertFloat(loaded, separator).value_or(fallback));
+}
+
+void WriteKeys(IniFile& ini, const Settings& settings, const RecordProposals& fields) {
     ini.WriteInteger(u"Units", u"Flow", settings.flowUnit);
     ini.WriteInteger(u"Units", u"Pressure", settings.pressureUnit);
     ini.WriteInteger(u"Options", u"Language", settings.language);
@@ -58,14 +52,15 @@ void WriteKeys(IniFile& ini, const Settings& settings) {
     ini.WriteInteger(u"Print", u"Right", settings.printRight);
     ini.WriteInteger(u"Print", u"Top", settings.printTop);
     ini.WriteInteger(u"Print", u"Bottom", settings.printBottom);
-    const RecordProposals& records = settings.records;
-    ini.WriteInteger(u"Records", u"Count", StrToInt(records.count));
-    ini.WriteString(u"Records", u"Place", records.place);
-    ini.WriteString(u"Records", u"Description", records.description);
-    ini.WriteInteger(u"Records", u"PeriodH", StrToInt(records.periodH));
-    ini.WriteInteger(u"Records", u"PeriodM", StrToInt(records.periodM));
-    ini.WriteInteger(u"Records", u"PeriodS", StrToInt(records.periodS));
-    ini.WriteString(u"Records", u"Presetting", RealText(StrToFloat(records.presetting)));
+    const RecordProposals& loaded = settings.records;
+    ini.WriteInteger(u"Records", u"Count", IntegerToSave(fields.count, loaded.count, 10));
+    ini.WriteString(u"Records", u"Place", fields.place);
+    ini.WriteString(u"Records", u"Description", fields.description);
+    ini.WriteInteger(u"Records", u"PeriodH", IntegerToSave(fields.periodH, loaded.periodH, 0));
+    ini.WriteInteger(u"Records", u"PeriodM", IntegerToSave(fields.periodM, loaded.periodM, 0));
+    ini.WriteInteger(u"Records", u"PeriodS", IntegerToSave(fields.periodS, loaded.periodS, 1));
+    ini.WriteString(u"Records", u"Presetting",
+                    RealText(RealToSave(fields.presetting, loaded.presetting, 5.0)));
 }
 
 } // namespace
@@ -110,20 +105,18 @@ void ApplySettings(const Settings& settings) {
     SetCurrentLanguage(settings.language);
 }
 
-bool SaveSettings(const std::filesystem::path& file, const Settings& settings) {
+bool SaveSettings(const std::filesystem::path& file, const Settings& settings,
+                  const RecordProposals& fields) {
     if (file.empty())
         return false;
-    const IniFile previous = IniFile::Load(file);
     IniFile ini;
-    try {
-        WriteKeys(ini, settings);
-    } catch (const Error&) {
-        ini.AddMissing(previous);
-        ini.Save(file);
-        throw;
-    }
-    ini.AddMissing(previous);
+    WriteKeys(ini, settings, fields);
+    ini.AddMissing(IniFile::Load(file));
     return ini.Save(file);
+}
+
+bool SaveSettings(const std::filesystem::path& file, const Settings& settings) {
+    return SaveSettings(file, settings, settings.records);
 }
 
 } // namespace tarvio

@@ -44,9 +44,13 @@ Settings LoadSettings(const std::filesystem::path& file);
 void ApplySettings(const Settings& settings);
 
 // Writes the fifteen keys in their order, keeping keys of the file this program does not know,
-// through a file beside it that then replaces it. A count, period or presetting text that is not
-// a number raises its conversion error; the file then holds the keys written before it and the
-// previous values of the others. False (nothing written) for an empty path or a failed write.
+// through a file beside it that then replaces it. The proposals are the new record dialog's
+// fields; a count, period or presetting text that is not a number keeps the value loaded at
+// start (settings.records), so a mistyped field never stops the save. False (file untouched) for
+// an empty path or a failed write.
+bool SaveSettings(const std::filesystem::path& file, const Settings& settings,
+                  const RecordProposals& fields);
+// As above with the proposals as loaded.
 bool SaveSettings(const std::filesystem::path& file, const Settings& settings);
 
 } // namespace tarvio

@@ -8,6 +8,7 @@
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/qt_text.h"
+#include "gui/records/new_record_dialog.h"
 #include "gui/units/unit_selection_dialog.h"
 #include "lang/message_catalogue.h"
 #include "lang/translate.h"
@@ -208,7 +209,8 @@ void TMainF::closeEvent(QCloseEvent* event) {
     // prompt still comes.
     RunGuarded(dialogs_, this, [this] {
         settings_.language = CurrentLanguage();
-        SaveSettings(SettingsFilePath(), settings_);
+        SaveSettings(SettingsFilePath(), settings_,
+                     newRecordDialog_ ? newRecordDialog_->Proposals() : settings_.records);
     });
     bool mayClose = true;
     RunGuarded(dialogs_, this, [this, &mayClose] { mayClose = SavePrompt(); });

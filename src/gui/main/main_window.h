@@ -31,6 +31,7 @@ class Dialogs;
 class ProjectTreeView;
 class TFUnitSel;
 class TTiskF;
+class TNewRecordF;
 
 // The main window: the open project with its tree and property pages, the project and branch
 // commands, the title with its modified mark and the status line. Creating it builds the window;
@@ -49,6 +50,8 @@ public:
     void AttachUnitDialog(TFUnitSel* dialog) { unitDialog_ = dialog; }
     // The print preview, created after this window.
     void AttachPrintPreview(TTiskF* preview) { printPreview_ = preview; }
+    // The new record dialog, whose fields the settings save at exit takes.
+    void AttachNewRecordDialog(TNewRecordF* dialog) { newRecordDialog_ = dialog; }
 
     TProject& Project() { return session_.Project(); }
     const Settings& CurrentSettings() const { return settings_; }
@@ -155,6 +158,7 @@ private:
     Dialogs& dialogs_;
     TFUnitSel* unitDialog_ = nullptr;
     TTiskF* printPreview_ = nullptr;
+    TNewRecordF* newRecordDialog_ = nullptr;
 
     ProjectSession session_;
     Settings settings_;

@@ -1,13 +1,23 @@
 #include "gui/main/program_windows.h"
 
+#include "gui/platform/error_display.h"
+
 namespace tarvio::gui {
 
-ProgramWindows::ProgramWindows(Dialogs& dialogs)
-    : mainF(std::make_unique<TMainF>(dialogs)), newRecordF(new TNewRecordF(mainF.get())),
-      tiskF(new TTiskF(mainF.get())), fUnitSel(new TFUnitSel(mainF.get())),
-      recordsF(new TRecordsF(mainF.get())), formQuickRecords(new TformQuickRecords(mainF.get())) {
+ProgramWindows::ProgramWindows(Dialogs& programDialogs)
+    : dialogs(programDialogs), mainF(std::make_unique<TMainF>(dialogs)),
+      newRecordF(new TNewRecordF(dialogs, mainF.get())), tiskF(new TTiskF(mainF.get())),
+      fUnitSel(new TFUnitSel(mainF.get())), recordsF(new TRecordsF(mainF.get())),
+      formQuickRecords(new TformQuickRecords(mainF.get())) {
     mainF->AttachUnitDialog(fUnitSel);
     mainF->AttachPrintPreview(tiskF);
+    mainF->AttachNewRecordDialog(newRecordF);
+}
+
+void ProgramWindows::Start() {
+    mainF->Start();
+    RunGuarded(dialogs, mainF.get(),
+               [this] { newRecordF->FormCreate(mainF->CurrentSettings().records); });
 }
 
 } // namespace tarvio::gui

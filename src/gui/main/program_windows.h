@@ -15,10 +15,16 @@ class Dialogs;
 
 // The program's windows, created in this order and alive until the end. The main window is
 // owned here; the others are its Qt children, deleted with it. Only the main window is shown;
-// the others are shown modally when a command needs them. Building them runs nothing: the main
-// window's Start runs the start-up sequence.
+// the others are shown modally when a command needs them. Building them runs nothing: Start
+// runs the start-up sequence.
 struct ProgramWindows {
     explicit ProgramWindows(Dialogs& dialogs);
+
+    // The main window's start-up sequence, then the new record dialog filled from the settings
+    // it loaded.
+    void Start();
+
+    Dialogs& dialogs;
 
     std::unique_ptr<TMainF> mainF;
     TNewRecordF* newRecordF = nullptr;

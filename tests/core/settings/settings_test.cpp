@@ -1,4 +1,3 @@
-#include "common/error.h"
 #include "common/user_locale.h"
 #include "documents/user_folder.h"
 #include "lang/message_catalogue.h"
@@ -101,22 +100,21 @@ TEST_F(SettingsTest, PresettingReadsAsTheTolerantConversionDoes) {
     EXPECT_EQ(LoadSettings(File()).records.presetting, u"5");
 }
 
-TEST_F(SettingsTest, ABadRecordFieldStopsTheSaveAtItsKey) {
+TEST_F(SettingsTest, ABadRecordFieldKeepsItsValueAndTheSaveGoesOn) {
     test::WriteBytes(File(), "[Records]\nPeriodM=7\nPeriodS=9\n");
-    Settings settings;
+    Settings settings = LoadSettings(File());
     settings.printLeft = 11;
-    settings.records.periodM = u"ten";
-    try {
-        SaveSettings(File(), settings);
-        FAIL() << "saved";
-    } catch (const Error& error) {
-        EXPECT_EQ(error.Message(), u"'ten' is not a valid integer value");
-    }
+    RecordProposals fields = settings.records;
+    fields.periodM = u"ten";
+    fields.periodS = u"12";
+    fields.presetting = u"";
+    ASSERT_TRUE(SaveSettings(File(), settings, fields));
     const Settings saved = LoadSettings(File());
     EXPECT_EQ(saved.printLeft, 11);
     EXPECT_EQ(saved.records.periodH, u"0");
     EXPECT_EQ(saved.records.periodM, u"7");
-    EXPECT_EQ(saved.records.periodS, u"9");
+    EXPECT_EQ(saved.records.periodS, u"12");
+    EXPECT_EQ(saved.records.presetting, u"5");
 }
 
 TEST_F(SettingsTest, AppliedSettingsSetTheUnitsAndTheLanguage) {

@@ -1,0 +1,7 @@
+#include "records/record_header.h"
+
+namespace tarvio {
+
+TRecordHeader RecordHeader;
+
+} // namespace tarvio
