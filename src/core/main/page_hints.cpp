@@ -14,7 +14,7 @@ Text Range(const Text& low, const Text& high) {
 
 } // namespace
 
-Text PresettingHint(const TValve& valve) {
+Text PresettingRangeHint(const TValve& valve) {
     return Range(FormatFixed(valve.A01, 2, u'.'), FormatFixed(valve.A02, 2, u'.'));
 }
 

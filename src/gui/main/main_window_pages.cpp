@@ -207,11 +207,11 @@ void TMainF::ShowBranchPage(int32_t n) {
 }
 
 void TMainF::UpdateHints() {
-    SetText(prj_.labelPrjInitPresettingHint, PresettingHint(ProjectValve));
-    SetText(prj_.labelPrjPresettingHint, PresettingHint(ProjectValve));
+    SetText(prj_.labelPrjInitPresettingHint, PresettingRangeHint(ProjectValve));
+    SetText(prj_.labelPrjPresettingHint, PresettingRangeHint(ProjectValve));
     ShowCommonValveFields();
-    SetText(br_.diaBranchInitialPresettingHint, PresettingHint(CurrentValve));
-    SetText(br_.diaBranchPresettingHint, PresettingHint(CurrentValve));
+    SetText(br_.diaBranchInitialPresettingHint, PresettingRangeHint(CurrentValve));
+    SetText(br_.diaBranchPresettingHint, PresettingRangeHint(CurrentValve));
     SetVisible({br_.labelBranchInitPreset, br_.editBranchInitialPresetting,
                 br_.diaBranchInitialPresettingHint, br_.labelBranchPreset, br_.editBranchPresetting,
                 br_.diaBranchPresettingHint},

@@ -26,10 +26,10 @@ TEST(PageHints, PresettingRangeAlwaysWithAPoint) {
     TValve valve;
     valve.A01 = 0;
     valve.A02 = 8;
-    EXPECT_EQ(PresettingHint(valve), u"[ 0.00 to 8.00 ]");
+    EXPECT_EQ(PresettingRangeHint(valve), u"[ 0.00 to 8.00 ]");
     valve.A01 = 0.5;
     valve.A02 = 12.345;
-    EXPECT_EQ(PresettingHint(valve), u"[ 0.50 to 12.35 ]");
+    EXPECT_EQ(PresettingRangeHint(valve), u"[ 0.50 to 12.35 ]");
 }
 
 } // namespace
