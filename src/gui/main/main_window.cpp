@@ -114,9 +114,12 @@ void TMainF::actOpenPrjFileExecute() {
     if (!SavePrompt())
         return;
     const auto path = dialogs_.OpenFileName(this, kProjectFilter);
-    if (!path)
-        return;
-    const OpenResult opened = session_.Open(ToPath(*path));
+    if (path)
+        OpenProjectFile(ToPath(*path));
+}
+
+void TMainF::OpenProjectFile(const std::filesystem::path& file) {
+    const OpenResult opened = session_.Open(file);
     if (!opened.opened)
         return;
     BuildProjectTree();

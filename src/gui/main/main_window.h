@@ -15,6 +15,7 @@
 #include "settings/settings.h"
 
 #include <QMainWindow>
+#include <filesystem>
 #include <vector>
 
 class QComboBox;
@@ -97,6 +98,11 @@ public:
     void menuitemExportHtmlClick();
     void menuitemExportCsvClick();
 
+    // Opens a file given on the command line or handed over by a later start, as its Open
+    // command would. False, with nothing done, while a dialog is up or that command is disabled
+    // (an edit waits for confirmation), so that the caller tries again later.
+    bool OpenFileFromCommandLine(const std::filesystem::path& file);
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -149,6 +155,8 @@ private:
     // new project and a new branch take.
     static ValveSelection SelectionOfCurrentValve();
 
+    // Open after its dialog: the file read, the tree and the pages shown.
+    void OpenProjectFile(const std::filesystem::path& file);
     bool SaveProject();
     bool SaveProjectAs();
     void ShowSaveFailure();
