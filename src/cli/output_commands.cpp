@@ -1,6 +1,7 @@
 // export and report: the File menu's project export and the Print command's project report, for
 // a project file opened as the window opens it.
 #include "cli/cli_command.h"
+#include "cli/output_options.h"
 #include "cli/project_arguments.h"
 #include "common/error.h"
 #include "common/text.h"
@@ -11,38 +12,12 @@
 #include "output/project_export.h"
 #include "output/project_report.h"
 
-#ifdef TARVIO_PDF
-#include "print/pdf_report.h"
-#include "print/settings_margins.h"
-#include "settings/settings.h"
-#endif
-
 #include <optional>
 #include <string>
 
 namespace tarvio::cli {
 
 namespace {
-
-// The file an option names, or nothing when the option is not given.
-std::optional<std::string> FileOption(Invocation& invocation, std::string_view option) {
-    const std::vector<std::string> values = invocation.TakeAll(option);
-    if (values.empty())
-        return std::nullopt;
-    if (values.back().empty())
-        throw UsageError{std::string(option) + " takes a file"};
-    return values.back();
-}
-
-ExportFormat FormatOption(const std::string& format) {
-    if (format == "xls")
-        return ExportFormat::Xls;
-    if (format == "html")
-        return ExportFormat::Html;
-    if (format == "csv")
-        return ExportFormat::Csv;
-    throw UsageError{"--format takes xls, html or csv"};
-}
 
 // The text the project page's state box shows: a state without a text shows nothing.
 Text ShownProjectState(int32_t state) {
@@ -76,12 +51,8 @@ int RunReport(Invocation& invocation) {
     const std::optional<std::string> pdf = FileOption(invocation, "--pdf");
     invocation.RejectUnknownOptions();
     invocation.ExpectArguments(1, 1);
-#ifndef TARVIO_PDF
-    if (pdf) {
-        invocation.err << "PDF output is not available in this build\n";
-        return 2;
-    }
-#endif
+    if (pdf && !PdfAvailable())
+        return RefusePdf(invocation);
     LoadTranslationTable();
     ProjectSession session;
     const std::optional<Error> valveFailure = OpenFromTemplate(session, invocation.Arguments()[0]);
@@ -94,14 +65,8 @@ int RunReport(Invocation& invocation) {
         invocation.out << lines;
     if (text && !WriteFileReplacing(ArgumentPath(*text), lines))
         throw FileFailure{"cannot write " + *text};
-#ifdef TARVIO_PDF
-    if (pdf) {
-        const Settings settings = LoadSettings(SettingsFileToRead());
-        if (!print::PrintReportToPdf(report.Lines(), print::SettingsMargins(settings),
-                                     ArgumentPath(*pdf)))
-            throw Error(u"Print error");
-    }
-#endif
+    if (pdf)
+        PrintToPdf(report.Lines(), ArgumentPath(*pdf));
     if (valveFailure)
         throw *valveFailure;
     return 0;

@@ -1,34 +1,91 @@
-// record-copy: a record file read as the records window's Open reads it and written as its Save
-// writes it.
+// record-copy, record-export and record-report: a record file read as the records window's Open
+// reads it, then written as its Save writes it, exported as its Export menu does, or laid out and
+// printed as its table of records.
 #include "cli/cli_command.h"
+#include "cli/output_options.h"
 #include "common/text.h"
+#include "documents/replacing_file.h"
 #include "lang/message_catalogue.h"
 #include "records/record_file.h"
+#include "records/records_output.h"
+#include "records/records_view.h"
 #include "valves/process_valves.h"
 
+#include <optional>
 #include <string>
 
 namespace tarvio::cli {
 
 namespace {
 
-int RunRecordCopy(Invocation& invocation) {
-    invocation.RejectUnknownOptions();
-    invocation.ExpectArguments(2, 2);
-    // Loading a valve looks up its description.
+// The record of the file, read as the window reads it; loading its valve and the window's texts
+// look up their words.
+RecordModel ReadRecord(const std::string& source) {
     LoadTranslationTable();
-    const std::string& source = invocation.Arguments()[0];
     RecordModel record;
     if (!ReadRecordFile(ArgumentPath(source), record, CurrentValve, RecordValve2))
         throw FileFailure{"cannot read " + source};
+    return record;
+}
+
+int RunRecordCopy(Invocation& invocation) {
+    invocation.RejectUnknownOptions();
+    invocation.ExpectArguments(2, 2);
+    const RecordModel record = ReadRecord(invocation.Arguments()[0]);
     const std::filesystem::path target = RecordFilePath(ArgumentPath(invocation.Arguments()[1]));
     if (!WriteRecordFile(target, record))
         throw FileFailure{"cannot write " + ToUtf8(FromPath(target))};
     return 0;
 }
 
+// As the window's Export menu: the table to the writer, which adds the format's extension to OUT.
+int RunRecordExport(Invocation& invocation) {
+    const std::string format = invocation.Take("--format");
+    const std::optional<std::string> output = FileOption(invocation, "--output");
+    invocation.RejectUnknownOptions();
+    invocation.ExpectArguments(1, 1);
+    if (!output)
+        throw UsageError{"record-export needs --output OUT"};
+    const ExportFormat exportFormat = FormatOption(format);
+    const TextTable table = RecordsTable(MakeRecordsView(ReadRecord(invocation.Arguments()[0])));
+    const Text fileName = FromPath(ArgumentPath(*output));
+    if (!SaveRecordsTable(table, fileName, exportFormat))
+        throw FileFailure{"cannot write " + ToUtf8(ExportFileName(fileName, exportFormat))};
+    return 0;
+}
+
+// The table of records as its Print lays it out, a line feed after each line; printed into a
+// PDF as the Print command prints it.
+int RunRecordReport(Invocation& invocation) {
+    const std::optional<std::string> text = FileOption(invocation, "--output");
+    const std::optional<std::string> pdf = FileOption(invocation, "--pdf");
+    invocation.RejectUnknownOptions();
+    invocation.ExpectArguments(1, 1);
+    if (pdf && !PdfAvailable())
+        return RefusePdf(invocation);
+    const RecordModel record = ReadRecord(invocation.Arguments()[0]);
+    const ReportLines report =
+        RecordsReport(MakeRecordsView(record), record.RecordTexts, record.RecordCount);
+    std::string lines;
+    for (const Text& line : report.Lines())
+        lines += ToUtf8(line) + "\n";
+    if (!text && !pdf)
+        invocation.out << lines;
+    if (text && !WriteFileReplacing(ArgumentPath(*text), lines))
+        throw FileFailure{"cannot write " + *text};
+    if (pdf)
+        PrintToPdf(report.Lines(), ArgumentPath(*pdf));
+    return 0;
+}
+
 const CommandRegistration recordCopy{
     {"record-copy", "record-copy IN.reco OUT.reco", &RunRecordCopy, 60}};
+const CommandRegistration recordExport{
+    {"record-export", "record-export FILE.reco --format xls|html|csv --output OUT",
+     &RunRecordExport, 61}};
+const CommandRegistration recordReport{
+    {"record-report", "record-report FILE.reco [--output OUT.txt] [--pdf OUT.pdf]",
+     &RunRecordReport, 62}};
 
 } // namespace
 

@@ -77,10 +77,7 @@ int RunValve(Invocation& invocation) {
     valve.Manufacturer = FromUtf8(maker);
     valve.Valve = FromUtf8(file);
     valve.Presetting = NumberArgument(presetting);
-    if (!directKv.empty()) {
-        valve.IsDirectKv = true;
-        valve.DirectKv = NumberArgument(directKv.back());
-    }
+    const double kv = directKv.empty() ? 0 : NumberArgument(directKv.back());
     std::vector<double> pressureValues;
     for (const std::string& pressure : pressures)
         pressureValues.push_back(NumberArgument(pressure));
@@ -92,6 +89,11 @@ int RunValve(Invocation& invocation) {
         LoadTranslationTable();
     if (!LoadCharacteristic(valve))
         throw FileFailure{"cannot load the valve " + file + " of " + maker};
+    // As a record read does: the loaded kind's values first, then the direct Kv over them.
+    if (!directKv.empty()) {
+        valve.IsDirectKv = true;
+        valve.DirectKv = kv;
+    }
     UpdateKv(valve);
     PrintValve(invocation.out, valve);
     for (size_t i = 0; i < pressures.size(); ++i)

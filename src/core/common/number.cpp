@@ -171,6 +171,10 @@ std::optional<double> ConvertSingle(std::u16string_view text, char16_t separator
 }
 
 double ParseNumber(std::u16string_view text) {
+    return TryParseNumber(text).value_or(0);
+}
+
+std::optional<double> TryParseNumber(std::u16string_view text) {
     const char16_t separator = CurrentLocale().decimalSeparator;
     if (auto value = ConvertSingle(text, separator, Separators::AsTyped))
         return *value;
@@ -185,7 +189,7 @@ double ParseNumber(std::u16string_view text) {
         if (auto value = ConvertSingle(text, separator, Separators::AllAsPoints))
             return *value;
     }
-    return 0;
+    return std::nullopt;
 }
 
 std::optional<int32_t> ConvertInt(std::u16string_view text) {

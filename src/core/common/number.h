@@ -15,6 +15,8 @@ std::optional<double> ConvertSingle(std::u16string_view text, char16_t separator
 // The tolerant conversion of every typed number and every real read from a document: the text
 // with the user's decimal separator, then with "." made ",", then with "," made "."; else 0.
 double ParseNumber(std::u16string_view text);
+// The same steps; nothing when none of them accepts the text.
+std::optional<double> TryParseNumber(std::u16string_view text);
 
 // The plain decimal integer conversion [+-]?D+ within 32 bits.
 std::optional<int32_t> ConvertInt(std::u16string_view text);

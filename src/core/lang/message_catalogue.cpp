@@ -93,8 +93,14 @@ Text LanguageName(int language) {
 }
 
 uint8_t CurrentCharset() {
-    const Language* language = CurrentEntry();
-    return static_cast<uint8_t>((language ? language->charset : 1) & 0xFF);
+    return LanguageCharset(TheCatalogue().current);
+}
+
+uint8_t LanguageCharset(int language) {
+    const auto& languages = TheCatalogue().languages;
+    if (language < 0 || language >= static_cast<int>(languages.size()))
+        return 1;
+    return static_cast<uint8_t>(languages[language].charset & 0xFF);
 }
 
 std::filesystem::path TranslationFilePath() {

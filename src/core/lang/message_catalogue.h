@@ -29,6 +29,8 @@ int LanguageCount();
 Text LanguageName(int language);
 // The low byte of the current language's Windows character set.
 uint8_t CurrentCharset();
+// The same for any language of the index; 1 (the default set) outside it.
+uint8_t LanguageCharset(int language);
 
 // The current language's translation file and its to-do file; empty when it has none.
 std::filesystem::path TranslationFilePath();

@@ -9,6 +9,7 @@
 #include "gui/platform/error_display.h"
 #include "gui/platform/qt_text.h"
 #include "gui/records/new_record_dialog.h"
+#include "gui/records/records_window.h"
 #include "gui/units/unit_selection_dialog.h"
 #include "lang/message_catalogue.h"
 #include "lang/translate.h"
@@ -50,6 +51,9 @@ TMainF::TMainF(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     Connect(menus_.actMoveBranchUp, &TMainF::actMoveBranchUpExecute);
     Connect(menus_.actMoveBranchDown, &TMainF::actMoveBranchDownExecute);
     Connect(menus_.actUnits, &TMainF::actUnitsExecute);
+    Connect(menus_.actOpenRecordFile, &TMainF::actOpenRecordFileExecute);
+    Connect(menus_.actLanguage, &TMainF::actLanguageExecute);
+    ConnectPages();
     Connect(menus_.menuitemPrint, &TMainF::CmProjektPrint);
     Connect(menus_.menuitemExportXls, &TMainF::menuitemExportXlsClick);
     Connect(menus_.menuitemExportHtml, &TMainF::menuitemExportHtmlClick);
@@ -80,12 +84,16 @@ void TMainF::Start() {
     });
     RunGuarded(dialogs_, this, [] { LoadLanguageIndex(); });
     RunGuarded(dialogs_, this, [this] { ApplyTexts(); });
-    RunGuarded(dialogs_, this, [this] { LoadMakerList(makers_); });
+    RunGuarded(dialogs_, this, [this] {
+        LoadMakerList(makers_);
+        FillMakerLists();
+    });
     RunGuarded(dialogs_, this, [this] { actNewPrjExecute(); });
     RunGuarded(dialogs_, this, [this] {
         projectPageChanged_ = false;
         branchPageChanged_ = false;
         MarkBranchPageUnchanged();
+        UpdateHints();
         newBranchPending_ = false;
     });
     RunGuarded(dialogs_, this, [this] { panelVersion_->setText(ToQString(VersionText())); });
@@ -194,6 +202,14 @@ bool TMainF::event(QEvent* event) {
 }
 
 void TMainF::closeEvent(QCloseEvent* event) {
+    // An edit still pending on a page is confirmed or discarded first; a confirmation that fails
+    // its checks keeps the window open with the edit.
+    bool confirmed = false;
+    RunGuarded(dialogs_, this, [this, &confirmed] { confirmed = ConfirmPendingEdit(); });
+    if (!confirmed) {
+        event->ignore();
+        return;
+    }
     // The settings are saved whatever the project's answer; a failure there is shown and the
     // prompt still comes.
     RunGuarded(dialogs_, this, [this] {
@@ -228,6 +244,13 @@ void TMainF::actUnitsExecute() {
     UpdateTitleAndCommands();
 }
 
+void TMainF::actOpenRecordFileExecute() {
+    if (recordsWindow_ == nullptr)
+        return;
+    StatusText({});
+    recordsWindow_->OpenRecordFromMain(settings_);
+}
+
 void TMainF::StatusText(const Text& text) {
     statusBar()->showMessage(ToQString(text));
 }
@@ -256,24 +279,6 @@ void TMainF::ApplyCommandStates(const CommandStates& states) {
     m.menuitemPrint->setEnabled(states.print);
     m.actUnits->setEnabled(states.units);
     m.actLanguage->setEnabled(states.language);
-}
-
-void TMainF::MarkBranchPageUnchanged() {
-    branchPageChanged_ = false;
-    newBranchPending_ = false;
-    treeviewProject_->setEnabled(true);
-    UpdateTitleAndCommands();
-}
-
-void TMainF::ShowProjectPage() {
-    ActivatePage(tabPrj_);
-}
-
-void TMainF::ShowBranchPage(int32_t n) {
-    // Only a branch that exists: slot 0 and the free slots are never shown as a branch.
-    if (n < 1 || n > Project().Branch_Count)
-        return;
-    ActivatePage(tabBranch_);
 }
 
 void TMainF::ActivatePage(QWidget* tab) {

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "common/text.h"
+#include "gui/main/filled_texts.h"
 #include "gui/main/main_menus.h"
+#include "gui/main/page_controls.h"
+#include "main/branch_page_rules.h"
 #include "main/command_states.h"
+#include "main/page_field.h"
+#include "main/project_page_rules.h"
 #include "main/project_session.h"
 #include "main/project_tree.h"
 #include "output/export_file.h"
@@ -13,6 +18,7 @@
 #include <filesystem>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -25,6 +31,7 @@ namespace tarvio::gui {
 class Dialogs;
 class ProjectTreeView;
 class TFUnitSel;
+class TRecordsF;
 class TTiskF;
 class TNewRecordF;
 
@@ -43,6 +50,8 @@ public:
 
     // The unit selection dialog, created after this window.
     void AttachUnitDialog(TFUnitSel* dialog) { unitDialog_ = dialog; }
+    // The records window, created after this window.
+    void AttachRecordsWindow(TRecordsF* window) { recordsWindow_ = window; }
     // The print preview, created after this window.
     void AttachPrintPreview(TTiskF* preview) { printPreview_ = preview; }
     // The new record dialog, whose fields the settings save at exit takes.
@@ -60,9 +69,15 @@ public:
     bool SavePrompt();
     void StatusText(const Text& text);
     void BuildProjectTree();
+    // The property pages: filled from the model, shown, and locked while changed.
     void ShowProjectPage();
     void ShowBranchPage(int32_t n);
+    void UpdateHints();
+    void MarkProjectPageChanged();
+    void MarkProjectPageUnchanged();
+    void MarkBranchPageChanged();
     void MarkBranchPageUnchanged();
+    // Loads the translation table, then shows every text of the window through the lookup.
     void ApplyTexts();
 
     // The commands.
@@ -75,7 +90,13 @@ public:
     void actMoveBranchUpExecute();
     void actMoveBranchDownExecute();
     void actUnitsExecute();
+    void actOpenRecordFileExecute();
+    void actLanguageExecute();
     void CmVyberPol();
+    void buttonOkClick();
+    void buttonCancelClick();
+    void diaBrOkClick();
+    void diaBrCancelClick();
     void CmProjektPrint();
     void menuitemExportXlsClick();
     void menuitemExportHtmlClick();
@@ -99,6 +120,34 @@ private:
     void CreateMeasureButtons();
     // The design captions, or their translations.
     void SetCaptions(bool translated);
+    // The texts of the window through the loaded translation table.
+    void ShowTexts();
+    // Each edit and check box carries the text of its label as shown.
+    void NameFieldsAfterLabels();
+
+    void ConnectPages();
+    void CmChangePrj();
+    void CmChangeBranch();
+    void CmVentilZmena();
+    void comboboxPrjManufacturerChange();
+    void comboboxBranchManufacturerChange();
+    void comboboxPrjTypeChange();
+    void comboboxBranchTypeChange();
+    // The maker and type fields are there only with the common valve, the presettings only
+    // for a valve that has them.
+    void ShowCommonValveFields();
+    void FillMakerLists();
+    // Selects the slot's maker and type in the page's lists, and loads the slot's valve into the
+    // page's valve; the maker list's text becomes the slot's maker when it has none.
+    void FillValveLists(QComboBox* makers, QComboBox* types, TBranch& slot, TValve& valve);
+    tarvio::ProjectPage ReadProjectPage() const;
+    tarvio::BranchPage ReadBranchPage() const;
+    QWidget* ProjectField(PageField field) const;
+    QWidget* BranchField(PageField field) const;
+    void ShowFault(const PageFault& fault, QWidget* field);
+    // While a page has unconfirmed edits, closing asks to confirm them first; false when the
+    // window must stay open.
+    bool ConfirmPendingEdit();
     void Connect(QAction* action, void (TMainF::*handler)());
     void ShowSelectionStatus();
     void ApplyCommandStates(const CommandStates& states);
@@ -120,6 +169,7 @@ private:
 
     Dialogs& dialogs_;
     TFUnitSel* unitDialog_ = nullptr;
+    TRecordsF* recordsWindow_ = nullptr;
     TTiskF* printPreview_ = nullptr;
     TNewRecordF* newRecordDialog_ = nullptr;
 
@@ -139,8 +189,10 @@ private:
     QTabWidget* pageEdit_ = nullptr;
     QWidget* tabPrj_ = nullptr;
     QWidget* tabBranch_ = nullptr;
-    QLabel* labelProjectProperties_ = nullptr;
-    QLabel* labelBranchProperties_ = nullptr;
+    ProjectPageControls prj_;
+    BranchPageControls br_;
+    FilledTexts projectFilled_;
+    FilledTexts branchFilled_;
     QMenu* popupMenu1_ = nullptr;
 
     MainMenus menus_;

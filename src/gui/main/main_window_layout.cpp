@@ -1,6 +1,7 @@
 // The controls of the main window: menus, the tree on the left, the pages on the right and the
 // status line, each named as the rest of the program and the tests know it.
 #include "gui/main/main_window.h"
+#include "gui/main/page_controls.h"
 #include "gui/main/project_tree_view.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/qt_text.h"
@@ -230,24 +231,16 @@ void TMainF::CreatePages() {
     pageEdit_->tabBar()->installEventFilter(this);
     pageEdit_->installEventFilter(this);
 
-    auto page = [this](const char* name, const char* headingName, QLabel*& heading) {
+    auto page = [this](const char* name) {
         auto* tab = new QWidget(pageEdit_);
         tab->setObjectName(name);
-        auto* layout = new QVBoxLayout(tab);
-        layout->setContentsMargins(16, 12, 16, 12);
-        heading = new QLabel(tab);
-        heading->setObjectName(headingName);
-        QFont font = heading->font();
-        font.setBold(true);
-        font.setPointSizeF(font.pointSizeF() * 1.3);
-        heading->setFont(font);
-        layout->addWidget(heading);
-        layout->addStretch();
         pageEdit_->addTab(tab, QString());
         return tab;
     };
-    tabPrj_ = page("TabPrj", "labelProjectProperties", labelProjectProperties_);
-    tabBranch_ = page("TabBranch", "labelBranchProperties", labelBranchProperties_);
+    tabPrj_ = page("TabPrj");
+    tabBranch_ = page("TabBranch");
+    prj_ = BuildProjectPage(tabPrj_);
+    br_ = BuildBranchPage(tabBranch_);
 }
 
 void TMainF::CreateMeasureButtons() {

@@ -1,12 +1,18 @@
-// The main window's texts, through the message lookup.
+// The main window's texts, through the message lookup, and the Language command.
+#include "documents/version.h"
+#include "gui/lang/language_dialog.h"
 #include "gui/main/main_window.h"
 #include "gui/platform/qt_text.h"
+#include "lang/language_choice.h"
 #include "lang/message_catalogue.h"
 #include "lang/translate.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <functional>
@@ -46,6 +52,9 @@ auto ItemText(QAction* item) {
 auto LabelText(QLabel* label) {
     return [label](const QString& text) { label->setText(text); };
 }
+auto ButtonText(QAbstractButton* button) {
+    return [button](const QString& text) { button->setText(text); };
+}
 auto TabText(QTabWidget* pages, QWidget* tab) {
     return [pages, tab](const QString& text) { pages->setTabText(pages->indexOf(tab), text); };
 }
@@ -83,10 +92,31 @@ void TMainF::SetCaptions(bool translated) {
         {ItemText(m.menuitemDeleteBranch), Translatable(u"Delete branch"), Form::Ellipsis},
         {ItemText(m.menuitemMoveBranchUp), Translatable(u"Move branch up"), Form::Plain},
         {ItemText(m.menuitemMoveBranchDown), Translatable(u"Move branch down"), Form::Plain},
-        {LabelText(labelProjectProperties_), Translatable(u"Project properties"), Form::Plain},
-        {LabelText(labelBranchProperties_), Translatable(u"Branch properties"), Form::Plain},
+        {LabelText(prj_.labelProjectProperties), Translatable(u"Project properties"), Form::Plain},
+        {LabelText(br_.labelBranchProperties), Translatable(u"Branch properties"), Form::Plain},
+        {LabelText(prj_.labelPrjConfirm), Translatable(u"Confirm changes ?"), Form::Plain},
+        {LabelText(br_.diaBranchConfirm), Translatable(u"Confirm changes ?"), Form::Plain},
+        {LabelText(prj_.labelPrjName), Translatable(u"Project name"), Form::Plain},
+        {LabelText(prj_.labelPrjState), Translatable(u"Project state"), Form::Plain},
+        {LabelText(prj_.labelPrjDate), Translatable(u"Date of acquisition"), Form::Plain},
+        {LabelText(prj_.labelPrjCommonValve), Translatable(u"Common valve"), Form::Plain},
+        {LabelText(prj_.labelPrjManufacturer), Translatable(u"Manufacturer"), Form::Plain},
+        {LabelText(prj_.labelPrjType), Translatable(u"Type"), Form::Plain},
+        {LabelText(prj_.labelPrjInitPresetting), Translatable(u"Initial presetting"), Form::Plain},
+        {LabelText(prj_.labelPrjPresetting), Translatable(u"Presetting"), Form::Plain},
         {TabText(pageEdit_, tabPrj_), Translatable(u"Project"), Form::Tab},
         {TabText(pageEdit_, tabBranch_), Translatable(u"Branch"), Form::Tab},
+        {LabelText(br_.labelBranchName), Translatable(u"Branch name"), Form::Plain},
+        {LabelText(br_.labelBranchState), Translatable(u"Branch state"), Form::Plain},
+        {LabelText(br_.labelBranchMan), Translatable(u"Manufacturer"), Form::Plain},
+        {LabelText(br_.labelBranchType), Translatable(u"Type"), Form::Plain},
+        {LabelText(br_.labelBranchDate), Translatable(u"Date of acquisition"), Form::Plain},
+        {LabelText(br_.labelBranchInitPreset), Translatable(u"Initial presetting"), Form::Plain},
+        {LabelText(br_.labelBranchPreset), Translatable(u"Presetting"), Form::Plain},
+        {ButtonText(prj_.buttonCancel), Translatable(u"Cancel"), Form::Plain},
+        {ButtonText(prj_.buttonOk), Translatable(u"Ok"), Form::Plain},
+        {ButtonText(br_.diaBrCancel), Translatable(u"Cancel"), Form::Plain},
+        {ButtonText(br_.diaBrOk), Translatable(u"Ok"), Form::Plain},
     };
     for (const Caption& caption : captions) {
         const Text text = translated ? Translate(caption.source) : Text(caption.source);
@@ -96,10 +126,42 @@ void TMainF::SetCaptions(bool translated) {
 
 void TMainF::ApplyTexts() {
     LoadTranslationTable();
-    panelVersion_->setText(ToQString(TranslatePadded(u"Version") + u"15.0.0"));
+    ShowTexts();
+}
+
+void TMainF::ShowTexts() {
+    // Qt draws every script through Unicode: the language's character set is only kept.
+    setProperty("charset", CurrentCharset());
+    pageEdit_->setProperty("charset", CurrentCharset());
+    panelVersion_->setText(ToQString(TranslatePadded(u"Version") + VersionText()));
     SetCaptions(true);
+    NameFieldsAfterLabels();
     UpdateTitleAndCommands();
     statusBar()->clearMessage();
+}
+
+void TMainF::NameFieldsAfterLabels() {
+    // A drop-down list is named by its current item; its label stays its buddy.
+    for (const QLabel* label : findChildren<QLabel*>()) {
+        QWidget* field = label->buddy();
+        if (qobject_cast<QLineEdit*>(field) != nullptr ||
+            qobject_cast<QCheckBox*>(field) != nullptr)
+            field->setAccessibleName(label->text());
+    }
+}
+
+void TMainF::actLanguageExecute() {
+    const std::optional<int> chosen = ChooseLanguage(dialogs_, this);
+    if (!chosen)
+        return;
+    SwitchLanguage(*chosen);
+    ShowTexts();
+    ShowBranchPage(selectedBranch_);
+    // The project page is the one shown, so the project is the selection.
+    selectedBranch_ = 0;
+    ShowProjectPage();
+    BuildProjectTree();
+    UpdateTitleAndCommands();
 }
 
 } // namespace tarvio::gui

@@ -1,4 +1,5 @@
 // The project tree of the main window and the branch commands on it.
+#include "gui/main/filling_scope.h"
 #include "gui/main/main_window.h"
 #include "gui/main/project_tree_view.h"
 #include "gui/platform/dialogs.h"
@@ -9,6 +10,7 @@
 #include "valves/process_valves.h"
 #include "valves/valve.h"
 
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -64,7 +66,15 @@ void TMainF::actAddBranchExecute() {
     MarkModified(Project());
     BuildProjectTree();
     ActivatePage(tabBranch_);
-    UpdateTitleAndCommands();
+    {
+        const FillingScope filling(filling_);
+        br_.editBranchName->clear();
+    }
+    br_.editBranchName->setFocus();
+    // The other fields keep what they showed: Ok reads each of them as shown.
+    branchFilled_.Forget();
+    MarkBranchPageChanged();
+    newBranchPending_ = true;
 }
 
 void TMainF::actDeleteBranchExecute() {

@@ -7,9 +7,10 @@ namespace tarvio::gui {
 ProgramWindows::ProgramWindows(Dialogs& programDialogs)
     : dialogs(programDialogs), mainF(std::make_unique<TMainF>(dialogs)),
       newRecordF(new TNewRecordF(dialogs, mainF.get())), tiskF(new TTiskF(mainF.get())),
-      fUnitSel(new TFUnitSel(mainF.get())), recordsF(new TRecordsF(mainF.get())),
+      fUnitSel(new TFUnitSel(mainF.get())), recordsF(new TRecordsF(dialogs, tiskF, mainF.get())),
       formQuickRecords(new TformQuickRecords(mainF.get())) {
     mainF->AttachUnitDialog(fUnitSel);
+    mainF->AttachRecordsWindow(recordsF);
     mainF->AttachPrintPreview(tiskF);
     mainF->AttachNewRecordDialog(newRecordF);
 }

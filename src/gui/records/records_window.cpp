@@ -1,10 +1,238 @@
+// The records window's commands: open, save, the exports, printing, and the charts' zoom and
+// title; filling the fields, the table and the charts from the record.
 #include "gui/records/records_window.h"
+
+#include "gui/output/print_preview.h"
+#include "gui/platform/chart.h"
+#include "gui/platform/dialogs.h"
+#include "gui/platform/error_display.h"
+#include "gui/platform/qt_text.h"
+#include "lang/translate.h"
+#include "print/settings_margins.h"
+#include "records/record_file.h"
+#include "records/records_output.h"
+#include "valves/process_valves.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
 
 namespace tarvio::gui {
 
-TRecordsF::TRecordsF(QWidget* parent) : QDialog(parent) {
-    setObjectName("RecordsF");
+namespace {
+
+constexpr char16_t kRecordFilter[] = u"Records|*.reco";
+// The moment after a read before "Done" is shown.
+constexpr int kDoneDelayMs = 100;
+constexpr double kZoomInPercent = 120;
+constexpr double kZoomOutPercent = 250.0 / 3;
+
+} // namespace
+
+TRecordsF::TRecordsF(Dialogs& dialogs, TTiskF* preview, QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs), preview_(preview) {
     setModal(true);
+    CreateControls();
+    doneTimer_ = new QTimer(this);
+    doneTimer_->setSingleShot(true);
+    doneTimer_->setInterval(kDoneDelayMs);
+    connect(doneTimer_, &QTimer::timeout, this, [this] { StatusText(Translate(u"Done")); });
+}
+
+TRecordsF::~TRecordsF() = default;
+
+void TRecordsF::showEvent(QShowEvent* event) {
+    pageControl1_->setCurrentWidget(tabTable_);
+    RunGuarded(dialogs_, this, [this] { ApplyTexts(); });
+    QDialog::showEvent(event);
+}
+
+void TRecordsF::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        RunGuarded(dialogs_, this, [this] { ApplyTexts(); });
+    QDialog::changeEvent(event);
+}
+
+void TRecordsF::OpenRecordFromMain(const Settings& settings) {
+    settings_ = settings;
+    const auto path = dialogs_.OpenFileName(this, kRecordFilter);
+    if (!path)
+        return;
+    // A read that fails says so before the window shows the record it still holds.
+    try {
+        ReadRecord(ToPath(*path));
+    } catch (...) {
+        ShowCurrentError(dialogs_, this);
+    }
+    dialogs_.RunModal(*this);
+}
+
+void TRecordsF::actOpenRecordExecute() {
+    const auto path = dialogs_.OpenFileName(this, kRecordFilter);
+    if (path)
+        ReadRecord(ToPath(*path));
+}
+
+bool TRecordsF::ReadRecord(const std::filesystem::path& path) {
+    if (!ReadRecordFile(path, record_, CurrentValve, RecordValve2)) {
+        ShowFileError();
+        return false;
+    }
+    FillRecordsWindow();
+    doneTimer_->start();
+    return true;
+}
+
+void TRecordsF::FillRecordsWindow() {
+    view_ = MakeRecordsView(record_);
+    const TZaznam& texts = record_.RecordTexts;
+    diaPlace_->setText(ToQString(texts.Place));
+    diaDescription_->setText(ToQString(texts.Description));
+    diaValve_->setText(ToQString(texts.ValveMaker));
+    diaValve2_->setText(ToQString(texts.ValveName));
+    diaPreset_->setText(ToQString(view_.presetting));
+    diaValveB_->setText(ToQString(texts.ValveMaker2));
+    diaValveB2_->setText(ToQString(texts.ValveName2));
+    diaPreset2_->setText(ToQString(texts.PresettingText2));
+    for (QWidget* second : std::initializer_list<QWidget*>{diaValveCapt2_, diaValveB_, diaValveB2_,
+                                                           diaPresetCapt2_, diaPreset2_})
+        second->setVisible(view_.showsSecondSeries);
+    FillTable();
+    FillChart(kPressure, view_.pressure);
+    FillChart(kFlow, view_.flow);
+    FillChart(kTemperature, view_.temperature);
+}
+
+void TRecordsF::FillTable() {
+    stringGrid1_->setUpdatesEnabled(false);
+    const RecordTableRow& heading = view_.table.front();
+    QStringList labels;
+    for (const Text& cell : heading)
+        labels << ToQString(cell);
+    stringGrid1_->setHorizontalHeaderLabels(labels);
+    const int rows = static_cast<int>(view_.table.size()) - 1;
+    stringGrid1_->clearContents();
+    stringGrid1_->setRowCount(rows);
+    for (int row = 0; row < rows; ++row) {
+        const RecordTableRow& cells = view_.table[static_cast<size_t>(row) + 1];
+        for (int column = 0; column < kRecordTableColumns; ++column)
+            stringGrid1_->setItem(
+                row, column, new QTableWidgetItem(ToQString(cells[static_cast<size_t>(column)])));
+    }
+    stringGrid1_->setUpdatesEnabled(true);
+}
+
+void TRecordsF::FillChart(ChartIndex index, const RecordChart& shown) {
+    Chart& chart = ChartOf(index);
+    chart.SetTitleLines({view_.title});
+    chart.SetLeftTitle(shown.axisTitle);
+    chart.SetPoints(shown.points);
+    // A record without samples leaves the axes as they were.
+    if (shown.left)
+        chart.SetLeftAxis(*shown.left);
+    if (view_.bottom)
+        chart.SetBottomAxis(*view_.bottom);
+}
+
+void TRecordsF::actSavaAsRecordExecute() {
+    const auto chosen = dialogs_.SaveFileName(this, kRecordFilter, u"reco");
+    if (!chosen)
+        return;
+    const Text written = FromPath(RecordFilePath(ToPath(*chosen)));
+    if (!MayReplace(*chosen, written))
+        return;
+    StatusText({});
+    if (!WriteRecordFile(ToPath(written), record_)) {
+        ShowFileError();
+        return;
+    }
+    StatusText(Translate(u"Record was saved successfully"));
+}
+
+void TRecordsF::mExportXlsClick() {
+    ExportTable(ExportFormat::Xls, u"XLS Files|*.xls", u"xls");
+}
+
+void TRecordsF::mExportHtmClick() {
+    ExportTable(ExportFormat::Html, u"HTML Files|*.htm;*.html", u"htm");
+}
+
+void TRecordsF::mExportCsvClick() {
+    ExportTable(ExportFormat::Csv, u"CSV Files|*.csv", u"csv");
+}
+
+void TRecordsF::ExportTable(ExportFormat format, const Text& filter, const Text& suffix) {
+    const auto chosen = dialogs_.SaveFileName(this, filter, suffix);
+    if (!chosen || !MayReplace(*chosen, ExportFileName(*chosen, format)))
+        return;
+    if (!SaveRecordsTable(RecordsTable(view_), *chosen, format))
+        ShowFileError();
+}
+
+bool TRecordsF::MayReplace(const Text& chosen, const Text& written) {
+    // The dialog asked about the name it saw; the name with the extension added is asked here.
+    std::error_code error;
+    if (written == chosen || !std::filesystem::exists(ToPath(written), error))
+        return true;
+    return dialogs_.Ask(this, written + u"\n" + Translate(u"The file already exists. Replace it?"),
+                        Translate(u"Save as"));
+}
+
+void TRecordsF::Printtableofrecords1Click() {
+    if (preview_ == nullptr || !dialogs_.PrinterSetup(this, preview_->Printer()))
+        return;
+    preview_->ShowLines(RecordsReport(view_, record_.RecordTexts, record_.RecordCount).Lines());
+    if (dialogs_.RunModal(*preview_))
+        preview_->PrintPreviewText(print::SettingsMargins(settings_));
+}
+
+void TRecordsF::ZoomInClick(ChartIndex index) {
+    ChartOf(index).ZoomPercent(kZoomInPercent);
+}
+
+void TRecordsF::ZoomOutClick(ChartIndex index) {
+    ChartOf(index).ZoomPercent(kZoomOutPercent);
+}
+
+void TRecordsF::Zoom100Click(ChartIndex index) {
+    ChartOf(index).UndoZoom();
+}
+
+void TRecordsF::TitleClick(ChartIndex index) {
+    Chart& chart = ChartOf(index);
+    const Text shown = chart.TitleLines().empty() ? Text{} : chart.TitleLines().front();
+    const auto typed =
+        dialogs_.InputBox(this, Translate(u"Change title"), Translate(u"New title"), shown);
+    chart.SetTitleLines({typed.value_or(shown)});
+}
+
+void TRecordsF::PrintChartClick(ChartIndex index) {
+    if (!dialogs_.PrinterSetup(this, Printer()))
+        return;
+    const QMarginsF millimetres(settings_.printLeft, settings_.printTop, settings_.printRight,
+                                settings_.printBottom);
+    if (!ChartOf(index).Print(Printer(), millimetres))
+        dialogs_.Message(this, Translate(u"Print error"), Translate(u"Error"));
+}
+
+QPrinter& TRecordsF::Printer() {
+    // Made on first use: finding the printers takes a moment the start should not wait for.
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+void TRecordsF::ShowFileError() {
+    dialogs_.Message(this, Translate(u"Error - cannot open file"), Translate(u"Error"));
+}
+
+void TRecordsF::StatusText(const Text& text) {
+    statusBar1_->showMessage(ToQString(text));
 }
 
 } // namespace tarvio::gui

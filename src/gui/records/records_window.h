@@ -1,15 +1,136 @@
 #pragma once
 
+#include "common/text.h"
+#include "output/export_file.h"
+#include "records/record.h"
+#include "records/records_view.h"
+#include "settings/settings.h"
+
 #include <QDialog>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPrinter;
+class QStatusBar;
+class QTabWidget;
+class QTableWidget;
+class QTimer;
+class QWidget;
 
 namespace tarvio::gui {
 
-// The records window with its table and charts, shown modally; it lives for the whole run.
+class Chart;
+class Dialogs;
+class TTiskF;
+
+// The records window: one record with its place, valve, table of samples and three line
+// charts over the sample number, from which the user opens, saves, prints and exports records.
+// It owns the record and lives for the whole run, shown modally.
 class TRecordsF : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TRecordsF(QWidget* parent = nullptr);
+    // The charts in the order of their tabs; their controls end in P, F and T.
+    enum ChartIndex { kPressure, kFlow, kTemperature };
+
+    TRecordsF(Dialogs& dialogs, TTiskF* preview, QWidget* parent = nullptr);
+    ~TRecordsF() override;
+
+    const RecordModel& Record() const { return record_; }
+    Chart& ChartOf(ChartIndex index) const { return *charts_[index]; }
+
+    // The main window's "Open record file...": the open dialog, the file read, then the window
+    // shown modally (also when the read failed) with the main window's print margins.
+    void OpenRecordFromMain(const Settings& settings);
+
+    // Reads the file into the record and shows it; "Done" follows on the status line a moment
+    // later. A file that cannot be read says so and leaves the record as it was.
+    bool ReadRecord(const std::filesystem::path& path);
+    // Shows the record: fields, table, charts and their title.
+    void FillRecordsWindow();
+
+    // The commands.
+    void actOpenRecordExecute();
+    void actSavaAsRecordExecute();
+    void mExportXlsClick();
+    void mExportHtmClick();
+    void mExportCsvClick();
+    void Printtableofrecords1Click();
+    void ZoomInClick(ChartIndex index);
+    void ZoomOutClick(ChartIndex index);
+    void Zoom100Click(ChartIndex index);
+    void TitleClick(ChartIndex index);
+    void PrintChartClick(ChartIndex index);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void CreateControls();
+    QWidget* CreateLeftPanel();
+    void CreateMenu();
+    QWidget* CreateTableTab();
+    QWidget* CreateChartTab(ChartIndex index, const char* tabName, const char* suffix);
+    void ApplyTexts();
+    void Connect(QAction* action, std::function<void()> command);
+    void FillTable();
+    void FillChart(ChartIndex index, const RecordChart& shown);
+
+    void ExportTable(ExportFormat format, const Text& filter, const Text& suffix);
+    // Asks before the name with its extension replaces a file the dialog did not ask about.
+    bool MayReplace(const Text& chosen, const Text& written);
+    void ShowFileError();
+    QPrinter& Printer();
+    void StatusText(const Text& text);
+
+    Dialogs& dialogs_;
+    TTiskF* preview_;
+    RecordModel record_;
+    RecordsView view_;
+    Settings settings_;
+    std::unique_ptr<QPrinter> printer_;
+    QTimer* doneTimer_ = nullptr;
+
+    QLineEdit* diaPlace_ = nullptr;
+    QLineEdit* diaDescription_ = nullptr;
+    QLineEdit* diaValve_ = nullptr;
+    QLineEdit* diaValve2_ = nullptr;
+    QLineEdit* diaPreset_ = nullptr;
+    QLineEdit* diaValveB_ = nullptr;
+    QLineEdit* diaValveB2_ = nullptr;
+    QLineEdit* diaPreset2_ = nullptr;
+    QLabel* diaPlaceCapt_ = nullptr;
+    QLabel* diaDescriptionCapt_ = nullptr;
+    QLabel* diaValveCapt_ = nullptr;
+    QLabel* diaPresetCapt_ = nullptr;
+    QLabel* diaValveCapt2_ = nullptr;
+    QLabel* diaPresetCapt2_ = nullptr;
+
+    QMenu* mFile_ = nullptr;
+    QAction* mRecords_ = nullptr;
+    QAction* mOpen_ = nullptr;
+    QAction* actSavaAsRecord1_ = nullptr;
+    QAction* mExportXls_ = nullptr;
+    QAction* mExportHtm_ = nullptr;
+    QAction* mExportCsv_ = nullptr;
+    QAction* mClose_ = nullptr;
+    QAction* diaPrint_ = nullptr;
+
+    QTabWidget* pageControl1_ = nullptr;
+    QWidget* tabTable_ = nullptr;
+    QTableWidget* stringGrid1_ = nullptr;
+    std::array<QWidget*, 3> chartTabs_{};
+    std::array<Chart*, 3> charts_{};
+    // Zoom In, Zoom Out, Zoom 100%, Title, Print of each chart.
+    std::array<std::array<QAction*, 5>, 3> chartButtons_{};
+    QStatusBar* statusBar1_ = nullptr;
 };
 
 } // namespace tarvio::gui

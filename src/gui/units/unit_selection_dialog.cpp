@@ -41,6 +41,8 @@ TFUnitSel::TFUnitSel(QWidget* parent) : QDialog(parent) {
     diaPressUnitCapt_ = new QLabel("Pressure unit", this);
     diaPressUnitCapt_->setObjectName("diaPressUnitCapt");
     diaPressureUnit_ = UnitList(this, "diaPressureUnit", PressureUnits());
+    diaFlowUnitCapt_->setBuddy(diaFlowUnit_);
+    diaPressUnitCapt_->setBuddy(diaPressureUnit_);
 
     cancel_ = new QPushButton("Cancel", this);
     cancel_->setObjectName("Cancel");

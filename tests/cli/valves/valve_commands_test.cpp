@@ -133,8 +133,9 @@ TEST(ValveCommand, GivenADirectKvFlowsThroughThatKv) {
                           "kv: 2.5\n"
                           "flow-kv: 2.5\n"
                           "has-presetting: no\n"
-                          "controlled-flow: 0\n"
-                          "min-pressure: 0\n"
+                          // The loaded kind's values stay, as after a record read.
+                          "controlled-flow: 300\n"
+                          "min-pressure: 1000000000\n"
                           "max-pressure: 0\n"
                           "flow-exponent: 0\n"
                           "flow 10000: 790.569415\n");

@@ -69,7 +69,7 @@ TEST(CatalogueValveCheck, TakesAValveWhoseDocumentRaisesAsOneThatCannotBeLoaded)
     EXPECT_EQ(CurrentValve.A02, 1000);
 }
 
-TEST(CatalogueValveCheck, AnswersNoForTheCurrentValveGivenByItsKv) {
+TEST(CatalogueValveCheck, ADirectKvLeftByARecordWindowHidesNoPresetting) {
     test::FixtureCatalogue catalogue;
     const test::ScopedValve valve{CurrentValve};
     catalogue.WriteValve("Maker", "Presetting.xml", {"<Type>0</Type>", "<K01>1</K01>"});
@@ -77,10 +77,10 @@ TEST(CatalogueValveCheck, AnswersNoForTheCurrentValveGivenByItsKv) {
     slot.Manufacturer = u"Maker";
     slot.Valve = u"Presetting.xml";
     CurrentValve.IsDirectKv = true;
+    CurrentValve.Manufacturer = u"Other maker";
     CatalogueValveCheck check;
-    EXPECT_FALSE(check.ValveOk(slot).valveOk);
-    CurrentValve.IsDirectKv = false;
     EXPECT_TRUE(check.ValveOk(slot).valveOk);
+    EXPECT_FALSE(CurrentValve.IsDirectKv);
     EXPECT_EQ(CurrentValve.Manufacturer, u"Maker");
 }
 

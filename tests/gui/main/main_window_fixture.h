@@ -14,6 +14,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTreeWidget>
 #include <cstdlib>
@@ -61,9 +64,23 @@ protected:
         return child;
     }
     void Trigger(const char* name) { Child<QAction>(name)->trigger(); }
+    // Selects the item of a list as the user would.
+    void Choose(const char* list, const char* item) {
+        auto* combo = Child<QComboBox>(list);
+        const int index = combo->findText(QString::fromUtf8(item));
+        ASSERT_GE(index, 0) << item;
+        combo->setCurrentIndex(index);
+    }
     bool Enabled(const char* name) { return Child<QAction>(name)->isEnabled(); }
     std::string Title() { return window->windowTitle().toStdString(); }
     std::string Status() { return window->statusBar()->currentMessage().toStdString(); }
+    // The messages shown, each as "text | caption".
+    std::vector<std::string> Messages() {
+        std::vector<std::string> texts;
+        for (const auto& call : dialogs.CallsOf(Kind::Message))
+            texts.push_back(ToUtf8(call.text) + " | " + ToUtf8(call.caption));
+        return texts;
+    }
 
     // The tree's texts in tree order, whether expanded or not.
     std::vector<std::string> TreeTexts() {
@@ -93,6 +110,17 @@ protected:
         const auto path = scratch / name;
         EXPECT_TRUE(WriteProject(path, project));
         return path;
+    }
+
+    // Add branch, then the new branch named, given a valve of the catalogue and confirmed.
+    void AddConfirmedBranch(const char* name = "Added") {
+        Trigger("actAddBranch");
+        Child<QLineEdit>("editBranchName")->setText(QString::fromUtf8(name));
+        Choose("comboboxBranchManufacturer", "Calidor");
+        Choose("comboboxBranchType", "CMV DN15");
+        Child<QLineEdit>("editBranchInitialPresetting")->setText("2");
+        Child<QPushButton>("diaBrOk")->click();
+        EXPECT_FALSE(Child<QWidget>("diaSaveChangesBranch")->isVisibleTo(window.get()));
     }
 
     void OpenThroughDialog(const std::filesystem::path& path) {

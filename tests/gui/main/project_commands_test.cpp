@@ -76,7 +76,7 @@ TEST_F(MainWindowTest, OpenShowsTheOpenedProjectThenTheErrorOfAValveDocumentOnce
     EXPECT_TRUE(window->Project().Branches[2].ValveOk);
     EXPECT_TRUE(window->Project().Branches[3].ValveOk);
 
-    Trigger("actAddBranch");
+    AddConfirmedBranch();
     Trigger("actSave");
     TProject saved;
     ASSERT_TRUE(ReadProject(path, saved));
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Names, SaveAsName,
 
 TEST_F(MainWindowTest, CancellingSaveAsChangesNothing) {
     Start();
-    Trigger("actAddBranch");
+    AddConfirmedBranch();
     window->StatusText(u"before");
     Trigger("actSaveAs");
     EXPECT_EQ(Status(), "before");
@@ -137,7 +137,7 @@ TEST_F(MainWindowTest, AFailedSaveIsShownAndKeepsPathAndFlags) {
     Start();
     const auto path = ProjectFile("school.proj", {u"Riser A"});
     OpenThroughDialog(path);
-    Trigger("actAddBranch");
+    AddConfirmedBranch();
     std::filesystem::remove(path);
     std::filesystem::create_directory(path); // a folder cannot be replaced by the file
     window->StatusText(u"before");
@@ -154,7 +154,7 @@ TEST_F(MainWindowTest, AFailedSaveIsShownAndKeepsPathAndFlags) {
 
 TEST_F(MainWindowTest, AFailedSaveAsIsShownAndTheProjectStaysNew) {
     Start();
-    Trigger("actAddBranch");
+    AddConfirmedBranch();
     std::filesystem::create_directory(scratch / "taken.proj");
     dialogs.fileNames.push_back(FromPath(scratch / "taken.proj"));
     window->StatusText(u"before");
@@ -174,7 +174,7 @@ TEST_F(MainWindowTest, TheTitleCarriesTheModifiedMarkUntilSaved) {
     const auto path = ProjectFile("school.proj", {u"Riser A"});
     OpenThroughDialog(path);
     EXPECT_FALSE(Enabled("actSave"));
-    Trigger("actAddBranch");
+    AddConfirmedBranch();
     EXPECT_EQ(Title(), "Tarvio User Software - " + path.string() + "*");
     EXPECT_TRUE(Enabled("actSave"));
     Trigger("actSave");
@@ -187,7 +187,7 @@ TEST_F(MainWindowTest, TheTitleCarriesTheModifiedMarkUntilSaved) {
 
 TEST_F(MainWindowTest, NewAsksToSaveAndNoLetsItRun) {
     Start();
-    Trigger("actAddBranch");
+    AddConfirmedBranch();
     dialogs.answers.push_back(false);
     Trigger("actNewPrj");
     const auto questions = dialogs.CallsOf(Kind::Question);
@@ -200,7 +200,7 @@ TEST_F(MainWindowTest, NewAsksToSaveAndNoLetsItRun) {
 
 TEST_F(MainWindowTest, YesWithoutASuccessfulSaveStopsNewAndOpen) {
     Start();
-    Trigger("actAddBranch");
+    AddConfirmedBranch();
     dialogs.answers = {true, true};
     Trigger("actNewPrj"); // Save as is cancelled
     EXPECT_EQ(window->Project().Branch_Count, 2);
@@ -211,7 +211,7 @@ TEST_F(MainWindowTest, YesWithoutASuccessfulSaveStopsNewAndOpen) {
 
 TEST_F(MainWindowTest, YesSavesTheNewProjectThroughSaveAsBeforeOpening) {
     Start();
-    Trigger("actAddBranch");
+    AddConfirmedBranch();
     const auto other = ProjectFile("other.proj", {u"Riser A"});
     dialogs.answers.push_back(true);
     dialogs.fileNames = {FromPath(scratch / "mine"), FromPath(other)};
@@ -224,7 +224,7 @@ TEST_F(MainWindowTest, YesSavesTheNewProjectThroughSaveAsBeforeOpening) {
 
 TEST_F(MainWindowTest, ClosingSavesTheSettingsAndAsksOnce) {
     Start();
-    Trigger("actAddBranch");
+    AddConfirmedBranch();
     dialogs.answers.push_back(false);
     EXPECT_TRUE(window->close());
     EXPECT_EQ(dialogs.CallsOf(Kind::Question).size(), 1u);
@@ -235,7 +235,7 @@ TEST_F(MainWindowTest, ClosingSavesTheSettingsAndAsksOnce) {
 TEST_F(MainWindowTest, ClosingAsksEvenWhenTheSettingsCannotBeWritten) {
     tarvio::test::WriteBytes(scratch / "config", "a file where the settings folder would be");
     Start();
-    Trigger("actAddBranch");
+    AddConfirmedBranch();
     dialogs.answers.push_back(false);
     EXPECT_TRUE(window->close());
     EXPECT_EQ(dialogs.CallsOf(Kind::Question).size(), 1u);
@@ -261,7 +261,7 @@ TEST_F(MainWindowTest, ClosingStaysOpenWhenYesEndsInAFailedSave) {
     Start();
     const auto path = ProjectFile("school.proj", {u"Riser A"});
     OpenThroughDialog(path);
-    Trigger("actAddBranch");
+    AddConfirmedBranch();
     std::filesystem::remove(path);
     std::filesystem::create_directory(path);
     dialogs.answers.push_back(true);

@@ -121,6 +121,9 @@ TEST_F(ProjectTreeTest, AddInsertsAfterTheSelectedBranchAndRefusesTheHundredAndF
     EXPECT_EQ(window->SelectedBranch(), 3);
     EXPECT_EQ(ActivePage(), "TabBranch");
     EXPECT_TRUE(window->Project().Modified);
+    Child<QPushButton>("diaBrCancel")->click();
+    EXPECT_EQ(BranchNames(), (std::vector<std::u16string>{u"a", u"b", u"c"}));
+    EXPECT_EQ(window->SelectedBranch(), 0);
 
     window->Project().Branch_Count = 100;
     Trigger("actAddBranch");

@@ -87,5 +87,10 @@ TEST_F(UnitSelectionTest, CancelAndOkButtonsCloseWithTheirResults) {
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
+TEST_F(UnitSelectionTest, EachListIsTiedToItsLabel) {
+    EXPECT_EQ(Child<QLabel>("diaFlowUnitCapt")->buddy(), Child<QComboBox>("diaFlowUnit"));
+    EXPECT_EQ(Child<QLabel>("diaPressUnitCapt")->buddy(), Child<QComboBox>("diaPressureUnit"));
+}
+
 } // namespace
 } // namespace tarvio::gui

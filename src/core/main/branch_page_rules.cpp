@@ -1,0 +1,93 @@
+#include "main/branch_page_rules.h"
+
+#include "lang/translate.h"
+#include "valves/valve_names.h"
+
+#include <utility>
+
+namespace tarvio {
+
+namespace {
+
+constexpr PageFault kFillName{Translatable(u"Please fill name"), PageField::Name};
+constexpr PageFault kSelectManufacturer{Translatable(u"Select manufacturer"),
+                                        PageField::Manufacturer};
+constexpr PageFault kSelectType{Translatable(u"Select type"), PageField::Type};
+constexpr std::u16string_view kValidPressure = Translatable(u"Please fill valid pressure");
+constexpr std::u16string_view kValidFlow = Translatable(u"Please fill valid flow");
+constexpr std::u16string_view kValidPresetting = Translatable(u"Please fill valid presetting");
+
+} // namespace
+
+std::optional<PageFault> ConfirmBranchPage(const BranchPage& page, const PageValveLoader& loadValve,
+                                           TBranch& branch) {
+    TBranch stored = branch;
+
+    if (page.name.Changed()) {
+        if (page.name.shown.empty())
+            return kFillName;
+        stored.Name = StoredName(page.name.shown);
+    }
+    if (page.state.Changed())
+        stored.State = page.state.shown;
+
+    const bool makerChanged = page.manufacturer.Changed();
+    if (makerChanged) {
+        if (page.manufacturer.shown.empty())
+            return kSelectManufacturer;
+        stored.Manufacturer = page.manufacturer.shown;
+    }
+    const bool typeChanged = page.type.Changed();
+    if (typeChanged) {
+        if (page.type.shown.empty())
+            return kSelectType;
+        stored.Valve = FileFromTypeName(page.type.shown);
+    }
+    const PresettingRange valve = loadValve(stored.Manufacturer, stored.Valve);
+
+    struct Value {
+        const PageText& field;
+        double& value;
+        std::optional<double> (*check)(const PageText&, double);
+        PageFault fault;
+    };
+    const Value values[] = {
+        {page.pressure, stored.Pressure, CheckedPressure, {kValidPressure, PageField::Pressure}},
+        {page.disposalPressure,
+         stored.Close_Pressure,
+         CheckedPressure,
+         {kValidPressure, PageField::DisposalPressure}},
+        {page.requestedFlow,
+         stored.Request_Flow,
+         CheckedFlow,
+         {kValidFlow, PageField::RequestedFlow}},
+        {page.initialFlow, stored.Init_Flow, CheckedFlow, {kValidFlow, PageField::InitialFlow}},
+        {page.flow, stored.Flow, CheckedFlow, {kValidFlow, PageField::Flow}},
+    };
+    for (const Value& entry : values) {
+        const auto checked = entry.check(entry.field, entry.value);
+        if (!checked)
+            return entry.fault;
+        entry.value = *checked;
+    }
+
+    const bool valveChanged = makerChanged || typeChanged;
+    const auto initial = CheckedInitialPresetting(page.initialPresetting, stored.Init_Presetting,
+                                                  valve, valveChanged);
+    if (!initial)
+        return PageFault{kValidPresetting, PageField::InitialPresetting};
+    stored.Init_Presetting = *initial;
+    const auto presetting =
+        CheckedPresetting(page.presetting, stored.Presetting, valve, valveChanged);
+    if (!presetting)
+        return PageFault{kValidPresetting, PageField::Presetting};
+    stored.Presetting = *presetting;
+
+    if (page.date.Changed())
+        stored.Date = StoredDate(page.date.shown);
+    stored.ValveOk = valve.hasPresetting;
+    branch = std::move(stored);
+    return std::nullopt;
+}
+
+} // namespace tarvio

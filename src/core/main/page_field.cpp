@@ -1,0 +1,114 @@
+#include "main/page_field.h"
+
+#include "common/number.h"
+#include "project/project.h"
+#include "units/date_text.h"
+#include "units/flow.h"
+#include "units/pressure.h"
+
+#include <algorithm>
+
+namespace tarvio {
+
+namespace {
+
+constexpr double kMinPressure = -200000; // Pa
+constexpr double kMaxPressure = 2000000; // Pa
+constexpr double kMinFlow = 0;           // l/h
+constexpr double kMaxFlow = 10000000;    // l/h
+
+bool IsHighSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool InRange(double value, const PresettingRange& valve) {
+    return value >= valve.A01 && value <= valve.A02;
+}
+
+// A changed presetting text of a valve with presetting: a number within the range.
+std::optional<double> TypedPresetting(std::u16string_view text, const PresettingRange& valve) {
+    const std::optional<double> value = TryParseNumber(text);
+    if (!value || !InRange(*value, valve))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+PresettingRange RangeOf(const TValve& valve) {
+    return {HasPresetting(valve), valve.A01, valve.A02};
+}
+
+Text StoredText(std::u16string_view typed) {
+    Text text(typed);
+    std::replace_if(
+        text.begin(), text.end(), [](char16_t c) { return c == u'\t' || c == u'\r' || c == u'\n'; },
+        u' ');
+    return text;
+}
+
+Text StoredName(std::u16string_view typed) {
+    Text name = StoredText(typed);
+    size_t end = 0;
+    for (size_t characters = 0; end < name.size() && characters < kMaxNameLength; ++characters)
+        end += IsHighSurrogate(name[end]) && end + 1 < name.size() ? 2 : 1;
+    name.resize(end);
+    return name;
+}
+
+Text StoredDate(std::u16string_view typed) {
+    return NormaliseDateText(StoredText(typed));
+}
+
+std::optional<double> CheckedPressure(const PageText& field, double model) {
+    if (!field.Changed())
+        return model;
+    if (!TryParseNumber(field.shown))
+        return std::nullopt;
+    PressureValue pressure{0, CurrentPressure.unit};
+    const double pascal = PressureFromText(pressure, field.shown);
+    if (pascal > kMaxPressure || pascal < kMinPressure)
+        return std::nullopt;
+    return pascal;
+}
+
+std::optional<double> CheckedFlow(const PageText& field, double model) {
+    if (!field.Changed())
+        return model;
+    if (!TryParseNumber(field.shown))
+        return std::nullopt;
+    FlowValue flow{0, CurrentFlow.unit};
+    const double litresPerHour = FlowFromText(flow, field.shown);
+    if (litresPerHour > kMaxFlow || litresPerHour < kMinFlow)
+        return std::nullopt;
+    return litresPerHour;
+}
+
+std::optional<double> CheckedInitialPresetting(const PageText& field, double model,
+                                               const PresettingRange& valve, bool valveChanged) {
+    if (!field.Changed()) {
+        if (valve.hasPresetting && valveChanged && !InRange(model, valve))
+            return std::nullopt;
+        return model;
+    }
+    if (!valve.hasPresetting)
+        return ParseNumber(field.shown);
+    return TypedPresetting(field.shown, valve);
+}
+
+std::optional<double> CheckedPresetting(const PageText& field, double model,
+                                        const PresettingRange& valve, bool valveChanged) {
+    if (!field.Changed()) {
+        if (valve.hasPresetting && valveChanged && model != kPresettingNotSet &&
+            !InRange(model, valve))
+            return std::nullopt;
+        return model;
+    }
+    if (!valve.hasPresetting)
+        return ParseNumber(field.shown);
+    if (field.shown.empty())
+        return kPresettingNotSet;
+    return TypedPresetting(field.shown, valve);
+}
+
+} // namespace tarvio

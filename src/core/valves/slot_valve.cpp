@@ -1,0 +1,20 @@
+#include "valves/slot_valve.h"
+
+#include "valves/valve_document.h"
+
+namespace tarvio {
+
+std::optional<Error> LoadSlotValve(TValve& valve, const Text& manufacturer, const Text& valveFile) {
+    valve.Manufacturer = manufacturer;
+    valve.Valve = valveFile;
+    valve.IsDirectKv = false;
+    try {
+        LoadCharacteristic(valve);
+    } catch (const Error& error) {
+        ResetAsNotLoaded(valve);
+        return error;
+    }
+    return std::nullopt;
+}
+
+} // namespace tarvio

@@ -1,0 +1,226 @@
+// The controls of the property pages and their layout: a label before each field, the range
+// hint under it, and the "Confirm changes ?" panel at the foot of the page.
+#include "gui/main/page_controls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarvio::gui {
+
+namespace {
+
+constexpr int kFieldWidth = 240;
+
+template <class T> T* Named(QWidget* parent, const char* name) {
+    auto* control = new T(parent);
+    control->setObjectName(name);
+    return control;
+}
+
+QLabel* Heading(QWidget* tab, const char* name) {
+    auto* heading = Named<QLabel>(tab, name);
+    QFont font = heading->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.3);
+    heading->setFont(font);
+    return heading;
+}
+
+QLabel* Hint(QWidget* tab, const char* name) {
+    auto* hint = Named<QLabel>(tab, name);
+    hint->setText(QStringLiteral("[ ]"));
+    QPalette palette = hint->palette();
+    palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
+    hint->setPalette(palette);
+    return hint;
+}
+
+// Drop-down lists without free text.
+QComboBox* List(QWidget* tab, const char* name) {
+    auto* list = Named<QComboBox>(tab, name);
+    list->setEditable(false);
+    list->setFixedWidth(kFieldWidth);
+    return list;
+}
+
+QLineEdit* Edit(QWidget* tab, const char* name) {
+    auto* edit = Named<QLineEdit>(tab, name);
+    edit->setFixedWidth(kFieldWidth);
+    return edit;
+}
+
+// The rows of a page: a label and its field, a hint under the field where it has one.
+class Rows {
+public:
+    explicit Rows(QGridLayout* grid) : grid_(grid) {}
+    void Add(QLabel* label, QWidget* field, QLabel* hint = nullptr) {
+        // The label is the field's buddy: its name for screen readers and the tests.
+        label->setBuddy(field);
+        grid_->addWidget(label, row_, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        grid_->addWidget(field, row_++, 1, Qt::AlignLeft);
+        if (hint != nullptr)
+            grid_->addWidget(hint, row_++, 1, Qt::AlignLeft | Qt::AlignTop);
+    }
+
+private:
+    QGridLayout* grid_;
+    int row_ = 0;
+};
+
+QGridLayout* FieldGrid() {
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(16);
+    grid->setVerticalSpacing(6);
+    grid->setColumnStretch(2, 1);
+    return grid;
+}
+
+// "Confirm changes ?" with Cancel and Ok, hidden until the page is changed.
+QFrame* ConfirmPanel(QWidget* tab, const char* name, QLabel*& caption, const char* captionName,
+                     QPushButton*& cancel, const char* cancelName, QPushButton*& ok,
+                     const char* okName) {
+    auto* panel = Named<QFrame>(tab, name);
+    panel->setFrameShape(QFrame::StyledPanel);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, QColor(0xff, 0xf4, 0xce));
+    palette.setColor(QPalette::WindowText, QColor(0x20, 0x20, 0x20));
+    panel->setPalette(palette);
+    caption = Named<QLabel>(panel, captionName);
+    QFont font = caption->font();
+    font.setBold(true);
+    caption->setFont(font);
+    cancel = Named<QPushButton>(panel, cancelName);
+    cancel->setAutoDefault(false);
+    ok = Named<QPushButton>(panel, okName);
+    ok->setAutoDefault(false);
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->addWidget(caption, 1);
+    layout->addWidget(cancel);
+    layout->addWidget(ok);
+    panel->hide();
+    return panel;
+}
+
+QVBoxLayout* PageLayout(QWidget* tab, QLabel* heading, QGridLayout* grid, QFrame* panel) {
+    auto* layout = new QVBoxLayout(tab);
+    layout->setContentsMargins(16, 12, 16, 12);
+    layout->setSpacing(12);
+    layout->addWidget(heading);
+    layout->addLayout(grid);
+    layout->addStretch();
+    layout->addWidget(panel);
+    return layout;
+}
+
+} // namespace
+
+ProjectPageControls BuildProjectPage(QWidget* tab) {
+    ProjectPageControls c;
+    c.labelProjectProperties = Heading(tab, "labelProjectProperties");
+    c.labelPrjName = Named<QLabel>(tab, "labelPrjName");
+    c.editProjectName = Edit(tab, "editProjectName");
+    c.labelPrjState = Named<QLabel>(tab, "labelPrjState");
+    c.comboboxProjectState = List(tab, "comboboxProjectState");
+    c.labelPrjDate = Named<QLabel>(tab, "labelPrjDate");
+    c.editPrjDate = Edit(tab, "editPrjDate");
+    c.labelPrjInputPressure = Named<QLabel>(tab, "labelPrjInputPressure");
+    c.editPrjInputPressure = Edit(tab, "editPrjInputPressure");
+    c.labelPrjInputPressureHint = Hint(tab, "labelPrjInputPressureHint");
+    c.labelPrjCommonValve = Named<QLabel>(tab, "labelPrjCommonValve");
+    c.checkboxPrjCommonValve = Named<QCheckBox>(tab, "checkboxPrjCommonValve");
+    c.labelPrjManufacturer = Named<QLabel>(tab, "labelPrjManufacturer");
+    c.comboboxPrjManufacturer = List(tab, "comboboxPrjManufacturer");
+    c.labelPrjType = Named<QLabel>(tab, "labelPrjType");
+    c.comboboxPrjType = List(tab, "comboboxPrjType");
+    c.labelPrjInitPresetting = Named<QLabel>(tab, "labelPrjInitPresetting");
+    c.editPrjInitPresetting = Edit(tab, "editPrjInitPresetting");
+    c.labelPrjInitPresettingHint = Hint(tab, "labelPrjInitPresettingHint");
+    c.labelPrjPresetting = Named<QLabel>(tab, "labelPrjPresetting");
+    c.editPrjPresetting = Edit(tab, "editPrjPresetting");
+    c.labelPrjPresettingHint = Hint(tab, "labelPrjPresettingHint");
+    c.diaSaveChangesPrj =
+        ConfirmPanel(tab, "diaSaveChangesPrj", c.labelPrjConfirm, "labelPrjConfirm", c.buttonCancel,
+                     "buttonCancel", c.buttonOk, "buttonOk");
+
+    QGridLayout* grid = FieldGrid();
+    Rows rows(grid);
+    rows.Add(c.labelPrjName, c.editProjectName);
+    rows.Add(c.labelPrjState, c.comboboxProjectState);
+    rows.Add(c.labelPrjDate, c.editPrjDate);
+    rows.Add(c.labelPrjInputPressure, c.editPrjInputPressure, c.labelPrjInputPressureHint);
+    rows.Add(c.labelPrjCommonValve, c.checkboxPrjCommonValve);
+    rows.Add(c.labelPrjManufacturer, c.comboboxPrjManufacturer);
+    rows.Add(c.labelPrjType, c.comboboxPrjType);
+    rows.Add(c.labelPrjInitPresetting, c.editPrjInitPresetting, c.labelPrjInitPresettingHint);
+    rows.Add(c.labelPrjPresetting, c.editPrjPresetting, c.labelPrjPresettingHint);
+    PageLayout(tab, c.labelProjectProperties, grid, c.diaSaveChangesPrj);
+    return c;
+}
+
+BranchPageControls BuildBranchPage(QWidget* tab) {
+    BranchPageControls c;
+    c.labelBranchProperties = Heading(tab, "labelBranchProperties");
+    c.labelBranchName = Named<QLabel>(tab, "labelBranchName");
+    c.editBranchName = Edit(tab, "editBranchName");
+    c.labelBranchState = Named<QLabel>(tab, "labelBranchState");
+    c.comboboxBranchState = List(tab, "comboboxBranchState");
+    c.labelBranchMan = Named<QLabel>(tab, "labelBranchMan");
+    c.comboboxBranchManufacturer = List(tab, "comboboxBranchManufacturer");
+    c.labelBranchType = Named<QLabel>(tab, "labelBranchType");
+    c.comboboxBranchType = List(tab, "comboboxBranchType");
+    c.labelBranchPresure = Named<QLabel>(tab, "labelBranchPresure");
+    c.editBranchPressure = Edit(tab, "editBranchPressure");
+    c.diaBranchClosedPressureHint = Hint(tab, "diaBranchClosedPressureHint");
+    c.labelBranchDisposalPresure = Named<QLabel>(tab, "labelBranchDisposalPresure");
+    c.editBranchDisposalPressure = Edit(tab, "editBranchDisposalPressure");
+    c.Label2 = Hint(tab, "Label2");
+    c.labelBranchReqFlow = Named<QLabel>(tab, "labelBranchReqFlow");
+    c.editBranchRequestedFlow = Edit(tab, "editBranchRequestedFlow");
+    c.diaBranchRequestedFlowHint = Hint(tab, "diaBranchRequestedFlowHint");
+    c.labelBranchInitFlow = Named<QLabel>(tab, "labelBranchInitFlow");
+    c.editBranchInitialFlow = Edit(tab, "editBranchInitialFlow");
+    c.diaBranchInitialFlowHint = Hint(tab, "diaBranchInitialFlowHint");
+    c.labelBranchFlow = Named<QLabel>(tab, "labelBranchFlow");
+    c.editBranchFlow = Edit(tab, "editBranchFlow");
+    c.diaBranchRealFlowHint = Hint(tab, "diaBranchRealFlowHint");
+    c.labelBranchInitPreset = Named<QLabel>(tab, "labelBranchInitPreset");
+    c.editBranchInitialPresetting = Edit(tab, "editBranchInitialPresetting");
+    c.diaBranchInitialPresettingHint = Hint(tab, "diaBranchInitialPresettingHint");
+    c.labelBranchPreset = Named<QLabel>(tab, "labelBranchPreset");
+    c.editBranchPresetting = Edit(tab, "editBranchPresetting");
+    c.diaBranchPresettingHint = Hint(tab, "diaBranchPresettingHint");
+    c.labelBranchDate = Named<QLabel>(tab, "labelBranchDate");
+    c.editBranchDate = Edit(tab, "editBranchDate");
+    c.diaSaveChangesBranch =
+        ConfirmPanel(tab, "diaSaveChangesBranch", c.diaBranchConfirm, "diaBranchConfirm",
+                     c.diaBrCancel, "diaBrCancel", c.diaBrOk, "diaBrOk");
+
+    QGridLayout* grid = FieldGrid();
+    Rows rows(grid);
+    rows.Add(c.labelBranchName, c.editBranchName);
+    rows.Add(c.labelBranchState, c.comboboxBranchState);
+    rows.Add(c.labelBranchMan, c.comboboxBranchManufacturer);
+    rows.Add(c.labelBranchType, c.comboboxBranchType);
+    rows.Add(c.labelBranchPresure, c.editBranchPressure, c.diaBranchClosedPressureHint);
+    rows.Add(c.labelBranchDisposalPresure, c.editBranchDisposalPressure, c.Label2);
+    rows.Add(c.labelBranchReqFlow, c.editBranchRequestedFlow, c.diaBranchRequestedFlowHint);
+    rows.Add(c.labelBranchInitFlow, c.editBranchInitialFlow, c.diaBranchInitialFlowHint);
+    rows.Add(c.labelBranchFlow, c.editBranchFlow, c.diaBranchRealFlowHint);
+    rows.Add(c.labelBranchInitPreset, c.editBranchInitialPresetting,
+             c.diaBranchInitialPresettingHint);
+    rows.Add(c.labelBranchPreset, c.editBranchPresetting, c.diaBranchPresettingHint);
+    rows.Add(c.labelBranchDate, c.editBranchDate);
+    PageLayout(tab, c.labelBranchProperties, grid, c.diaSaveChangesBranch);
+    return c;
+}
+
+} // namespace tarvio::gui

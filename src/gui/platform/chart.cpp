@@ -1,0 +1,345 @@
+#include "gui/platform/chart.h"
+
+#include "gui/platform/qt_text.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QCursor>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGraphicsItem>
+#include <QGraphicsLayout>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPrinter>
+#include <QToolTip>
+#include <QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+namespace tarvio::gui {
+
+namespace {
+
+// Room between two labels, in pixels.
+constexpr double kLabelGap = 8;
+constexpr int kMarkerSize = 7;
+constexpr double kMillimetresPerInch = 25.4;
+// The resolution at which a chart is laid out for the page, as on a screen.
+constexpr double kLayoutDotsPerInch = 96;
+
+// The smallest of 1, 2 or 5 × 10^k that is at least `least`; `least` > 0.
+double RoundStepUp(double least) {
+    double decade = std::pow(10.0, std::floor(std::log10(least)));
+    for (;;) {
+        for (const double mantissa : {1.0, 2.0, 5.0})
+            if (mantissa * decade >= least * (1 - 1e-12))
+                return mantissa * decade;
+        decade *= 10;
+    }
+}
+
+// A diamond of the series' colour with a darker rim, as the light marker of a line series.
+QImage DiamondMarker(const QColor& colour) {
+    QImage image(kMarkerSize, kMarkerSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double half = kMarkerSize / 2.0;
+    QPainterPath diamond;
+    diamond.moveTo(half, 0.5);
+    diamond.lineTo(kMarkerSize - 0.5, half);
+    diamond.lineTo(half, kMarkerSize - 0.5);
+    diamond.lineTo(0.5, half);
+    diamond.closeSubpath();
+    painter.setPen(QPen(colour.darker(160), 1));
+    painter.setBrush(colour);
+    painter.drawPath(diamond);
+    return image;
+}
+
+QString TitleHtml(const std::vector<Text>& lines) {
+    QStringList html;
+    for (const Text& line : lines)
+        html << ToQString(line).toHtmlEscaped().replace(' ', "&nbsp;");
+    return html.join("<br>");
+}
+
+} // namespace
+
+double AxisLabelStep(double pixelsPerUnit, double labelWidth, double least) {
+    if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit))
+        return least;
+    return RoundStepUp(std::max(least, (std::max(labelWidth, 0.0) + kLabelGap) / pixelsPerUnit));
+}
+
+// The labels under the bottom axis: at each tick the label of the point or bar standing there.
+// One item paints them all, so thousands of labelled points cost no item of their own.
+class ChartLabels : public QGraphicsItem {
+public:
+    explicit ChartLabels(Chart& owner) : QGraphicsItem(owner.chart()), owner_(owner) {
+        setZValue(10);
+    }
+
+    QRectF boundingRect() const override { return owner_.chart()->rect(); }
+
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override {
+        const QRectF area = owner_.chart()->plotArea();
+        const AxisBounds axis = owner_.BottomAxis();
+        const double step = owner_.BottomIncrement();
+        if (!(axis.maximum > axis.minimum) || !(step > 0) || area.width() <= 0)
+            return;
+        painter->setFont(font_);
+        painter->setPen(pen_);
+        const double perUnit = area.width() / (axis.maximum - axis.minimum);
+        const double width = step * perUnit;
+        const double height = QFontMetricsF(font_).height();
+        for (double k = std::ceil(axis.minimum / step); k * step <= axis.maximum; ++k) {
+            const Text label = owner_.LabelAt(k * step);
+            if (label.empty())
+                continue;
+            const double x = area.left() + (k * step - axis.minimum) * perUnit;
+            painter->drawText(QRectF(x - width / 2, area.bottom() + 4, width, height),
+                              Qt::AlignHCenter | Qt::AlignTop, ToQString(label));
+        }
+    }
+
+    void SetLook(const QFont& font, const QPen& pen) {
+        // In pixels, so that the labels keep their size on a printer of any resolution.
+        font_ = font;
+        font_.setPixelSize(QFontInfo(font).pixelSize());
+        pen_ = pen;
+    }
+    double Height() const { return QFontMetricsF(font_).height(); }
+    double Width(const Text& label) const {
+        return QFontMetricsF(font_).horizontalAdvance(ToQString(label));
+    }
+
+private:
+    Chart& owner_;
+    QFont font_;
+    QPen pen_;
+};
+
+Chart::Chart(Kind kind, const QColor& colour, QWidget* parent)
+    // The view owns the chart handed to it here; one set later would be the caller's to free.
+    : QChartView(new QChart, parent), kind_(kind), colour_(colour) {
+    QChart* chart = this->chart();
+    chart->legend()->hide();
+    setRubberBand(QChartView::RectangleRubberBand);
+
+    left_ = new QValueAxis(chart);
+    bottom_ = new QValueAxis(chart);
+    chart->addAxis(left_, Qt::AlignLeft);
+    chart->addAxis(bottom_, Qt::AlignBottom);
+    bottom_->setLabelsVisible(false);
+    for (QValueAxis* axis : {left_, bottom_}) {
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(0);
+        axis->setTickInterval(1);
+    }
+
+    if (kind_ == Kind::Line) {
+        line_ = new QLineSeries(chart);
+        line_->setPen(QPen(colour_, 1));
+        line_->setLightMarker(DiamondMarker(colour_));
+        line_->setMarkerSize(kMarkerSize);
+        chart->addSeries(line_);
+        line_->attachAxis(bottom_);
+        line_->attachAxis(left_);
+        connect(line_, &QLineSeries::hovered, this,
+                [this](const QPointF& point, bool shown) { ShowTooltip(point.x(), shown); });
+    } else {
+        auto* series = new QBarSeries(chart);
+        bars_ = new QBarSet(QString(), series);
+        bars_->setColor(colour_);
+        bars_->setBorderColor(colour_.darker(140));
+        series->append(bars_);
+        chart->addSeries(series);
+        series->attachAxis(bottom_);
+        series->attachAxis(left_);
+        connect(bars_, &QBarSet::hovered, this,
+                [this](bool shown, int index) { ShowTooltip(index, shown); });
+    }
+
+    labels_ = new ChartLabels(*this);
+    labels_->SetLook(bottom_->labelsFont(), QPen(bottom_->labelsBrush(), 1));
+    // The bottom axis draws no labels of its own: room for ours below the plot area.
+    QMargins margins = chart->margins();
+    margins.setBottom(margins.bottom() + static_cast<int>(std::ceil(labels_->Height())) + 4);
+    chart->setMargins(margins);
+    connect(chart, &QChart::plotAreaChanged, this, [this] { UpdateBottomStep(); });
+    connect(bottom_, &QValueAxis::rangeChanged, this, [this] { UpdateBottomStep(); });
+}
+
+Chart::~Chart() = default;
+
+void Chart::SetPoints(const std::vector<ChartPoint>& points) {
+    QList<QPointF> list;
+    list.reserve(static_cast<qsizetype>(points.size()));
+    xs_.clear();
+    texts_.clear();
+    widestLabel_ = 0;
+    for (const ChartPoint& point : points) {
+        list.append(QPointF(point.x, point.y));
+        xs_.push_back(point.x);
+        texts_.push_back(point.label);
+        widestLabel_ = std::max(widestLabel_, labels_->Width(point.label));
+    }
+    if (line_ != nullptr)
+        line_->replace(list);
+    UpdateBottomStep();
+}
+
+void Chart::SetBars(const std::vector<double>& values, const std::vector<Text>& labels) {
+    xs_.clear();
+    texts_ = labels;
+    texts_.resize(values.size());
+    widestLabel_ = 0;
+    QList<qreal> list;
+    list.reserve(static_cast<qsizetype>(values.size()));
+    for (size_t i = 0; i < values.size(); ++i) {
+        list.append(values[i]);
+        xs_.push_back(static_cast<double>(i));
+        widestLabel_ = std::max(widestLabel_, labels_->Width(texts_[i]));
+    }
+    if (bars_ != nullptr) {
+        bars_->remove(0, bars_->count());
+        bars_->append(list);
+    }
+    UpdateBottomStep();
+}
+
+void Chart::ClearSeries() {
+    if (kind_ == Kind::Line)
+        SetPoints({});
+    else
+        SetBars({}, {});
+}
+
+int Chart::PointCount() const {
+    return line_ != nullptr ? static_cast<int>(line_->count()) : static_cast<int>(bars_->count());
+}
+
+Text Chart::LabelAt(double x) const {
+    const auto found = std::lower_bound(xs_.begin(), xs_.end(), x - 1e-9);
+    if (found == xs_.end() || std::abs(*found - x) > 1e-9)
+        return {};
+    return texts_[static_cast<size_t>(found - xs_.begin())];
+}
+
+// Each axis takes its step before its range, so it never lays out ticks at the old step over
+// the new range.
+void Chart::SetLeftAxis(const AxisBounds& bounds) {
+    chart()->zoomReset();
+    // About ten ticks of a round step.
+    const double span = bounds.maximum - bounds.minimum;
+    if (span > 0 && std::isfinite(span))
+        left_->setTickInterval(RoundStepUp(span / 10));
+    left_->setRange(bounds.minimum, bounds.maximum);
+}
+
+void Chart::SetBottomAxis(const AxisBounds& bounds) {
+    bottom_->setTickInterval(BottomStepFor(bounds.maximum - bounds.minimum));
+    bottom_->setRange(bounds.minimum, bounds.maximum);
+    UpdateBottomStep();
+}
+
+AxisBounds Chart::LeftAxis() const {
+    return {left_->min(), left_->max()};
+}
+
+AxisBounds Chart::BottomAxis() const {
+    return {bottom_->min(), bottom_->max()};
+}
+
+void Chart::SetLeftTitle(const Text& title) {
+    left_->setTitleText(ToQString(title));
+}
+
+Text Chart::LeftTitle() const {
+    return FromQString(left_->titleText());
+}
+
+double Chart::BottomIncrement() const {
+    return bottom_->tickInterval();
+}
+
+double Chart::BottomStepFor(double span) const {
+    const double width = chart()->plotArea().width();
+    // Before the chart has its size, a few ticks: thousands of them cost thousands of items.
+    if (!(width > 0) || !(span > 0))
+        return std::max(1.0, RoundStepUp(std::max(span, 1.0) / 10));
+    return AxisLabelStep(width / span, widestLabel_, 1);
+}
+
+void Chart::UpdateBottomStep() {
+    const double step = BottomStepFor(bottom_->max() - bottom_->min());
+    if (step != bottom_->tickInterval())
+        bottom_->setTickInterval(step);
+    labels_->update();
+}
+
+void Chart::SetTitleLines(const std::vector<Text>& lines) {
+    titleLines_ = lines;
+    chart()->setTitle(TitleHtml(lines));
+}
+
+void Chart::ZoomPercent(double percent) {
+    if (percent > 0)
+        chart()->zoom(percent / 100);
+}
+
+void Chart::UndoZoom() {
+    chart()->zoomReset();
+}
+
+void Chart::ShowTooltip(double x, bool shown) {
+    if (!shown || xs_.empty()) {
+        QToolTip::hideText();
+        return;
+    }
+    // The point nearest the place on the curve under the pointer.
+    const auto next = std::lower_bound(xs_.begin(), xs_.end(), x);
+    auto nearest = next == xs_.end() ? next - 1 : next;
+    if (next != xs_.begin() && next != xs_.end() && x - *(next - 1) < *next - x)
+        nearest = next - 1;
+    QToolTip::showText(QCursor::pos(),
+                       ToQString(texts_[static_cast<size_t>(nearest - xs_.begin())]), this);
+}
+
+bool Chart::Print(QPrinter& printer, const QMarginsF& millimetres) {
+    printer.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const double dots = printer.resolution() / kMillimetresPerInch;
+    const auto clamp = [dots](double mm) { return std::clamp(mm, 0.0, 100.0) * dots; };
+    const QRectF page = printer.pageLayout().fullRectPixels(printer.resolution());
+    QRectF target = page.adjusted(clamp(millimetres.left()), clamp(millimetres.top()),
+                                  -clamp(millimetres.right()), -clamp(millimetres.bottom()));
+    if (!target.isValid())
+        target = page;
+    // Laid out at the target's proportions as on a screen, then drawn scaled onto the page.
+    const double scale = printer.resolution() / kLayoutDotsPerInch;
+    const QSizeF layout = target.size() / scale;
+    QChart* shown = chart();
+    const QSizeF screenSize = shown->size();
+    // The axes take the step for the new size before anything is drawn.
+    const auto layOut = [this, shown](const QSizeF& size) {
+        shown->resize(size);
+        if (QGraphicsLayout* laidOut = shown->layout())
+            laidOut->activate();
+        UpdateBottomStep();
+        if (QGraphicsLayout* laidOut = shown->layout())
+            laidOut->activate();
+    };
+    layOut(layout);
+    scene()->render(&painter, target, QRectF(shown->pos(), layout), Qt::IgnoreAspectRatio);
+    layOut(screenSize);
+    return painter.end();
+}
+
+} // namespace tarvio::gui

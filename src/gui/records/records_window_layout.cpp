@@ -1,0 +1,219 @@
+// The controls of the records window, each named as the rest of the program and the tests know
+// it: the menu, the record's fields on the left, the table and the three charts on their tabs,
+// the status line.
+#include "gui/platform/chart.h"
+#include "gui/platform/error_display.h"
+#include "gui/records/records_window.h"
+
+#include <QAction>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace tarvio::gui {
+
+namespace {
+
+QAction* NamedAction(QObject* parent, const char* name) {
+    auto* action = new QAction(parent);
+    action->setObjectName(name);
+    return action;
+}
+
+QAction* Line(QMenu* menu, const char* name, const char* text) {
+    QAction* line = NamedAction(menu, name);
+    line->setText(text);
+    line->setEnabled(false);
+    menu->addAction(line);
+    return line;
+}
+
+QLineEdit* Field(QWidget* parent, const char* name) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    // The record's own texts: nothing typed here would reach the record.
+    edit->setReadOnly(true);
+    return edit;
+}
+
+QLabel* Caption(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    return label;
+}
+
+constexpr int kGridColumnWidth = 128;
+
+} // namespace
+
+void TRecordsF::CreateControls() {
+    setObjectName("RecordsF");
+    resize(1000, 640);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    CreateMenu();
+
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(6, 6, 6, 6);
+    body->addWidget(CreateLeftPanel());
+    pageControl1_ = new QTabWidget(this);
+    pageControl1_->setObjectName("PageControl1");
+    pageControl1_->setTabPosition(QTabWidget::South);
+    tabTable_ = CreateTableTab();
+    pageControl1_->addTab(tabTable_, QString());
+    const char* tabNames[] = {"TabPressure", "TabFlow", "TabTemperature"};
+    const char* suffixes[] = {"P", "F", "T"};
+    for (int index : {kPressure, kFlow, kTemperature}) {
+        chartTabs_[static_cast<size_t>(index)] =
+            CreateChartTab(static_cast<ChartIndex>(index), tabNames[index], suffixes[index]);
+        pageControl1_->addTab(chartTabs_[static_cast<size_t>(index)], QString());
+    }
+    body->addWidget(pageControl1_, 1);
+    layout->addLayout(body, 1);
+
+    statusBar1_ = new QStatusBar(this);
+    statusBar1_->setObjectName("StatusBar1");
+    layout->addWidget(statusBar1_);
+}
+
+QWidget* TRecordsF::CreateLeftPanel() {
+    auto* panel = new QWidget(this);
+    panel->setObjectName("Panel1");
+    panel->setFixedWidth(230);
+    auto* form = new QFormLayout(panel);
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    form->setContentsMargins(0, 0, 0, 0);
+    diaPlaceCapt_ = Caption(panel, "diaPlaceCapt");
+    diaPlace_ = Field(panel, "diaPlace");
+    form->addRow(diaPlaceCapt_, diaPlace_);
+    diaDescriptionCapt_ = Caption(panel, "diaDescriptionCapt");
+    diaDescription_ = Field(panel, "diaDescription");
+    form->addRow(diaDescriptionCapt_, diaDescription_);
+    diaValveCapt_ = Caption(panel, "diaValveCapt");
+    diaValve_ = Field(panel, "diaValve");
+    form->addRow(diaValveCapt_, diaValve_);
+    diaValve2_ = Field(panel, "diaValve2");
+    form->addRow(diaValve2_);
+    diaPresetCapt_ = Caption(panel, "diaPresetCapt");
+    diaPreset_ = Field(panel, "diaPreset");
+    form->addRow(diaPresetCapt_, diaPreset_);
+
+    // The second record set's valve, shown only for a record that has one.
+    diaValveCapt2_ = Caption(panel, "diaValveCapt2");
+    diaValveCapt2_->setText("Valve 2");
+    diaValveB_ = Field(panel, "diaValveB");
+    form->addRow(diaValveCapt2_, diaValveB_);
+    diaValveB2_ = Field(panel, "diaValveB2");
+    form->addRow(diaValveB2_);
+    diaPresetCapt2_ = Caption(panel, "diaPresetCapt2");
+    diaPresetCapt2_->setText("Presetting 2");
+    diaPreset2_ = Field(panel, "diaPreset2");
+    form->addRow(diaPresetCapt2_, diaPreset2_);
+    for (QWidget* second : std::initializer_list<QWidget*>{diaValveCapt2_, diaValveB_, diaValveB2_,
+                                                           diaPresetCapt2_, diaPreset2_})
+        second->setVisible(false);
+    return panel;
+}
+
+void TRecordsF::CreateMenu() {
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName("MainMenu1");
+    layout()->setMenuBar(bar);
+    mFile_ = new QMenu(bar);
+    mFile_->setObjectName("mFile");
+    bar->addMenu(mFile_);
+    mRecords_ = Line(mFile_, "mRecords", "");
+    // Without an instrument link a new record or a read of its memory cannot be had.
+    for (const char* name : {"actNewRecord", "actReadRecord"}) {
+        QAction* unavailable = NamedAction(this, name);
+        unavailable->setEnabled(false);
+        unavailable->setVisible(false);
+    }
+    mOpen_ = NamedAction(mFile_, "mOpen");
+    actSavaAsRecord1_ = NamedAction(mFile_, "actSavaAsRecord1");
+    actSavaAsRecord1_->setText("Save as...");
+    mFile_->addActions({mOpen_, actSavaAsRecord1_});
+    Line(mFile_, "Records1", "-------- Export --------");
+    mExportXls_ = NamedAction(mFile_, "mExportXls");
+    mExportHtm_ = NamedAction(mFile_, "mExportHtm");
+    mExportCsv_ = NamedAction(mFile_, "mExportCsv");
+    mFile_->addActions({mExportXls_, mExportHtm_, mExportCsv_});
+    Line(mFile_, "N1", "--------------------");
+    mClose_ = NamedAction(mFile_, "mClose");
+    mFile_->addAction(mClose_);
+
+    Connect(mOpen_, [this] { actOpenRecordExecute(); });
+    Connect(actSavaAsRecord1_, [this] { actSavaAsRecordExecute(); });
+    Connect(mExportXls_, [this] { mExportXlsClick(); });
+    Connect(mExportHtm_, [this] { mExportHtmClick(); });
+    Connect(mExportCsv_, [this] { mExportCsvClick(); });
+    connect(mClose_, &QAction::triggered, this, &QDialog::reject);
+}
+
+QWidget* TRecordsF::CreateTableTab() {
+    auto* tab = new QWidget(this);
+    tab->setObjectName("TabTable");
+    auto* layout = new QVBoxLayout(tab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* tools = new QToolBar(tab);
+    tools->setObjectName("ToolBar1");
+    diaPrint_ = NamedAction(tools, "diaPrint");
+    tools->addAction(diaPrint_);
+    Connect(diaPrint_, [this] { Printtableofrecords1Click(); });
+    layout->addWidget(tools);
+
+    stringGrid1_ = new QTableWidget(1, kRecordTableColumns, tab);
+    stringGrid1_->setObjectName("StringGrid1");
+    stringGrid1_->verticalHeader()->hide();
+    stringGrid1_->horizontalHeader()->setDefaultSectionSize(kGridColumnWidth);
+    stringGrid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    stringGrid1_->setWordWrap(false);
+    layout->addWidget(stringGrid1_);
+    return tab;
+}
+
+QWidget* TRecordsF::CreateChartTab(ChartIndex index, const char* tabName, const char* suffix) {
+    auto* tab = new QWidget(this);
+    tab->setObjectName(tabName);
+    auto* layout = new QVBoxLayout(tab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* tools = new QToolBar(tab);
+    tools->setObjectName(QString("ToolBar") + suffix);
+    const char* buttons[] = {"diaZoomIn", "diaZoomOut", "diaZoom100", "diaTitle", "diaPrint"};
+    auto& actions = chartButtons_[static_cast<size_t>(index)];
+    for (size_t i = 0; i < actions.size(); ++i) {
+        actions[i] = NamedAction(tools, (QString(buttons[i]) + suffix).toUtf8().constData());
+        tools->addAction(actions[i]);
+    }
+    Connect(actions[0], [this, index] { ZoomInClick(index); });
+    Connect(actions[1], [this, index] { ZoomOutClick(index); });
+    Connect(actions[2], [this, index] { Zoom100Click(index); });
+    Connect(actions[3], [this, index] { TitleClick(index); });
+    Connect(actions[4], [this, index] { PrintChartClick(index); });
+    layout->addWidget(tools);
+
+    // Pressure blue, flow green, temperature red, as the instrument shows them.
+    const QColor colours[] = {QColor(0, 0, 255), QColor(0, 128, 0), QColor(255, 0, 0)};
+    const char* names[] = {"ChartP", "ChartF", "ChartT"};
+    auto* chart = new Chart(Chart::Kind::Line, colours[index], tab);
+    chart->setObjectName(names[index]);
+    charts_[static_cast<size_t>(index)] = chart;
+    layout->addWidget(chart, 1);
+    return tab;
+}
+
+void TRecordsF::Connect(QAction* action, std::function<void()> command) {
+    connect(action, &QAction::triggered, this, Guarded(dialogs_, this, std::move(command)));
+}
+
+} // namespace tarvio::gui
