@@ -110,8 +110,10 @@ QWidget* TformQuickRecords::CreateTableTab() {
     stringgridRecords_->setObjectName("stringgridRecords");
     stringgridRecords_->setModel(grid_);
     stringgridRecords_->verticalHeader()->hide();
-    // Rows of one height: the view never measures thousands of them.
+    // Rows of one height, as close as a classic grid's: the view never measures thousands of them.
     stringgridRecords_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    stringgridRecords_->verticalHeader()->setDefaultSectionSize(
+        stringgridRecords_->fontMetrics().height() + 6);
     QHeaderView* heading = stringgridRecords_->horizontalHeader();
     heading->setStyleSheet(
         QString("QHeaderView::section { background-color: %1; }").arg(kFixedCells.name()));
