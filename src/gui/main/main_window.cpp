@@ -8,6 +8,7 @@
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/qt_text.h"
+#include "gui/quickrecords/quick_records_window.h"
 #include "gui/records/new_record_dialog.h"
 #include "gui/records/records_window.h"
 #include "gui/units/unit_selection_dialog.h"
@@ -52,6 +53,7 @@ TMainF::TMainF(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     Connect(menus_.actMoveBranchDown, &TMainF::actMoveBranchDownExecute);
     Connect(menus_.actUnits, &TMainF::actUnitsExecute);
     Connect(menus_.actOpenRecordFile, &TMainF::actOpenRecordFileExecute);
+    Connect(menus_.actionOpenQuickRecord, &TMainF::actionOpenQuickRecordExecute);
     Connect(menus_.actLanguage, &TMainF::actLanguageExecute);
     ConnectPages();
     Connect(menus_.menuitemPrint, &TMainF::CmProjektPrint);
@@ -249,6 +251,13 @@ void TMainF::actOpenRecordFileExecute() {
         return;
     StatusText({});
     recordsWindow_->OpenRecordFromMain(settings_);
+}
+
+void TMainF::actionOpenQuickRecordExecute() {
+    if (quickRecordsWindow_ == nullptr)
+        return;
+    StatusText({});
+    quickRecordsWindow_->OpenQuickRecordFromMain(settings_);
 }
 
 void TMainF::StatusText(const Text& text) {

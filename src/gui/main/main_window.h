@@ -32,6 +32,7 @@ class Dialogs;
 class ProjectTreeView;
 class TFUnitSel;
 class TRecordsF;
+class TformQuickRecords;
 class TTiskF;
 class TNewRecordF;
 
@@ -52,6 +53,8 @@ public:
     void AttachUnitDialog(TFUnitSel* dialog) { unitDialog_ = dialog; }
     // The records window, created after this window.
     void AttachRecordsWindow(TRecordsF* window) { recordsWindow_ = window; }
+    // The quick records window, created after the records window.
+    void AttachQuickRecordsWindow(TformQuickRecords* window) { quickRecordsWindow_ = window; }
     // The print preview, created after this window.
     void AttachPrintPreview(TTiskF* preview) { printPreview_ = preview; }
     // The new record dialog, whose fields the settings save at exit takes.
@@ -91,6 +94,7 @@ public:
     void actMoveBranchDownExecute();
     void actUnitsExecute();
     void actOpenRecordFileExecute();
+    void actionOpenQuickRecordExecute();
     void actLanguageExecute();
     void CmVyberPol();
     void buttonOkClick();
@@ -170,6 +174,7 @@ private:
     Dialogs& dialogs_;
     TFUnitSel* unitDialog_ = nullptr;
     TRecordsF* recordsWindow_ = nullptr;
+    TformQuickRecords* quickRecordsWindow_ = nullptr;
     TTiskF* printPreview_ = nullptr;
     TNewRecordF* newRecordDialog_ = nullptr;
 

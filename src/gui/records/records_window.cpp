@@ -59,13 +59,16 @@ void TRecordsF::changeEvent(QEvent* event) {
 }
 
 void TRecordsF::OpenRecordFromMain(const Settings& settings) {
-    settings_ = settings;
     const auto path = dialogs_.OpenFileName(this, kRecordFilter);
-    if (!path)
-        return;
+    if (path)
+        ShowRecordFile(settings, ToPath(*path));
+}
+
+void TRecordsF::ShowRecordFile(const Settings& settings, const std::filesystem::path& path) {
+    settings_ = settings;
     // A read that fails says so before the window shows the record it still holds.
     try {
-        ReadRecord(ToPath(*path));
+        ReadRecord(path);
     } catch (...) {
         ShowCurrentError(dialogs_, this);
     }

@@ -45,9 +45,11 @@ public:
     const RecordModel& Record() const { return record_; }
     Chart& ChartOf(ChartIndex index) const { return *charts_[index]; }
 
-    // The main window's "Open record file...": the open dialog, the file read, then the window
-    // shown modally (also when the read failed) with the main window's print margins.
+    // The main window's "Open record file...": the open dialog, then the file shown.
     void OpenRecordFromMain(const Settings& settings);
+    // The file read, then the window shown modally (also when the read failed) with the main
+    // window's print margins.
+    void ShowRecordFile(const Settings& settings, const std::filesystem::path& path);
 
     // Reads the file into the record and shows it; "Done" follows on the status line a moment
     // later. A file that cannot be read says so and leaves the record as it was.
