@@ -68,6 +68,11 @@ public:
         if (hint != nullptr)
             grid_->addWidget(hint, row_++, 1, Qt::AlignLeft | Qt::AlignTop);
     }
+    // A field with a button beside it.
+    void AddWithButton(QLabel* label, QWidget* field, QPushButton* button) {
+        grid_->addWidget(button, row_, 2, Qt::AlignLeft | Qt::AlignVCenter);
+        Add(label, field);
+    }
 
 private:
     QGridLayout* grid_;
@@ -198,6 +203,11 @@ BranchPageControls BuildBranchPage(QWidget* tab) {
     c.labelBranchPreset = Named<QLabel>(tab, "labelBranchPreset");
     c.editBranchPresetting = Edit(tab, "editBranchPresetting");
     c.diaBranchPresettingHint = Hint(tab, "diaBranchPresettingHint");
+    c.labelBranchSuggestedPresetting = Named<QLabel>(tab, "labelBranchSuggestedPresetting");
+    c.editBranchSuggestedPresetting = Edit(tab, "editBranchSuggestedPresetting");
+    c.editBranchSuggestedPresetting->setReadOnly(true);
+    c.buttonBranchUsePresetting = Named<QPushButton>(tab, "buttonBranchUsePresetting");
+    c.buttonBranchUsePresetting->setAutoDefault(false);
     c.labelBranchDate = Named<QLabel>(tab, "labelBranchDate");
     c.editBranchDate = Edit(tab, "editBranchDate");
     c.diaSaveChangesBranch =
@@ -218,6 +228,8 @@ BranchPageControls BuildBranchPage(QWidget* tab) {
     rows.Add(c.labelBranchInitPreset, c.editBranchInitialPresetting,
              c.diaBranchInitialPresettingHint);
     rows.Add(c.labelBranchPreset, c.editBranchPresetting, c.diaBranchPresettingHint);
+    rows.AddWithButton(c.labelBranchSuggestedPresetting, c.editBranchSuggestedPresetting,
+                       c.buttonBranchUsePresetting);
     rows.Add(c.labelBranchDate, c.editBranchDate);
     PageLayout(tab, c.labelBranchProperties, grid, c.diaSaveChangesBranch);
     return c;
