@@ -211,7 +211,6 @@ BranchPageControls BuildBranchPage(QWidget* tab) {
     c.editBranchSuggestedPresetting->setMinimumWidth(kFieldWidth);
     c.editBranchSuggestedPresetting->setReadOnly(true);
     c.editBranchSuggestedPresetting->setFrame(false);
-    c.editBranchSuggestedPresetting->setBackgroundRole(QPalette::Window);
     c.buttonBranchUsePresetting = Named<QPushButton>(tab, "buttonBranchUsePresetting");
     c.buttonBranchUsePresetting->setAutoDefault(false);
     c.labelBranchDate = Named<QLabel>(tab, "labelBranchDate");
