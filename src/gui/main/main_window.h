@@ -137,6 +137,11 @@ private:
     void comboboxBranchManufacturerChange();
     void comboboxPrjTypeChange();
     void comboboxBranchTypeChange();
+    // The line "Suggested presetting" from the branch page as typed, the fields left as they
+    // were filled standing for the branch's values; Use types it into the presetting field.
+    void ShowSuggestedPresetting(const TBranch& branch);
+    void CmSuggestPresetting();
+    void CmUseSuggestedPresetting();
     // The maker and type fields are there only with the common valve, the presettings only
     // for a valve that has them.
     void ShowCommonValveFields();
