@@ -91,6 +91,8 @@ public:
     void actMoveBranchDownExecute();
     void actUnitsExecute();
     void actOpenRecordFileExecute();
+    void actNewRecordExecute();
+    void actReadRecordExecute();
     void actLanguageExecute();
     void CmVyberPol();
     void buttonOkClick();
