@@ -160,6 +160,24 @@ TEST_F(DeviceLinkTest, AReadDecodesTheImageIntoTheTableChartsAndFields) {
     EXPECT_EQ(ChartOf(TRecordsF::kTemperature).LabelAt(0), u"31.12.2024 23:59:30");
 }
 
+TEST_F(DeviceLinkTest, AReadRecordIsSavedAsARecordFile) {
+    ASSERT_TRUE(Records().actReadRecordExecute());
+    dialogs.fileNames.push_back(FromPath(scratch / "read"));
+    Trigger("actSavaAsRecord1");
+    EXPECT_EQ(Status(), "Record was saved successfully");
+
+    RecordModel saved;
+    TValve valve;
+    TValve valve2;
+    ASSERT_TRUE(ReadRecordFile(scratch / "read.reco", saved, valve, valve2));
+    EXPECT_EQ(saved.RecordCount, 3);
+    EXPECT_EQ(saved.Options, RecordHeader.ChannelFlags);
+    EXPECT_EQ(saved.RecordSet[1], Records().Record().RecordSet[1]);
+    EXPECT_EQ(saved.RecordTexts.SensorSN, u"SN-1042");
+    EXPECT_EQ(saved.Valve.Manufacturer, u"Brennvik");
+    EXPECT_EQ(saved.Valve.Valve, u"BV-S DN15.xml");
+}
+
 TEST_F(DeviceLinkTest, AnImageWithoutSamplesEmptiesTheTable) {
     OpenFromMain(RecordFile("earlier.reco", 4));
     delivered = ImageBuilder{};
