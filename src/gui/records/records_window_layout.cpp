@@ -145,15 +145,13 @@ void TRecordsF::CreateMenu() {
     actNewRecord_->setText("New record");
     actReadRecord_ = NamedAction(this, "actReadRecord");
     actReadRecord_->setText("Read record");
-    QAction* new1 = LinkedItem(mFile_, "New1", actNewRecord_);
+    LinkedItem(mFile_, "New1", actNewRecord_)->setText(actNewRecord_->text());
     mOpen_ = NamedAction(mFile_, "mOpen");
     mFile_->addAction(mOpen_);
-    QAction* read1 = LinkedItem(mFile_, "Read1", actReadRecord_);
+    LinkedItem(mFile_, "Read1", actReadRecord_)->setText(actReadRecord_->text());
     actSavaAsRecord1_ = NamedAction(mFile_, "actSavaAsRecord1");
     actSavaAsRecord1_->setText("Save as...");
     mFile_->addAction(actSavaAsRecord1_);
-    new1->setText(actNewRecord_->text());
-    read1->setText(actReadRecord_->text());
     // Without an instrument link a new recording or a read of its memory cannot be had.
     for (QAction* unavailable : {actNewRecord_, actReadRecord_}) {
         unavailable->setEnabled(false);
