@@ -1,13 +1,12 @@
 #include "main/single_instance_lock.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include "documents/user_folder.h"
 
 #include <cerrno>
 #include <cstdlib>
-
-#ifdef _WIN32
-#include <windows.h>
-#else
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -50,10 +49,15 @@ SingleInstanceLock::~SingleInstanceLock() {
 #endif
 
 std::filesystem::path SingleInstanceLockFile() {
+#ifdef _WIN32
+    // The named mutex needs no file.
+    return {};
+#else
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (runtime != nullptr && *runtime != '\0' && std::filesystem::path(runtime).is_absolute())
         return std::filesystem::path(runtime) / kSingleInstanceName;
     return UserDataPath(u"QorbelTarvio.0");
+#endif
 }
 
 } // namespace tarvio

@@ -31,7 +31,7 @@ private:
 inline constexpr const char* kSingleInstanceName = "QorbelTarvio.0";
 
 // "QorbelTarvio.0" in the user's runtime folder ($XDG_RUNTIME_DIR), else in the user data
-// folder; empty when neither is known.
+// folder; empty when neither is known, and always on Windows, where the lock is no file.
 std::filesystem::path SingleInstanceLockFile();
 
 } // namespace tarvio

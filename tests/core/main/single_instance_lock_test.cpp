@@ -1,7 +1,12 @@
 #include "main/single_instance_lock.h"
+#include "support/platform.h"
 #include "support/test_folders.h"
 
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace tarvio {
 namespace {
@@ -33,17 +38,35 @@ TEST(SingleInstanceLock, ALockThatCannotBeMadeDoesNotStopTheProgram) {
     EXPECT_FALSE(lock.HeldElsewhere());
 }
 
-TEST(SingleInstanceLockFile, LiesInTheRuntimeFolderWhenThereIsOne) {
+// Elsewhere the lock is a file in the runtime folder; on Windows it is the named mutex alone.
+TEST(SingleInstanceLockFile, LiesInTheRuntimeFolderWhenThereIsOneAndIsNoFileOnWindows) {
     test::ScratchFolder folder;
-    const char* previous = std::getenv("XDG_RUNTIME_DIR");
-    const std::string kept = previous ? previous : "";
-    setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1);
+    const test::ScopedEnvironment runtime("XDG_RUNTIME_DIR", folder.Path().string());
+#ifdef _WIN32
+    EXPECT_TRUE(SingleInstanceLockFile().empty());
+#else
     EXPECT_EQ(SingleInstanceLockFile(), folder / "QorbelTarvio.0");
-    if (previous)
-        setenv("XDG_RUNTIME_DIR", kept.c_str(), 1);
-    else
-        unsetenv("XDG_RUNTIME_DIR");
+#endif
 }
+
+#ifdef _WIN32
+// Other programs, and a copy of this one started by another build, see the mutex by its name.
+TEST(SingleInstanceLock, IsTheNamedMutexOnWindows) {
+    const auto exists = [] {
+        HANDLE mutex = OpenMutexW(SYNCHRONIZE, FALSE, L"QorbelTarvio.0");
+        if (mutex == nullptr)
+            return false;
+        CloseHandle(mutex);
+        return true;
+    };
+    {
+        const SingleInstanceLock lock({});
+        EXPECT_FALSE(lock.HeldElsewhere());
+        EXPECT_TRUE(exists());
+    }
+    EXPECT_FALSE(exists());
+}
+#endif
 
 } // namespace
 } // namespace tarvio
