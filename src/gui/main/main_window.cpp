@@ -54,6 +54,8 @@ TMainF::TMainF(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     Connect(menus_.actUnits, &TMainF::actUnitsExecute);
     Connect(menus_.actOpenRecordFile, &TMainF::actOpenRecordFileExecute);
     Connect(menus_.actionOpenQuickRecord, &TMainF::actionOpenQuickRecordExecute);
+    Connect(menus_.actNewRecord, &TMainF::actNewRecordExecute);
+    Connect(menus_.actReadRecord, &TMainF::actReadRecordExecute);
     Connect(menus_.actLanguage, &TMainF::actLanguageExecute);
     ConnectPages();
     Connect(menus_.menuitemPrint, &TMainF::CmProjektPrint);
@@ -258,6 +260,16 @@ void TMainF::actionOpenQuickRecordExecute() {
         return;
     StatusText({});
     quickRecordsWindow_->OpenQuickRecordFromMain(settings_);
+}
+
+void TMainF::actNewRecordExecute() {
+    if (recordsWindow_ != nullptr)
+        recordsWindow_->NewRecordFromMain(*statusBar(), settings_);
+}
+
+void TMainF::actReadRecordExecute() {
+    if (recordsWindow_ != nullptr)
+        recordsWindow_->ReadRecordFromMain(*statusBar(), settings_);
 }
 
 void TMainF::StatusText(const Text& text) {

@@ -95,6 +95,8 @@ public:
     void actUnitsExecute();
     void actOpenRecordFileExecute();
     void actionOpenQuickRecordExecute();
+    void actNewRecordExecute();
+    void actReadRecordExecute();
     void actLanguageExecute();
     void CmVyberPol();
     void buttonOkClick();

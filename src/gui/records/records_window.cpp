@@ -35,7 +35,8 @@ constexpr double kZoomOutPercent = 250.0 / 3;
 } // namespace
 
 TRecordsF::TRecordsF(Dialogs& dialogs, TTiskF* preview, QWidget* parent)
-    : QDialog(parent), dialogs_(dialogs), preview_(preview) {
+    : QDialog(parent), dialogs_(dialogs), preview_(preview),
+      link_(std::make_unique<EmptyDeviceLink>()) {
     setModal(true);
     CreateControls();
     doneTimer_ = new QTimer(this);
