@@ -32,6 +32,10 @@ void ShowCurrentError(Dialogs& dialogs, QWidget* parent) {
     }
 }
 
+void ShowFileError(Dialogs& dialogs, QWidget* parent) {
+    dialogs.Message(parent, Translate(u"Error - cannot open file"), Translate(u"Error"));
+}
+
 void RunGuarded(Dialogs& dialogs, QWidget* parent, const std::function<void()>& command) {
     try {
         command();

@@ -13,6 +13,9 @@ class Dialogs;
 // "Unexpected error" for any other. Call it only inside a catch block.
 void ShowCurrentError(Dialogs& dialogs, QWidget* parent);
 
+// The message of a file that cannot be opened, read or written.
+void ShowFileError(Dialogs& dialogs, QWidget* parent);
+
 // Runs a command; an error it raises stops it and is shown, and never crosses a Qt event.
 void RunGuarded(Dialogs& dialogs, QWidget* parent, const std::function<void()>& command);
 

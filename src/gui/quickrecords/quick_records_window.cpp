@@ -12,7 +12,6 @@
 #include "quickrecords/quick_records_output.h"
 #include "records/records_output.h"
 
-#include <QPrinter>
 #include <QStatusBar>
 #include <QTabWidget>
 
@@ -21,13 +20,11 @@ namespace tarvio::gui {
 namespace {
 
 constexpr char16_t kQuickRecordFilter[] = u"Quick records|*.qrec";
-constexpr double kZoomInPercent = 120;
-constexpr double kZoomOutPercent = 250.0 / 3;
 
 } // namespace
 
 TformQuickRecords::TformQuickRecords(Dialogs& dialogs, QWidget* parent)
-    : QDialog(parent), dialogs_(dialogs) {
+    : QDialog(parent), dialogs_(dialogs), chartCommands_(dialogs, *this) {
     setModal(true);
     CreateControls();
 }
@@ -70,7 +67,7 @@ void TformQuickRecords::menuitemOpenClick() {
 
 bool TformQuickRecords::ReadQuickRecords(const std::filesystem::path& path) {
     if (!ReadQuickRecordFile(path, records_)) {
-        ShowFileError();
+        ShowFileError(dialogs_, this);
         return false;
     }
     FillQuickRecordsWindow();
@@ -113,7 +110,7 @@ void TformQuickRecords::ExportTable(ExportFormat format, const Text& filter, con
         return;
     // One table, written as the records window writes its own.
     if (!SaveRecordsTable(Table(), *chosen, format))
-        ShowFileError();
+        ShowFileError(dialogs_, this);
 }
 
 bool TformQuickRecords::MayReplace(const Text& chosen, const Text& written) {
@@ -123,46 +120,6 @@ bool TformQuickRecords::MayReplace(const Text& chosen, const Text& written) {
         return true;
     return dialogs_.Ask(this, written + u"\n" + Translate(u"The file already exists. Replace it?"),
                         Translate(u"Save as"));
-}
-
-void TformQuickRecords::ZoomInClick(ChartIndex index) {
-    ChartOf(index).ZoomPercent(kZoomInPercent);
-}
-
-void TformQuickRecords::ZoomOutClick(ChartIndex index) {
-    ChartOf(index).ZoomPercent(kZoomOutPercent);
-}
-
-void TformQuickRecords::Zoom100Click(ChartIndex index) {
-    ChartOf(index).UndoZoom();
-}
-
-void TformQuickRecords::TitleClick(ChartIndex index) {
-    Chart& chart = ChartOf(index);
-    const Text shown = chart.TitleLines().empty() ? Text{} : chart.TitleLines().front();
-    const auto typed =
-        dialogs_.InputBox(this, Translate(u"Change title"), Translate(u"New title"), shown);
-    chart.SetTitleLines({typed.value_or(shown)});
-}
-
-void TformQuickRecords::PrintChartClick(ChartIndex index) {
-    if (!dialogs_.PrinterSetup(this, Printer()))
-        return;
-    const QMarginsF millimetres(settings_.printLeft, settings_.printTop, settings_.printRight,
-                                settings_.printBottom);
-    if (!ChartOf(index).Print(Printer(), millimetres))
-        dialogs_.Message(this, Translate(u"Print error"), Translate(u"Error"));
-}
-
-QPrinter& TformQuickRecords::Printer() {
-    // Made on first use: finding the printers takes a moment the start should not wait for.
-    if (!printer_)
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *printer_;
-}
-
-void TformQuickRecords::ShowFileError() {
-    dialogs_.Message(this, Translate(u"Error - cannot open file"), Translate(u"Error"));
 }
 
 void TformQuickRecords::StatusText(const Text& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/text.h"
+#include "gui/platform/chart_commands.h"
 #include "output/export_file.h"
 #include "output/text_table.h"
 #include "quickrecords/quick_record.h"
@@ -15,7 +16,6 @@
 
 class QAction;
 class QMenu;
-class QPrinter;
 class QStatusBar;
 class QTabWidget;
 class QTableView;
@@ -60,11 +60,6 @@ public:
     void menuitemExportXlsClick();
     void menuitemExportHtmClick();
     void menuitemExportCsvClick();
-    void ZoomInClick(ChartIndex index);
-    void ZoomOutClick(ChartIndex index);
-    void Zoom100Click(ChartIndex index);
-    void TitleClick(ChartIndex index);
-    void PrintChartClick(ChartIndex index);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -83,14 +78,12 @@ private:
     void ExportTable(ExportFormat format, const Text& filter, const Text& suffix);
     // Asks before the name with its extension replaces a file the dialog did not ask about.
     bool MayReplace(const Text& chosen, const Text& written);
-    void ShowFileError();
-    QPrinter& Printer();
     void StatusText(const Text& text);
 
     Dialogs& dialogs_;
     QuickRecords records_;
     Settings settings_;
-    std::unique_ptr<QPrinter> printer_;
+    ChartCommands chartCommands_;
 
     QMenu* menuitemFile_ = nullptr;
     QAction* menuitemRecords_ = nullptr;
@@ -107,8 +100,7 @@ private:
     QStatusBar* statusBar1_ = nullptr;
     std::array<QWidget*, 3> chartTabs_{};
     std::array<Chart*, 3> charts_{};
-    // Zoom In, Zoom Out, Zoom 100%, Title, Print of each chart.
-    std::array<std::array<QAction*, 5>, 3> chartButtons_{};
+    std::array<ChartButtons, 3> chartButtons_{};
 };
 
 } // namespace tarvio::gui

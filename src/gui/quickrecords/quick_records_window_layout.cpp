@@ -2,6 +2,7 @@
 // know it: the menu, the table with its status line and the three bar charts on their tabs.
 #include "gui/platform/chart.h"
 #include "gui/platform/error_display.h"
+#include "gui/platform/named_actions.h"
 #include "gui/quickrecords/quick_record_grid.h"
 #include "gui/quickrecords/quick_records_window.h"
 #include "quickrecords/quick_records_output.h"
@@ -25,12 +26,6 @@ namespace {
 const QColor kFixedCells(168, 211, 255);
 const QColor kToolBars(189, 205, 215);
 constexpr int kColumnWidths[] = {64, 132, 99, 91, 164, 154, 117, 152, 138, 88, 64, 64};
-
-QAction* NamedAction(QObject* parent, const char* name) {
-    auto* action = new QAction(parent);
-    action->setObjectName(name);
-    return action;
-}
 
 QAction* Line(QMenu* menu, const char* name, const char* text) {
     QAction* line = NamedAction(menu, name);
@@ -140,18 +135,12 @@ QWidget* TformQuickRecords::CreateChartTab(ChartIndex index, const char* tabName
     auto* tools = new QToolBar(tab);
     tools->setObjectName(QString("toolbar") + buttonWord);
     tools->setStyleSheet(QString("QToolBar { background-color: %1; }").arg(kToolBars.name()));
-    const char* buttons[] = {"ZoomIn", "ZoomOut", "Zoom100", "SetTitle", "Print"};
-    auto& actions = chartButtons_[static_cast<size_t>(index)];
-    for (size_t i = 0; i < actions.size(); ++i) {
-        const QString name = QString("button") + buttons[i] + buttonWord + "Chart";
-        actions[i] = NamedAction(tools, name.toUtf8().constData());
-        tools->addAction(actions[i]);
-    }
-    Connect(actions[0], [this, index] { ZoomInClick(index); });
-    Connect(actions[1], [this, index] { ZoomOutClick(index); });
-    Connect(actions[2], [this, index] { Zoom100Click(index); });
-    Connect(actions[3], [this, index] { TitleClick(index); });
-    Connect(actions[4], [this, index] { PrintChartClick(index); });
+    const auto name = [buttonWord](const char* button) {
+        return QString("button") + button + buttonWord + "Chart";
+    };
+    const ChartButtons& buttons = chartButtons_[static_cast<size_t>(index)] =
+        AddChartButtons(*tools, {name("ZoomIn"), name("ZoomOut"), name("Zoom100"), name("SetTitle"),
+                                 name("Print")});
     layout->addWidget(tools);
 
     const QColor colours[] = {QColor(134, 158, 242), QColor(0, 179, 89), QColor(255, 104, 104)};
@@ -159,6 +148,7 @@ QWidget* TformQuickRecords::CreateChartTab(ChartIndex index, const char* tabName
     chart->setObjectName(chartName);
     chart->SetTitleLines({FromUtf8(title)});
     charts_[static_cast<size_t>(index)] = chart;
+    chartCommands_.Connect(buttons, *chart, settings_);
     layout->addWidget(chart, 1);
     return tab;
 }

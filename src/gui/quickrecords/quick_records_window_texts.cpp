@@ -30,13 +30,8 @@ void TformQuickRecords::SetQuickRecordTexts() {
     tab(chartTabs_[kPressure], Translatable(u"Pressure chart"));
     tab(chartTabs_[kFlow], Translatable(u"Flow chart"));
     tab(chartTabs_[kFlowDeviance], Translatable(u"Flow deviance chart"));
-    for (const auto& buttons : chartButtons_) {
-        set(buttons[0], Translatable(u"Zoom In"));
-        set(buttons[1], Translatable(u"Zoom Out"));
-        set(buttons[2], Translatable(u"Zoom 100%"));
-        set(buttons[3], Translatable(u"Title"));
-        set(buttons[4], Translatable(u"Print"));
-    }
+    for (const ChartButtons& buttons : chartButtons_)
+        SetChartButtonTexts(buttons);
     setWindowTitle(ToQString(Translate(u"Quick records")));
 }
 

@@ -16,7 +16,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -29,14 +28,12 @@ namespace {
 constexpr char16_t kRecordFilter[] = u"Records|*.reco";
 // The moment after a read before "Done" is shown.
 constexpr int kDoneDelayMs = 100;
-constexpr double kZoomInPercent = 120;
-constexpr double kZoomOutPercent = 250.0 / 3;
 
 } // namespace
 
 TRecordsF::TRecordsF(Dialogs& dialogs, TTiskF* preview, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), preview_(preview),
-      link_(std::make_unique<EmptyDeviceLink>()) {
+      link_(std::make_unique<EmptyDeviceLink>()), chartCommands_(dialogs, *this) {
     setModal(true);
     CreateControls();
     doneTimer_ = new QTimer(this);
@@ -84,7 +81,7 @@ void TRecordsF::actOpenRecordExecute() {
 
 bool TRecordsF::ReadRecord(const std::filesystem::path& path) {
     if (!ReadRecordFile(path, record_, CurrentValve, RecordValve2)) {
-        ShowFileError();
+        ShowFileError(dialogs_, this);
         return false;
     }
     FillRecordsWindow();
@@ -152,7 +149,7 @@ void TRecordsF::actSavaAsRecordExecute() {
         return;
     StatusText({});
     if (!WriteRecordFile(ToPath(written), record_)) {
-        ShowFileError();
+        ShowFileError(dialogs_, this);
         return;
     }
     StatusText(Translate(u"Record was saved successfully"));
@@ -175,7 +172,7 @@ void TRecordsF::ExportTable(ExportFormat format, const Text& filter, const Text&
     if (!chosen || !MayReplace(*chosen, ExportFileName(*chosen, format)))
         return;
     if (!SaveRecordsTable(RecordsTable(view_), *chosen, format))
-        ShowFileError();
+        ShowFileError(dialogs_, this);
 }
 
 bool TRecordsF::MayReplace(const Text& chosen, const Text& written) {
@@ -193,46 +190,6 @@ void TRecordsF::Printtableofrecords1Click() {
     preview_->ShowLines(RecordsReport(view_, record_.RecordTexts, record_.RecordCount).Lines());
     if (dialogs_.RunModal(*preview_))
         preview_->PrintPreviewText(print::SettingsMargins(settings_));
-}
-
-void TRecordsF::ZoomInClick(ChartIndex index) {
-    ChartOf(index).ZoomPercent(kZoomInPercent);
-}
-
-void TRecordsF::ZoomOutClick(ChartIndex index) {
-    ChartOf(index).ZoomPercent(kZoomOutPercent);
-}
-
-void TRecordsF::Zoom100Click(ChartIndex index) {
-    ChartOf(index).UndoZoom();
-}
-
-void TRecordsF::TitleClick(ChartIndex index) {
-    Chart& chart = ChartOf(index);
-    const Text shown = chart.TitleLines().empty() ? Text{} : chart.TitleLines().front();
-    const auto typed =
-        dialogs_.InputBox(this, Translate(u"Change title"), Translate(u"New title"), shown);
-    chart.SetTitleLines({typed.value_or(shown)});
-}
-
-void TRecordsF::PrintChartClick(ChartIndex index) {
-    if (!dialogs_.PrinterSetup(this, Printer()))
-        return;
-    const QMarginsF millimetres(settings_.printLeft, settings_.printTop, settings_.printRight,
-                                settings_.printBottom);
-    if (!ChartOf(index).Print(Printer(), millimetres))
-        dialogs_.Message(this, Translate(u"Print error"), Translate(u"Error"));
-}
-
-QPrinter& TRecordsF::Printer() {
-    // Made on first use: finding the printers takes a moment the start should not wait for.
-    if (!printer_)
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *printer_;
-}
-
-void TRecordsF::ShowFileError() {
-    dialogs_.Message(this, Translate(u"Error - cannot open file"), Translate(u"Error"));
 }
 
 void TRecordsF::StatusText(const Text& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/text.h"
+#include "gui/platform/chart_commands.h"
 #include "output/export_file.h"
 #include "records/device_link.h"
 #include "records/device_read.h"
@@ -19,7 +20,6 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QPrinter;
 class QStatusBar;
 class QTabWidget;
 class QTableWidget;
@@ -81,11 +81,6 @@ public:
     void mExportHtmClick();
     void mExportCsvClick();
     void Printtableofrecords1Click();
-    void ZoomInClick(ChartIndex index);
-    void ZoomOutClick(ChartIndex index);
-    void Zoom100Click(ChartIndex index);
-    void TitleClick(ChartIndex index);
-    void PrintChartClick(ChartIndex index);
     // True when the window may close: the link must not be in use.
     bool CmCloseQuerry();
 
@@ -114,8 +109,6 @@ private:
     void ExportTable(ExportFormat format, const Text& filter, const Text& suffix);
     // Asks before the name with its extension replaces a file the dialog did not ask about.
     bool MayReplace(const Text& chosen, const Text& written);
-    void ShowFileError();
-    QPrinter& Printer();
     void StatusText(const Text& text);
 
     Dialogs& dialogs_;
@@ -125,7 +118,7 @@ private:
     Settings settings_;
     std::unique_ptr<DeviceLink> link_;
     MemoryImage image_;
-    std::unique_ptr<QPrinter> printer_;
+    ChartCommands chartCommands_;
     QTimer* doneTimer_ = nullptr;
 
     QLineEdit* diaPlace_ = nullptr;
@@ -160,8 +153,7 @@ private:
     QTableWidget* stringGrid1_ = nullptr;
     std::array<QWidget*, 3> chartTabs_{};
     std::array<Chart*, 3> charts_{};
-    // Zoom In, Zoom Out, Zoom 100%, Title, Print of each chart.
-    std::array<std::array<QAction*, 5>, 3> chartButtons_{};
+    std::array<ChartButtons, 3> chartButtons_{};
     QStatusBar* statusBar1_ = nullptr;
 };
 

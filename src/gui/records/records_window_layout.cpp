@@ -205,17 +205,10 @@ QWidget* TRecordsF::CreateChartTab(ChartIndex index, const char* tabName, const 
     layout->setContentsMargins(0, 0, 0, 0);
     auto* tools = new QToolBar(tab);
     tools->setObjectName(QString("ToolBar") + suffix);
-    const char* buttons[] = {"diaZoomIn", "diaZoomOut", "diaZoom100", "diaTitle", "diaPrint"};
-    auto& actions = chartButtons_[static_cast<size_t>(index)];
-    for (size_t i = 0; i < actions.size(); ++i) {
-        actions[i] = NamedAction(tools, (QString(buttons[i]) + suffix).toUtf8().constData());
-        tools->addAction(actions[i]);
-    }
-    Connect(actions[0], [this, index] { ZoomInClick(index); });
-    Connect(actions[1], [this, index] { ZoomOutClick(index); });
-    Connect(actions[2], [this, index] { Zoom100Click(index); });
-    Connect(actions[3], [this, index] { TitleClick(index); });
-    Connect(actions[4], [this, index] { PrintChartClick(index); });
+    const ChartButtons& buttons = chartButtons_[static_cast<size_t>(index)] =
+        AddChartButtons(*tools, {QString("diaZoomIn") + suffix, QString("diaZoomOut") + suffix,
+                                 QString("diaZoom100") + suffix, QString("diaTitle") + suffix,
+                                 QString("diaPrint") + suffix});
     layout->addWidget(tools);
 
     // Pressure blue, flow green, temperature red, as the instrument shows them.
@@ -224,6 +217,7 @@ QWidget* TRecordsF::CreateChartTab(ChartIndex index, const char* tabName, const 
     auto* chart = new Chart(Chart::Kind::Line, colours[index], tab);
     chart->setObjectName(names[index]);
     charts_[static_cast<size_t>(index)] = chart;
+    chartCommands_.Connect(buttons, *chart, settings_);
     layout->addWidget(chart, 1);
     return tab;
 }
