@@ -1,49 +1,27 @@
 #pragma once
 
 #include "common/text.h"
-#include "common/user_locale.h"
-#include "gui/main/program_windows.h"
 #include "gui/platform/chart.h"
-#include "gui/platform/scripted_dialogs.h"
 #include "gui/records/records_window.h"
 #include "records/record.h"
 #include "records/record_file.h"
-#include "support/qt_application.h"
-#include "support/scoped_globals.h"
-#include "support/test_folders.h"
+#include "support/program_windows_fixture.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QStatusBar>
 #include <QTableWidget>
 #include <cstdio>
-#include <cstdlib>
-#include <gtest/gtest.h>
-#include <memory>
 #include <string>
 
 namespace tarvio::gui::test {
 
 using Kind = ScriptedDialogs::Kind;
 
-// The program's windows started on the built program folder, the user data folder in a scratch
-// folder, every dialog scripted, flows in l/h and pressures in kPa.
-class RecordsWindowTest : public ::testing::Test {
+// The records window of the program's windows.
+class RecordsWindowTest : public tarvio::test::ProgramWindowsTest {
 protected:
-    void SetUp() override {
-        tarvio::test::EnsureApplication();
-        setenv("XDG_CONFIG_HOME", (scratch / "config").c_str(), 1);
-        windows = std::make_unique<ProgramWindows>(dialogs);
-        windows->Start();
-        windows->mainF->show();
-        CurrentPressure.unit = 2;
-        CurrentFlow.unit = 5;
-        dialogs.calls.clear();
-    }
-    void TearDown() override { windows.reset(); }
-
     TRecordsF& Records() { return *windows->recordsF; }
+    QWidget& Tested() override { return Records(); }
     Chart& ChartOf(TRecordsF::ChartIndex index) { return Records().ChartOf(index); }
     QTableWidget& Grid() { return *Records().findChild<QTableWidget*>("StringGrid1"); }
     std::string Cell(int row, int column) {
@@ -52,14 +30,6 @@ protected:
     }
     std::string Heading(int column) {
         return Grid().horizontalHeaderItem(column)->text().toStdString();
-    }
-    void Trigger(const char* name) {
-        auto* action = Records().findChild<QAction*>(name);
-        ASSERT_NE(action, nullptr) << name;
-        action->trigger();
-    }
-    std::string Status() {
-        return Records().findChild<QStatusBar*>("StatusBar1")->currentMessage().toStdString();
     }
     // Lets the event loop run for a while, as the user waits.
     static void Wait(int milliseconds) {
@@ -93,23 +63,10 @@ protected:
         return path;
     }
 
-    // The main window's "Open record file..." with the file chosen in its dialog; the records
-    // window is closed again at once.
+    // The main window's "Open record file...".
     void OpenFromMain(const std::filesystem::path& path) {
-        dialogs.fileNames.push_back(FromPath(path));
-        windows->mainF->findChild<QAction*>("actOpenRecordFile")->trigger();
+        OpenThroughMain("actOpenRecordFile", path);
     }
-
-    tarvio::test::ScratchFolder scratch;
-    ScriptedDialogs dialogs;
-    tarvio::test::ScopedProgramFolder programFolder{tarvio::test::BuiltProgramFolder() / ""};
-    tarvio::test::ScopedLocale locale{UserLocale{}};
-    tarvio::test::ScopedMessageCatalogue catalogue{0};
-    tarvio::test::ScopedPressureUnit pressureUnit;
-    tarvio::test::ScopedFlowUnit flowUnit;
-    tarvio::test::ScopedValve currentValve{CurrentValve};
-    tarvio::test::ScopedValve recordValve2{RecordValve2};
-    std::unique_ptr<ProgramWindows> windows;
 };
 
 } // namespace tarvio::gui::test
