@@ -6,6 +6,7 @@
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/qt_text.h"
+#include "gui/platform/save_names.h"
 #include "gui/quickrecords/quick_record_grid.h"
 #include "lang/translate.h"
 #include "quickrecords/quick_record_file.h"
@@ -105,21 +106,10 @@ void TformQuickRecords::menuitemExportCsvClick() {
 }
 
 void TformQuickRecords::ExportTable(ExportFormat format, const Text& filter, const Text& suffix) {
-    const auto chosen = dialogs_.SaveFileName(this, filter, suffix);
-    if (!chosen || !MayReplace(*chosen, ExportFileName(*chosen, format)))
-        return;
+    const auto chosen = ExportName(dialogs_, this, format, filter, suffix);
     // One table, written as the records window writes its own.
-    if (!SaveRecordsTable(Table(), *chosen, format))
+    if (chosen && !SaveRecordsTable(Table(), *chosen, format))
         ShowFileError(dialogs_, this);
-}
-
-bool TformQuickRecords::MayReplace(const Text& chosen, const Text& written) {
-    // The dialog asked about the name it saw; the name with the extension added is asked here.
-    std::error_code error;
-    if (written == chosen || !std::filesystem::exists(ToPath(written), error))
-        return true;
-    return dialogs_.Ask(this, written + u"\n" + Translate(u"The file already exists. Replace it?"),
-                        Translate(u"Save as"));
 }
 
 void TformQuickRecords::StatusText(const Text& text) {

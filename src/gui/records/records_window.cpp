@@ -7,6 +7,7 @@
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/qt_text.h"
+#include "gui/platform/save_names.h"
 #include "lang/translate.h"
 #include "print/settings_margins.h"
 #include "records/record_file.h"
@@ -145,7 +146,7 @@ void TRecordsF::actSavaAsRecordExecute() {
     if (!chosen)
         return;
     const Text written = FromPath(RecordFilePath(ToPath(*chosen)));
-    if (!MayReplace(*chosen, written))
+    if (!MayReplace(dialogs_, this, *chosen, written))
         return;
     StatusText({});
     if (!WriteRecordFile(ToPath(written), record_)) {
@@ -168,20 +169,9 @@ void TRecordsF::mExportCsvClick() {
 }
 
 void TRecordsF::ExportTable(ExportFormat format, const Text& filter, const Text& suffix) {
-    const auto chosen = dialogs_.SaveFileName(this, filter, suffix);
-    if (!chosen || !MayReplace(*chosen, ExportFileName(*chosen, format)))
-        return;
-    if (!SaveRecordsTable(RecordsTable(view_), *chosen, format))
+    const auto chosen = ExportName(dialogs_, this, format, filter, suffix);
+    if (chosen && !SaveRecordsTable(RecordsTable(view_), *chosen, format))
         ShowFileError(dialogs_, this);
-}
-
-bool TRecordsF::MayReplace(const Text& chosen, const Text& written) {
-    // The dialog asked about the name it saw; the name with the extension added is asked here.
-    std::error_code error;
-    if (written == chosen || !std::filesystem::exists(ToPath(written), error))
-        return true;
-    return dialogs_.Ask(this, written + u"\n" + Translate(u"The file already exists. Replace it?"),
-                        Translate(u"Save as"));
 }
 
 void TRecordsF::Printtableofrecords1Click() {

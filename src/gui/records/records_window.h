@@ -107,8 +107,6 @@ private:
     void FillChart(ChartIndex index, const RecordChart& shown);
 
     void ExportTable(ExportFormat format, const Text& filter, const Text& suffix);
-    // Asks before the name with its extension replaces a file the dialog did not ask about.
-    bool MayReplace(const Text& chosen, const Text& written);
     void StatusText(const Text& text);
 
     Dialogs& dialogs_;

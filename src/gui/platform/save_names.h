@@ -1,0 +1,23 @@
+#pragma once
+
+#include "common/text.h"
+#include "output/export_file.h"
+
+#include <optional>
+
+class QWidget;
+
+namespace tarvio::gui {
+
+class Dialogs;
+
+// Asks before `written`, the name with the extension the writer adds, replaces a file: the save
+// dialog asked only about the name it saw, `chosen`.
+bool MayReplace(Dialogs& dialogs, QWidget* parent, const Text& chosen, const Text& written);
+
+// The save dialog of an export to the format; the name chosen, or nothing when the user cancels
+// or would not replace the file the name with the format's extension stands for.
+std::optional<Text> ExportName(Dialogs& dialogs, QWidget* parent, ExportFormat format,
+                               const Text& filter, const Text& suffix);
+
+} // namespace tarvio::gui
