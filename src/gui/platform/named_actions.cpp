@@ -11,6 +11,14 @@ QAction* NamedAction(QObject* parent, const char* name) {
     return action;
 }
 
+QAction* MenuLine(QMenu* menu, const char* name, const char* text) {
+    QAction* line = NamedAction(menu, name);
+    line->setText(text);
+    line->setEnabled(false);
+    menu->addAction(line);
+    return line;
+}
+
 QAction* LinkedItem(QMenu* menu, const char* name, QAction* action) {
     QAction* item = NamedAction(menu, name);
     menu->addAction(item);

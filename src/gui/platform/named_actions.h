@@ -9,6 +9,9 @@ namespace tarvio::gui {
 // An action with the name the rest of the program and the tests know it by.
 QAction* NamedAction(QObject* parent, const char* name);
 
+// A disabled menu item with a text of its own that stands as a heading or a separator line.
+QAction* MenuLine(QMenu* menu, const char* name, const char* text);
+
 // A menu item that runs an action and is enabled and visible as the action is.
 QAction* LinkedItem(QMenu* menu, const char* name, QAction* action);
 

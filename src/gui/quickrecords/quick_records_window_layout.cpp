@@ -27,14 +27,6 @@ const QColor kFixedCells(168, 211, 255);
 const QColor kToolBars(189, 205, 215);
 constexpr int kColumnWidths[] = {64, 132, 99, 91, 164, 154, 117, 152, 138, 88, 64, 64};
 
-QAction* Line(QMenu* menu, const char* name, const char* text) {
-    QAction* line = NamedAction(menu, name);
-    line->setText(text);
-    line->setEnabled(false);
-    menu->addAction(line);
-    return line;
-}
-
 } // namespace
 
 void TformQuickRecords::CreateControls() {
@@ -74,15 +66,15 @@ void TformQuickRecords::CreateMenu() {
     menuitemFile_ = new QMenu(bar);
     menuitemFile_->setObjectName("menuitemFile");
     bar->addMenu(menuitemFile_);
-    menuitemRecords_ = Line(menuitemFile_, "menuitemRecords", "-------- Records --------");
+    menuitemRecords_ = MenuLine(menuitemFile_, "menuitemRecords", "-------- Records --------");
     menuitemOpen_ = NamedAction(menuitemFile_, "menuitemOpen");
     menuitemFile_->addAction(menuitemOpen_);
-    Line(menuitemFile_, "menuitemExport", "-------- Export --------");
+    MenuLine(menuitemFile_, "menuitemExport", "-------- Export --------");
     menuitemExportXls_ = NamedAction(menuitemFile_, "menuitemExportXls");
     menuitemExportHtm_ = NamedAction(menuitemFile_, "menuitemExportHtm");
     menuitemExportCsv_ = NamedAction(menuitemFile_, "menuitemExportCsv");
     menuitemFile_->addActions({menuitemExportXls_, menuitemExportHtm_, menuitemExportCsv_});
-    Line(menuitemFile_, "N1", "--------------------");
+    MenuLine(menuitemFile_, "N1", "--------------------");
     menuitemClose_ = NamedAction(menuitemFile_, "menuitemClose");
     menuitemFile_->addAction(menuitemClose_);
 

@@ -25,14 +25,6 @@ namespace tarvio::gui {
 
 namespace {
 
-QAction* Line(QMenu* menu, const char* name, const char* text) {
-    QAction* line = NamedAction(menu, name);
-    line->setText(text);
-    line->setEnabled(false);
-    menu->addAction(line);
-    return line;
-}
-
 QLineEdit* Field(QWidget* parent, const char* name) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
@@ -140,7 +132,7 @@ void TRecordsF::CreateMenu() {
     mFile_ = new QMenu(bar);
     mFile_->setObjectName("mFile");
     bar->addMenu(mFile_);
-    mRecords_ = Line(mFile_, "mRecords", "");
+    mRecords_ = MenuLine(mFile_, "mRecords", "");
     actNewRecord_ = NamedAction(this, "actNewRecord");
     actNewRecord_->setText("New record");
     actReadRecord_ = NamedAction(this, "actReadRecord");
@@ -157,12 +149,12 @@ void TRecordsF::CreateMenu() {
         unavailable->setEnabled(false);
         unavailable->setVisible(false);
     }
-    Line(mFile_, "Records1", "-------- Export --------");
+    MenuLine(mFile_, "Records1", "-------- Export --------");
     mExportXls_ = NamedAction(mFile_, "mExportXls");
     mExportHtm_ = NamedAction(mFile_, "mExportHtm");
     mExportCsv_ = NamedAction(mFile_, "mExportCsv");
     mFile_->addActions({mExportXls_, mExportHtm_, mExportCsv_});
-    Line(mFile_, "N1", "--------------------");
+    MenuLine(mFile_, "N1", "--------------------");
     mClose_ = NamedAction(mFile_, "mClose");
     mFile_->addAction(mClose_);
 
