@@ -20,6 +20,12 @@ namespace {
 constexpr double kZoomInPercent = 120;
 constexpr double kZoomOutPercent = 250.0 / 3;
 
+// The print margins in millimetres the settings keep.
+QMarginsF PrintMillimetres(const Settings& settings) {
+    return QMarginsF(settings.printLeft, settings.printTop, settings.printRight,
+                     settings.printBottom);
+}
+
 } // namespace
 
 ChartButtons AddChartButtons(QToolBar& tools, const std::array<QString, 5>& names) {
@@ -40,11 +46,6 @@ void SetChartButtonTexts(const ChartButtons& buttons) {
     set(buttons[2], Translatable(u"Zoom 100%"));
     set(buttons[3], Translatable(u"Title"));
     set(buttons[4], Translatable(u"Print"));
-}
-
-QMarginsF PrintMillimetres(const Settings& settings) {
-    return QMarginsF(settings.printLeft, settings.printTop, settings.printRight,
-                     settings.printBottom);
 }
 
 ChartCommands::ChartCommands(Dialogs& dialogs, QWidget& window)

@@ -27,9 +27,6 @@ ChartButtons AddChartButtons(QToolBar& tools, const std::array<QString, 5>& name
 // The buttons' texts through the message lookup.
 void SetChartButtonTexts(const ChartButtons& buttons);
 
-// The print margins in millimetres the settings keep.
-QMarginsF PrintMillimetres(const Settings& settings);
-
 // The commands of a records window's chart tool bars, each on the chart it is given. The
 // printer is the window's own for its charts, kept with its setup from one print to the next.
 class ChartCommands {
