@@ -20,10 +20,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <filesystem>
@@ -64,10 +62,7 @@ TMainF::TMainF(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     connect(treeviewProject_, &ProjectTreeView::nodeChosenByKey, this,
             Guarded(dialogs_, this, [this] { CmVyberPol(); }));
 
-    // Client area 898 x 701 below the menu bar, centred on the desktop.
-    resize(898, 701 + menuBar()->sizeHint().height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    PlaceOnScreen(kAssumedFrame);
 }
 
 void TMainF::Connect(QAction* action, void (TMainF::*handler)()) {
@@ -198,6 +193,9 @@ bool TMainF::event(QEvent* event) {
     // menus; their items carry no tips of their own.
     if (event->type() == QEvent::StatusTip)
         return true;
+    if (!framePlaced_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                          event->type() == QEvent::WindowActivate))
+        FitFrameOnScreen();
     return QMainWindow::event(event);
 }
 

@@ -10,6 +10,7 @@
 #include "main/project_page_rules.h"
 #include "main/project_session.h"
 #include "main/project_tree.h"
+#include "main/window_placement.h"
 #include "output/export_file.h"
 #include "project/project.h"
 #include "settings/settings.h"
@@ -42,6 +43,9 @@ class TMainF : public QMainWindow {
     Q_OBJECT
 
 public:
+    // A title bar and borders of a usual size, assumed until the window manager tells its own.
+    static constexpr FrameExtents kAssumedFrame{8, 40, 8, 8};
+
     explicit TMainF(Dialogs& dialogs, QWidget* parent = nullptr);
 
     // The start-up sequence: settings, languages, texts, makers, a new project, the page state
@@ -113,6 +117,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The first size and place: 898 x 701 below the menu bar, shrunk and centred so that the
+    // whole frame given is on the screen's available area.
+    void PlaceOnScreen(const FrameExtents& frame);
+    // Once the window manager has framed the window, places it again by its real frame when that
+    // is not the one assumed.
+    void FitFrameOnScreen();
     void CreateControls();
     void CreateMenus();
     void CreateTree();
@@ -182,6 +192,7 @@ private:
     bool projectPageChanged_ = false;
     bool branchPageChanged_ = false;
     bool newBranchPending_ = false;
+    bool framePlaced_ = false;
 
     ProjectTreeView* treeviewProject_ = nullptr;
     QLabel* panelVersion_ = nullptr;

@@ -227,7 +227,6 @@ void TMainF::CreateTree() {
 void TMainF::CreatePages() {
     pageEdit_ = new QTabWidget(this);
     pageEdit_->setObjectName("PageEdit");
-    pageEdit_->setMinimumSize(540, 600);
     pageEdit_->tabBar()->installEventFilter(this);
     pageEdit_->installEventFilter(this);
 
