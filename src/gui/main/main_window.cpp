@@ -183,9 +183,16 @@ void TMainF::ShowSaveFailure() {
 bool TMainF::SavePrompt() {
     if (!Project().Modified)
         return true;
-    if (!dialogs_.Ask(this, Translate(u"Save now?"), Translate(u"Project was not saved")))
+    switch (
+        dialogs_.AskOrCancel(this, Translate(u"Save now?"), Translate(u"Project was not saved"))) {
+    case Dialogs::Answer::Yes:
+        return Project().IsNew ? SaveProjectAs() : SaveProject();
+    case Dialogs::Answer::No:
         return true;
-    return Project().IsNew ? SaveProjectAs() : SaveProject();
+    case Dialogs::Answer::Cancel:
+        break;
+    }
+    return false;
 }
 
 bool TMainF::event(QEvent* event) {

@@ -68,8 +68,8 @@ public:
 
     // What other windows ask of this one.
     void UpdateTitleAndCommands();
-    // Asks to save an unsaved project; false when the command that asked must stop (the save
-    // failed or was cancelled).
+    // Asks to save an unsaved project; false when the command that asked must stop (the question
+    // was cancelled, or the save failed or was cancelled).
     bool SavePrompt();
     void StatusText(const Text& text);
     void BuildProjectTree();
@@ -156,7 +156,7 @@ private:
     QWidget* BranchField(PageField field) const;
     void ShowFault(const PageFault& fault, QWidget* field);
     // While a page has unconfirmed edits, closing asks to confirm them first; false when the
-    // window must stay open.
+    // window must stay open (the question was cancelled, or the edit failed its checks).
     bool ConfirmPendingEdit();
     void Connect(QAction* action, void (TMainF::*handler)());
     void ShowSelectionStatus();

@@ -3,6 +3,8 @@
 
 #include <QMenuBar>
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace tarvio::gui::test {
 namespace {
@@ -220,6 +222,39 @@ TEST_F(MainWindowTest, YesSavesTheNewProjectThroughSaveAsBeforeOpening) {
     ASSERT_TRUE(ReadProject(scratch / "mine.proj", saved));
     EXPECT_EQ(saved.Branch_Count, 2);
     EXPECT_EQ(Title(), "Tarvio User Software - " + other.string());
+}
+
+TEST_F(MainWindowTest, CancelOnTheSaveQuestionStopsNewOpenAndClosing) {
+    Start();
+    AddConfirmedBranch();
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"New", [this] { Trigger("actNewPrj"); }},
+        {"Open", [this] { Trigger("actOpenPrjFile"); }},
+        {"Close", [this] { EXPECT_FALSE(window->close()); }},
+    };
+    for (const auto& [name, command] : commands) {
+        dialogs.answers = {ScriptedDialogs::Answer::Cancel};
+        command();
+        const auto questions = dialogs.CallsOf(Kind::Question);
+        ASSERT_FALSE(questions.empty()) << name;
+        EXPECT_EQ(ToUtf8(questions.back().text), "Save now?") << name;
+        EXPECT_TRUE(questions.back().withCancel) << name;
+        EXPECT_TRUE(window->isVisible()) << name;
+        EXPECT_TRUE(window->Project().Modified) << name;
+        EXPECT_EQ(window->Project().Branch_Count, 2) << name;
+    }
+    EXPECT_TRUE(dialogs.CallsOf(Kind::Open).empty());
+    EXPECT_TRUE(dialogs.CallsOf(Kind::Save).empty());
+}
+
+TEST_F(MainWindowTest, CancelOnTheClosingQuestionKeepsAPendingEdit) {
+    Start();
+    Child<QLineEdit>("editProjectName")->setText("Typed");
+    dialogs.answers = {ScriptedDialogs::Answer::Cancel};
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(ToUtf8(dialogs.CallsOf(Kind::Question).at(0).text), "Confirm changes ?");
+    EXPECT_EQ(Child<QLineEdit>("editProjectName")->text(), "Typed");
+    EXPECT_TRUE(Child<QWidget>("diaSaveChangesPrj")->isVisibleTo(window.get()));
 }
 
 TEST_F(MainWindowTest, ClosingSavesTheSettingsAndAsksOnce) {
