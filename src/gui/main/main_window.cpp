@@ -98,10 +98,10 @@ void TMainF::actNewPrjExecute() {
     if (!SavePrompt())
         return;
     session_.New(SelectionOfCurrentValve()); // without the template: an empty new project
+    selectedBranch_ = 0;
     BuildProjectTree();
     ShowBranchPage(1);
     ShowProjectPage();
-    selectedBranch_ = 0;
     UpdateTitleAndCommands();
     ActivatePage(tabPrj_);
     StatusText(Translate(u"New project"));
@@ -119,10 +119,10 @@ void TMainF::OpenProjectFile(const std::filesystem::path& file) {
     const OpenResult opened = session_.Open(file);
     if (!opened.opened)
         return;
-    BuildProjectTree();
-    ShowBranchPage(1);
     // The project page is the one shown, so the project is the selection.
     selectedBranch_ = 0;
+    BuildProjectTree();
+    ShowBranchPage(1);
     ShowProjectPage();
     UpdateTitleAndCommands();
     filling_ = false;
@@ -241,10 +241,10 @@ void TMainF::actUnitsExecute() {
     settings_.pressureUnit = unitDialog_->pressureUnit;
     CurrentFlow.unit = settings_.flowUnit;
     CurrentPressure.unit = settings_.pressureUnit;
-    BuildProjectTree();
-    ShowBranchPage(1);
     // The project page is the one shown, so the project is the selection.
     selectedBranch_ = 0;
+    BuildProjectTree();
+    ShowBranchPage(1);
     ShowProjectPage();
     UpdateTitleAndCommands();
 }
