@@ -173,7 +173,7 @@ bool TMainF::MayReplace(const Text& path) {
     if (!std::filesystem::exists(ToPath(path), error))
         return true;
     return dialogs_.Ask(this, path + u"\n" + Translate(u"The file already exists. Replace it?"),
-                        Translate(u"Save as"));
+                        Translate(u"Save as"), Dialogs::Answer::No);
 }
 
 void TMainF::ShowSaveFailure() {

@@ -86,8 +86,8 @@ void TMainF::actAddBranchExecute() {
 }
 
 void TMainF::actDeleteBranchExecute() {
-    if (selectedBranch_ > 0 &&
-        dialogs_.Ask(this, Translate(u"Do you agree?"), Translate(u"Deleting branch"))) {
+    if (selectedBranch_ > 0 && dialogs_.Ask(this, DeleteBranchQuestion(Project(), selectedBranch_),
+                                            Translate(u"Deleting branch"), Dialogs::Answer::No)) {
         StatusText(Translate(u"Deleting Branch"));
         if (RemoveBranch(Project(), selectedBranch_)) {
             MarkModified(Project());

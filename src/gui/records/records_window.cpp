@@ -180,7 +180,7 @@ bool TRecordsF::MayReplace(const Text& chosen, const Text& written) {
     if (written == chosen || !std::filesystem::exists(ToPath(written), error))
         return true;
     return dialogs_.Ask(this, written + u"\n" + Translate(u"The file already exists. Replace it?"),
-                        Translate(u"Save as"));
+                        Translate(u"Save as"), Dialogs::Answer::No);
 }
 
 void TRecordsF::Printtableofrecords1Click() {

@@ -131,6 +131,8 @@ TEST_F(MainWindowTest, SaveAsAsksBeforeReplacingTheFileWithTheAppendedEnding) {
     const auto questions = dialogs.CallsOf(Kind::Question);
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(ToUtf8(questions[0].caption), "Save as");
+    // Enter keeps the file.
+    EXPECT_EQ(questions[0].defaultAnswer, Dialogs::Answer::No);
     EXPECT_EQ(tarvio::test::ReadBytes(scratch / "school.proj"), "kept");
     EXPECT_TRUE(window->Project().IsNew);
 }

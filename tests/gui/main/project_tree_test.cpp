@@ -178,8 +178,10 @@ TEST_F(ProjectTreeTest, DeleteAsksAndShowsTheBranchBeforeTheLastOne) {
     Trigger("actDeleteBranch");
     const auto questions = dialogs.CallsOf(Kind::Question);
     ASSERT_EQ(questions.size(), 2u);
-    EXPECT_EQ(ToUtf8(questions[1].text), "Do you agree?");
+    EXPECT_EQ(ToUtf8(questions[1].text), "Do you agree?\nBranch 3: c");
     EXPECT_EQ(ToUtf8(questions[1].caption), "Deleting branch");
+    // Enter keeps the branch.
+    EXPECT_EQ(questions[1].defaultAnswer, Dialogs::Answer::No);
     EXPECT_EQ(BranchNames(), (std::vector<std::u16string>{u"a", u"b"}));
     EXPECT_EQ(window->SelectedBranch(), 2);
     // The rebuilt tree reports the branch now selected.

@@ -204,6 +204,7 @@ TEST_F(RecordsWindowTest, SaveWritesTheRecordUnderItsExtensionOrSaysItFailed) {
     ASSERT_EQ(dialogs.CallsOf(Kind::Question).size(), 1u);
     EXPECT_EQ(dialogs.CallsOf(Kind::Question)[0].text,
               FromPath(scratch / "copy.reco") + u"\nThe file already exists. Replace it?");
+    EXPECT_EQ(dialogs.CallsOf(Kind::Question)[0].defaultAnswer, Dialogs::Answer::No);
     EXPECT_EQ(ReadBytes(scratch / "copy.reco"), "kept");
     dialogs.fileNames.push_back(FromPath(scratch / "copy"));
     dialogs.answers.push_back(true);
