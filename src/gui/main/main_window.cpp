@@ -110,7 +110,8 @@ void TMainF::actNewPrjExecute() {
 void TMainF::actOpenPrjFileExecute() {
     if (!SavePrompt())
         return;
-    const auto path = dialogs_.OpenFileName(this, kProjectFilter);
+    const auto path =
+        dialogs_.OpenFileName(this, kProjectFilter, FromPath(session_.DialogFolder()));
     if (path)
         OpenProjectFile(ToPath(*path));
 }
@@ -152,7 +153,9 @@ bool TMainF::SaveProject() {
 }
 
 bool TMainF::SaveProjectAs() {
-    const auto chosen = dialogs_.SaveFileName(this, kProjectFilter, u"proj");
+    // The project's own file is offered; a new one starts where the last file was.
+    const Text start = Project().IsNew ? FromPath(session_.DialogFolder()) : Project().FilePath;
+    const auto chosen = dialogs_.SaveFileName(this, kProjectFilter, u"proj", start);
     if (!chosen)
         return false;
     const Text path = WithProjectExtension(*chosen);

@@ -226,6 +226,26 @@ TEST_F(MainWindowTest, YesSavesTheNewProjectThroughSaveAsBeforeOpening) {
     EXPECT_EQ(Title(), "Tarvio User Software - " + other.string());
 }
 
+TEST_F(MainWindowTest, TheFileDialogsStartInTheProjectsFolderElseWhereTheLastFileWas) {
+    Start();
+    std::filesystem::create_directory(scratch / "site");
+    const auto path = ProjectFile("site/school.proj", {u"Riser A"});
+    Trigger("actOpenPrjFile"); // cancelled: nothing opened yet
+    OpenThroughDialog(path);
+    Trigger("actOpenPrjFile");
+    Trigger("actSaveAs");
+    Trigger("actNewPrj");
+    Trigger("actSaveAs");
+    const auto opens = dialogs.CallsOf(Kind::Open);
+    ASSERT_EQ(opens.size(), 3u);
+    EXPECT_EQ(opens[0].start, u""); // the user's documents folder
+    EXPECT_EQ(opens[2].start, FromPath(scratch / "site"));
+    const auto saves = dialogs.CallsOf(Kind::Save);
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_EQ(saves[0].start, FromPath(path)); // the project's own name offered
+    EXPECT_EQ(saves[1].start, FromPath(scratch / "site"));
+}
+
 TEST_F(MainWindowTest, CancelOnTheSaveQuestionStopsNewOpenAndClosing) {
     Start();
     AddConfirmedBranch();

@@ -1,4 +1,5 @@
 #include "gui/platform/qt_dialogs.h"
+#include "gui/platform/qt_text.h"
 #include "lang/message_catalogue.h"
 #include "support/qt_application.h"
 #include "support/scoped_globals.h"
@@ -6,6 +7,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -83,6 +86,43 @@ TEST_F(QtDialogsTest, EnterAnswersTheDefaultButton) {
         EXPECT_EQ(yes, c.yes);
         EXPECT_EQ(shown.defaultButton, c.yes ? "Yes" : "No");
     }
+}
+
+// The folder a file dialog showed first and the name it offered, before it is cancelled.
+struct ShownFileDialog {
+    QString folder;
+    QStringList offered;
+};
+
+ShownFileDialog FirstShown(const std::function<void()>& show) {
+    ShownFileDialog shown;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        shown.folder = dialog->directory().absolutePath();
+        shown.offered = dialog->selectedFiles();
+        dialog->reject();
+    });
+    show();
+    return shown;
+}
+
+TEST_F(QtDialogsTest, TheFileDialogsStartAtTheFolderOrFileGiven) {
+    const tarvio::test::ScratchFolder scratch;
+    const auto file = scratch / "school.proj";
+    tarvio::test::WriteBytes(file, "");
+    const QString folder = QString::fromStdString(scratch.Path().string());
+    const Text filter = u"Project files|*.proj|All Files|*.*";
+
+    const ShownFileDialog opened =
+        FirstShown([&] { dialogs.OpenFileName(nullptr, filter, FromPath(scratch.Path())); });
+    EXPECT_EQ(opened.folder, folder);
+    const ShownFileDialog saved =
+        FirstShown([&] { dialogs.SaveFileName(nullptr, filter, u"proj", FromPath(file)); });
+    EXPECT_EQ(saved.folder, folder);
+    EXPECT_EQ(saved.offered, QStringList{QString::fromStdString(file.string())});
+    const ShownFileDialog first = FirstShown([&] { dialogs.OpenFileName(nullptr, filter); });
+    EXPECT_NE(first.folder, QDir::currentPath());
 }
 
 TEST_F(QtDialogsTest, TheButtonsCarryTheirLookedUpCaptions) {
