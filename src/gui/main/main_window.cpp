@@ -2,6 +2,7 @@
 // closing, and the title and command states.
 #include "gui/main/main_window.h"
 
+#include "common/error.h"
 #include "common/number.h"
 #include "documents/version.h"
 #include "gui/main/project_tree_view.h"
@@ -117,9 +118,17 @@ void TMainF::actOpenPrjFileExecute() {
 }
 
 void TMainF::OpenProjectFile(const std::filesystem::path& file) {
-    const OpenResult opened = session_.Open(file);
-    if (!opened.opened)
+    OpenResult opened;
+    try {
+        opened = session_.Open(file);
+    } catch (const Error& error) {
+        ShowFileFailure(error.Message(), FromPath(file));
         return;
+    }
+    if (!opened.opened) {
+        ShowFileFailure(u"Error - cannot open file", FromPath(file));
+        return;
+    }
     // The project page is the one shown, so the project is the selection.
     selectedBranch_ = 0;
     BuildProjectTree();
@@ -144,7 +153,7 @@ void TMainF::actSaveAsExecute() {
 
 bool TMainF::SaveProject() {
     if (!session_.Save()) {
-        ShowSaveFailure();
+        ShowFileFailure(u"Error - cannot open file", Project().FilePath);
         return false;
     }
     UpdateTitleAndCommands();
@@ -162,7 +171,7 @@ bool TMainF::SaveProjectAs() {
     if (path != *chosen && !MayReplace(path))
         return false;
     if (!session_.SaveAs(ToPath(path))) {
-        ShowSaveFailure();
+        ShowFileFailure(u"Error - cannot open file", path);
         return false;
     }
     UpdateTitleAndCommands();
@@ -179,8 +188,8 @@ bool TMainF::MayReplace(const Text& path) {
                         Translate(u"Save as"), Dialogs::Answer::No);
 }
 
-void TMainF::ShowSaveFailure() {
-    dialogs_.Message(this, Translate(u"Error - cannot open file"), Translate(u"Error"));
+void TMainF::ShowFileFailure(std::u16string_view message, const Text& path) {
+    dialogs_.Message(this, Translate(message) + u"\n" + path, Translate(u"Error"));
 }
 
 bool TMainF::SavePrompt() {

@@ -173,7 +173,9 @@ private:
     void OpenProjectFile(const std::filesystem::path& file);
     bool SaveProject();
     bool SaveProjectAs();
-    void ShowSaveFailure();
+    // A file the user chose cannot be opened, read or written: the message, the file's path on
+    // a second line.
+    void ShowFileFailure(std::u16string_view message, const Text& path);
     bool MayReplace(const Text& path);
     void ExportProject(ExportFormat format);
 

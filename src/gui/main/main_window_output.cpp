@@ -71,7 +71,7 @@ void TMainF::ExportProject(ExportFormat format) {
     if (written != *chosen && !MayReplace(written))
         return;
     if (!SaveProjectExport(table, *chosen, format))
-        ShowSaveFailure();
+        ShowFileFailure(u"Error - cannot open file", written);
 }
 
 } // namespace tarvio::gui

@@ -69,7 +69,9 @@ TEST_F(MainWindowTest, AGivenFileThatCannotBeReadChangesNothing) {
     EXPECT_TRUE(window->OpenFileFromCommandLine(scratch / "missing.proj"));
     EXPECT_EQ(Title(), "Tarvio User Software - New project");
     EXPECT_EQ(Status(), "New project");
-    EXPECT_TRUE(dialogs.CallsOf(Kind::Message).empty());
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"Error - cannot open file\n" +
+                                       (scratch / "missing.proj").string() + " | Error"});
 }
 
 TEST_F(MainWindowTest, AGivenRecordFileIsNamedAndLeavesTheProjectAsItWas) {

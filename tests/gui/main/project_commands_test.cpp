@@ -26,14 +26,29 @@ TEST_F(MainWindowTest, OpenShowsTheProjectWithTheProjectSelected) {
     EXPECT_EQ(std::count(tree.begin(), tree.end(), "Branch: Riser B (New branch)"), 1);
 }
 
-TEST_F(MainWindowTest, OpenOfAFileThatCannotBeReadChangesNothing) {
+TEST_F(MainWindowTest, OpenOfAFileThatCannotBeReadSaysWhichAndChangesNothing) {
     Start();
     const auto first = ProjectFile("school.proj", {u"Riser A"});
     OpenThroughDialog(first);
-    dialogs.fileNames.push_back(FromPath(scratch / "missing.proj"));
-    Trigger("actOpenPrjFile");
-    EXPECT_EQ(Title(), "Tarvio User Software - " + first.string());
-    EXPECT_EQ(window->Project().Name, u"School");
+    tarvio::test::WriteBytes(scratch / "notes.proj", "plain bytes");
+    tarvio::test::WriteBytes(
+        scratch / "raises.proj",
+        tarvio::test::Utf16Le("<?xml version = \"1.0\" encoding = \"UNICODE\" standalone = "
+                              "\"yes\"?>\n<Project>\n\t<Branch_Count>abc</Branch_Count>\n"
+                              "</Project>\n"));
+    const std::pair<const char*, std::string> cases[] = {
+        {"missing.proj", "Error - cannot open file"},
+        {"notes.proj", "Error - cannot open file"},
+        {"raises.proj", "'abc' is not a valid integer value"},
+    };
+    for (const auto& [name, message] : cases) {
+        dialogs.calls.clear();
+        OpenThroughDialog(scratch / name);
+        EXPECT_EQ(Messages(), std::vector<std::string>{message + "\n" + (scratch / name).string() +
+                                                       " | Error"});
+        EXPECT_EQ(Title(), "Tarvio User Software - " + first.string()) << name;
+        EXPECT_EQ(window->Project().Name, u"School") << name;
+    }
 }
 
 TEST_F(MainWindowTest, OpenShowsTheOpenedProjectThenTheErrorOfAValveDocumentOnce) {
@@ -148,7 +163,7 @@ TEST_F(MainWindowTest, AFailedSaveIsShownAndKeepsPathAndFlags) {
     Trigger("actSave");
     const auto messages = dialogs.CallsOf(Kind::Message);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(ToUtf8(messages[0].text), "Error - cannot open file");
+    EXPECT_EQ(ToUtf8(messages[0].text), "Error - cannot open file\n" + path.string());
     EXPECT_EQ(ToUtf8(messages[0].caption), "Error");
     EXPECT_EQ(Status(), "before");
     EXPECT_TRUE(window->Project().Modified);
@@ -165,7 +180,8 @@ TEST_F(MainWindowTest, AFailedSaveAsIsShownAndTheProjectStaysNew) {
     Trigger("actSaveAs");
     const auto messages = dialogs.CallsOf(Kind::Message);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(ToUtf8(messages[0].text), "Error - cannot open file");
+    EXPECT_EQ(ToUtf8(messages[0].text),
+              "Error - cannot open file\n" + (scratch / "taken.proj").string());
     EXPECT_EQ(Status(), "before");
     EXPECT_TRUE(window->Project().IsNew);
     EXPECT_TRUE(window->Project().Modified);

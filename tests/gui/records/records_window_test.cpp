@@ -80,7 +80,8 @@ TEST_F(RecordsWindowTest, AFileThatCannotBeReadSaysSoAndTheWindowKeepsItsRecord)
     OpenFromMain(scratch / "broken.reco");
     ASSERT_EQ(dialogs.calls.size(), 3u);
     EXPECT_EQ(dialogs.calls[1].kind, Kind::Message);
-    EXPECT_EQ(dialogs.calls[1].text, u"Error - cannot open file");
+    EXPECT_EQ(dialogs.calls[1].text,
+              u"Error - cannot open file\n" + FromPath(scratch / "broken.reco"));
     EXPECT_EQ(dialogs.calls[1].caption, u"Error");
     EXPECT_EQ(dialogs.calls[2].kind, Kind::Modal);
     EXPECT_EQ(Records().Record().RecordCount, 5);
@@ -183,7 +184,8 @@ TEST_F(RecordsWindowTest, ExportsWriteTheTableUnderTheirExtensions) {
     dialogs.fileNames.push_back(FromPath(scratch / "missing" / "list.csv"));
     Trigger("mExportCsv");
     ASSERT_EQ(dialogs.CallsOf(Kind::Message).size(), 1u);
-    EXPECT_EQ(dialogs.CallsOf(Kind::Message)[0].text, u"Error - cannot open file");
+    EXPECT_EQ(dialogs.CallsOf(Kind::Message)[0].text,
+              u"Error - cannot open file\n" + FromPath(scratch / "missing" / "list.csv"));
 }
 
 TEST_F(RecordsWindowTest, SaveWritesTheRecordUnderItsExtensionOrSaysItFailed) {
@@ -217,7 +219,8 @@ TEST_F(RecordsWindowTest, SaveWritesTheRecordUnderItsExtensionOrSaysItFailed) {
     dialogs.fileNames.push_back(FromPath(scratch / "missing" / "copy.reco"));
     Trigger("actSavaAsRecord1");
     ASSERT_EQ(dialogs.CallsOf(Kind::Message).size(), 1u);
-    EXPECT_EQ(dialogs.CallsOf(Kind::Message)[0].text, u"Error - cannot open file");
+    EXPECT_EQ(dialogs.CallsOf(Kind::Message)[0].text,
+              u"Error - cannot open file\n" + FromPath(scratch / "missing" / "copy.reco"));
     EXPECT_EQ(Status(), "");
 }
 
