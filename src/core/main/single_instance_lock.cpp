@@ -3,7 +3,6 @@
 #include "documents/user_folder.h"
 
 #include <cerrno>
-#include <cstdlib>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -50,9 +49,6 @@ SingleInstanceLock::~SingleInstanceLock() {
 #endif
 
 std::filesystem::path SingleInstanceLockFile() {
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime != nullptr && *runtime != '\0' && std::filesystem::path(runtime).is_absolute())
-        return std::filesystem::path(runtime) / kSingleInstanceName;
     return UserDataPath(u"QorbelTarvio.0");
 }
 

@@ -30,8 +30,9 @@ private:
 
 inline constexpr const char* kSingleInstanceName = "QorbelTarvio.0";
 
-// "QorbelTarvio.0" in the user's runtime folder ($XDG_RUNTIME_DIR), else in the user data
-// folder; empty when neither is known.
+// "QorbelTarvio.0" in the user data folder, beside the settings it keeps from being written by
+// two programs at once, whatever else differs between their environments; the folder is made
+// when missing. Empty when the folder is unknown or cannot be made.
 std::filesystem::path SingleInstanceLockFile();
 
 } // namespace tarvio

@@ -1,7 +1,10 @@
 #include "main/single_instance_lock.h"
 #include "support/test_folders.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 
 namespace tarvio {
 namespace {
@@ -33,16 +36,51 @@ TEST(SingleInstanceLock, ALockThatCannotBeMadeDoesNotStopTheProgram) {
     EXPECT_FALSE(lock.HeldElsewhere());
 }
 
-TEST(SingleInstanceLockFile, LiesInTheRuntimeFolderWhenThereIsOne) {
+// Sets an environment variable, or removes it, for the test's run.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        const char* previous = std::getenv(name);
+        if (previous != nullptr)
+            kept_ = previous;
+        if (value != nullptr)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedVariable() {
+        if (kept_)
+            setenv(name_, kept_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> kept_;
+};
+
+TEST(SingleInstanceLockFile, LiesInTheUserDataFolderWithOrWithoutARuntimeFolder) {
     test::ScratchFolder folder;
-    const char* previous = std::getenv("XDG_RUNTIME_DIR");
-    const std::string kept = previous ? previous : "";
-    setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1);
-    EXPECT_EQ(SingleInstanceLockFile(), folder / "QorbelTarvio.0");
-    if (previous)
-        setenv("XDG_RUNTIME_DIR", kept.c_str(), 1);
-    else
-        unsetenv("XDG_RUNTIME_DIR");
+    const ScopedVariable config("XDG_CONFIG_HOME", (folder / "config").c_str());
+    const auto expected = folder / "config" / "Tarvio User Software" / "QorbelTarvio.0";
+    const std::string runtimeFolder = (folder / "run").string();
+    for (const char* runtime : {runtimeFolder.c_str(), static_cast<const char*>(nullptr)}) {
+        const ScopedVariable variable("XDG_RUNTIME_DIR", runtime);
+        EXPECT_EQ(SingleInstanceLockFile(), expected) << (runtime ? runtime : "unset");
+        EXPECT_TRUE(std::filesystem::is_directory(expected.parent_path()));
+    }
+}
+
+TEST(SingleInstanceLockFile, IsEmptyWhenTheUserDataFolderCannotBeMade) {
+    test::ScratchFolder folder;
+    test::WriteBytes(folder / "config", "a file where the folder would be");
+    const ScopedVariable config("XDG_CONFIG_HOME", (folder / "config").c_str());
+    EXPECT_TRUE(SingleInstanceLockFile().empty());
+    const SingleInstanceLock lock(SingleInstanceLockFile());
+    EXPECT_FALSE(lock.HeldElsewhere());
 }
 
 } // namespace
