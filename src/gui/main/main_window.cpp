@@ -4,6 +4,7 @@
 
 #include "common/error.h"
 #include "common/number.h"
+#include "documents/user_folder.h"
 #include "documents/version.h"
 #include "gui/main/project_tree_view.h"
 #include "gui/platform/dialogs.h"
@@ -231,8 +232,13 @@ void TMainF::closeEvent(QCloseEvent* event) {
     // prompt still comes.
     RunGuarded(dialogs_, this, [this] {
         settings_.language = CurrentLanguage();
-        SaveSettings(SettingsFilePath(), settings_,
-                     newRecordDialog_ ? newRecordDialog_->Proposals() : settings_.records);
+        const std::filesystem::path file = SettingsFilePath();
+        if (!SaveSettings(file, settings_,
+                          newRecordDialog_ ? newRecordDialog_->Proposals() : settings_.records))
+            dialogs_.Message(this,
+                             Translate(u"The settings cannot be saved") + u"\n" +
+                                 FromPath(file.empty() ? UserDataFolder() : file),
+                             Translate(u"Error"));
     });
     bool mayClose = true;
     RunGuarded(dialogs_, this, [this, &mayClose] { mayClose = SavePrompt(); });

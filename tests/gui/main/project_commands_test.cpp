@@ -305,13 +305,25 @@ TEST_F(MainWindowTest, ClosingSavesTheSettingsAndAsksOnce) {
         std::filesystem::exists(scratch / "config" / "Tarvio User Software" / "QorbelTarvio.ini"));
 }
 
-TEST_F(MainWindowTest, ClosingAsksEvenWhenTheSettingsCannotBeWritten) {
+TEST_F(MainWindowTest, ClosingSaysTheSettingsCannotBeWrittenAndStillAsks) {
     tarvio::test::WriteBytes(scratch / "config", "a file where the settings folder would be");
     Start();
     AddConfirmedBranch();
     dialogs.answers.push_back(false);
     EXPECT_TRUE(window->close());
+    EXPECT_EQ(Messages(), std::vector<std::string>{
+                              "The settings cannot be saved\n" +
+                              (scratch / "config" / "Tarvio User Software").string() + " | Error"});
     EXPECT_EQ(dialogs.CallsOf(Kind::Question).size(), 1u);
+}
+
+TEST_F(MainWindowTest, ClosingNamesTheSettingsFileThatCannotBeReplaced) {
+    const auto file = scratch / "config" / "Tarvio User Software" / "QorbelTarvio.ini";
+    std::filesystem::create_directories(file); // a folder cannot be replaced by the file
+    Start();
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(Messages(), std::vector<std::string>{"The settings cannot be saved\n" +
+                                                   file.string() + " | Error"});
 }
 
 TEST_F(MainWindowTest, ClosingKeepsTheLanguageInUse) {
