@@ -2,6 +2,7 @@
 
 class QAction;
 class QMenu;
+class QShortcut;
 
 namespace tarvio::gui {
 
@@ -56,6 +57,9 @@ struct MainMenus {
     QAction* actMoveBranchDown = nullptr;
     QAction* actUnits = nullptr;
     QAction* actLanguage = nullptr;
+
+    // Ctrl+S on a new project, whose Save stays disabled: Save as.
+    QShortcut* saveNewProject = nullptr;
 };
 
 } // namespace tarvio::gui

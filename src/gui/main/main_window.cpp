@@ -24,6 +24,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <filesystem>
@@ -290,6 +291,7 @@ void TMainF::ApplyCommandStates(const CommandStates& states) {
     m.actOpenPrjFile->setEnabled(states.openProject);
     m.actSave->setEnabled(states.save);
     m.actSaveAs->setEnabled(states.saveAs);
+    m.saveNewProject->setEnabled(states.saveAs && Project().IsNew);
     for (QAction* item : {m.menuitemExportXls, m.menuitemExportHtml, m.menuitemExportCsv})
         item->setEnabled(states.exportProject);
     m.actOpenRecordFile->setEnabled(states.openRecord);

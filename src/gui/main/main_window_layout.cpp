@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -180,6 +181,10 @@ void TMainF::CreateMenus() {
     m.menuitemOpenProject->setShortcut(QKeySequence::Open);
     m.menuitemSaveProject->setShortcut(QKeySequence::Save);
     m.menuitemSaveAsProject->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    // Enabled only while the Save item is not, so the two never compete for the key.
+    m.saveNewProject = new QShortcut(QKeySequence::Save, this);
+    m.saveNewProject->setObjectName("saveNewProject");
+    connect(m.saveNewProject, &QShortcut::activated, m.actSaveAs, &QAction::trigger);
 }
 
 void TMainF::CreateTree() {

@@ -2,6 +2,7 @@
 #include "settings/settings.h"
 
 #include <QMenuBar>
+#include <QShortcut>
 #include <algorithm>
 #include <functional>
 #include <utility>
@@ -126,6 +127,23 @@ INSTANTIATE_TEST_SUITE_P(Names, SaveAsName,
                          ::testing::Values(SaveAsCase{"school", "school.proj"},
                                            SaveAsCase{"SCHOOL.PROJ", "SCHOOL.PROJ"},
                                            SaveAsCase{"school.Proj", "school.Proj.proj"}));
+
+TEST_F(MainWindowTest, CtrlSOnANewProjectSavesItAsWhileTheSaveItemStaysDisabled) {
+    Start();
+    AddConfirmedBranch();
+    auto* shortcut = Child<QShortcut>("saveNewProject");
+    EXPECT_EQ(shortcut->key(), Child<QAction>("menuitemSaveProject")->shortcut());
+    EXPECT_FALSE(Child<QAction>("menuitemSaveProject")->isEnabled());
+    ASSERT_TRUE(shortcut->isEnabled());
+    dialogs.fileNames.push_back(FromPath(scratch / "mine"));
+    emit shortcut->activated();
+    EXPECT_EQ(dialogs.CallsOf(Kind::Save).size(), 1u);
+    EXPECT_FALSE(window->Project().IsNew);
+    // A project with a file of its own saves through the menu item's own key.
+    EXPECT_FALSE(shortcut->isEnabled());
+    Child<QLineEdit>("editProjectName")->setText("Typed");
+    EXPECT_FALSE(shortcut->isEnabled()); // nor while an edit waits for confirmation
+}
 
 TEST_F(MainWindowTest, CancellingSaveAsChangesNothing) {
     Start();
