@@ -60,6 +60,8 @@ struct MainMenus {
 
     // Ctrl+S on a new project, whose Save stays disabled: Save as.
     QShortcut* saveNewProject = nullptr;
+    // F10 opens the first menu, as on the desktops the program came from.
+    QShortcut* openFirstMenu = nullptr;
 };
 
 } // namespace tarvio::gui

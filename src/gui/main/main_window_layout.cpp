@@ -185,6 +185,10 @@ void TMainF::CreateMenus() {
     m.saveNewProject = new QShortcut(QKeySequence::Save, this);
     m.saveNewProject->setObjectName("saveNewProject");
     connect(m.saveNewProject, &QShortcut::activated, m.actSaveAs, &QAction::trigger);
+    m.openFirstMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    m.openFirstMenu->setObjectName("openFirstMenu");
+    connect(m.openFirstMenu, &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(menus_.menuitemFile->menuAction()); });
 }
 
 void TMainF::CreateTree() {

@@ -1,6 +1,7 @@
 #include "main_window_fixture.h"
 #include "settings/settings.h"
 
+#include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
 #include <algorithm>
@@ -143,6 +144,17 @@ TEST_F(MainWindowTest, CtrlSOnANewProjectSavesItAsWhileTheSaveItemStaysDisabled)
     EXPECT_FALSE(shortcut->isEnabled());
     Child<QLineEdit>("editProjectName")->setText("Typed");
     EXPECT_FALSE(shortcut->isEnabled()); // nor while an edit waits for confirmation
+}
+
+TEST_F(MainWindowTest, F10OpensTheFileMenu) {
+    Start();
+    auto* shortcut = Child<QShortcut>("openFirstMenu");
+    EXPECT_EQ(shortcut->key(), QKeySequence(Qt::Key_F10));
+    emit shortcut->activated();
+    auto* file = Child<QMenu>("menuitemFile");
+    EXPECT_EQ(window->menuBar()->activeAction(), file->menuAction());
+    EXPECT_TRUE(file->isVisible());
+    file->close();
 }
 
 TEST_F(MainWindowTest, CancellingSaveAsChangesNothing) {
