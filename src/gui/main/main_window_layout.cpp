@@ -16,8 +16,10 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tarvio::gui {
 
@@ -69,6 +71,16 @@ QWidget* LogoPanel(QWidget* parent) {
     return logo;
 }
 
+// What the tree needs to show a branch line whole: a name of the longest, 22 characters, and
+// the longest state, under the root.
+int BranchLineWidth(const QTreeWidget& tree) {
+    const QString line = QStringLiteral("Branch: Radiators north wing 3 (Not balanced branch)");
+    const int indents = 2 * tree.indentation();
+    const int frame = 2 * tree.frameWidth();
+    const int scrollBar = tree.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return indents + tree.fontMetrics().horizontalAdvance(line) + frame + scrollBar;
+}
+
 } // namespace
 
 void TMainF::CreateControls() {
@@ -106,7 +118,8 @@ void TMainF::CreateControls() {
     splitter1_->addWidget(pageEdit_);
     splitter1_->setStretchFactor(0, 0);
     splitter1_->setStretchFactor(1, 1);
-    splitter1_->setSizes({330, 568});
+    const int treeWidth = std::max(panel1->minimumWidth(), BranchLineWidth(*treeviewProject_));
+    splitter1_->setSizes({treeWidth, 898 - treeWidth});
     setCentralWidget(central);
     CreateMeasureButtons();
 

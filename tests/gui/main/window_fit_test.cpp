@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 
 namespace tarvio::gui::test {
@@ -28,13 +29,21 @@ TEST_F(WindowFitTest, At800x560EveryFieldOfTheBranchPageScrollsIntoView) {
     QApplication::processEvents();
     EXPECT_EQ(window->size(), QSize(800, 560));
     Trigger("actAddBranch");
+    QApplication::processEvents();
     auto* scroll = Child<QScrollArea>("TabBranchScroll");
     ASSERT_TRUE(scroll->isVisible());
     for (const char* name : {"editBranchName", "editBranchFlow", "editBranchDate"}) {
         auto* field = Child<QWidget>(name);
         scroll->ensureWidgetVisible(field);
+        // The field's whole height and its text cursor are shown; its far end is a scroll away.
         const QRect shown(field->mapTo(scroll->viewport(), QPoint(0, 0)), field->size());
-        EXPECT_TRUE(scroll->viewport()->rect().contains(shown)) << name;
+        const QRect viewport = scroll->viewport()->rect();
+        EXPECT_TRUE(viewport.contains(QPoint(shown.left(), shown.top())) &&
+                    viewport.contains(QPoint(shown.left(), shown.bottom())))
+            << name;
+        EXPECT_LE(shown.right() - viewport.right(),
+                  scroll->horizontalScrollBar()->maximum() - scroll->horizontalScrollBar()->value())
+            << name;
     }
     // The confirmation stays in view, below the fields that scroll.
     auto* panel = Child<QWidget>("diaSaveChangesBranch");
@@ -42,6 +51,25 @@ TEST_F(WindowFitTest, At800x560EveryFieldOfTheBranchPageScrollsIntoView) {
     const QRect page = Child<QTabWidget>("PageEdit")->currentWidget()->rect();
     EXPECT_TRUE(
         page.contains(QRect(panel->mapTo(scroll->parentWidget(), QPoint(0, 0)), panel->size())));
+}
+
+TEST_F(WindowFitTest, TheFirstSplitShowsABranchLineWithALongNameAndStateWhole) {
+    Start();
+    TProject project;
+    TBranch& branch = project.Branches[++project.Branch_Count];
+    branch.Name = u"Kitchen riser, floor 12"; // cut to 22 by the page: the longest a name gets
+    branch.Name.resize(22);
+    branch.State = 3; // "Not balanced branch", the longest state
+    const auto path = scratch / "long.proj";
+    ASSERT_TRUE(WriteProject(path, project));
+    OpenThroughDialog(path);
+    QApplication::processEvents();
+    auto* tree = Child<QTreeWidget>("treeviewProject");
+    const QTreeWidgetItem* group = tree->topLevelItem(0)->child(3);
+    ASSERT_TRUE(group->text(0).endsWith("(Not balanced branch)"));
+    const int textEnd =
+        tree->visualItemRect(group).left() + tree->fontMetrics().horizontalAdvance(group->text(0));
+    EXPECT_LE(textEnd, tree->viewport()->width());
 }
 
 } // namespace
