@@ -53,6 +53,7 @@ TMainF::TMainF(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     Connect(menus_.actMoveBranchDown, &TMainF::actMoveBranchDownExecute);
     Connect(menus_.actUnits, &TMainF::actUnitsExecute);
     Connect(menus_.actOpenRecordFile, &TMainF::actOpenRecordFileExecute);
+    Connect(menus_.actionOpenQuickRecord, &TMainF::actionOpenQuickRecordExecute);
     Connect(menus_.actLanguage, &TMainF::actLanguageExecute);
     ConnectPages();
     Connect(menus_.menuitemPrint, &TMainF::CmProjektPrint);
@@ -269,10 +270,14 @@ void TMainF::actUnitsExecute() {
 }
 
 void TMainF::actOpenRecordFileExecute() {
-    if (recordsWindow_ == nullptr)
-        return;
     StatusText({});
-    recordsWindow_->OpenRecordFromMain(settings_);
+    if (recordsWindow_ != nullptr)
+        recordsWindow_->OpenRecordFromMain(settings_);
+}
+
+void TMainF::actionOpenQuickRecordExecute() {
+    // The quick records window opens no file yet; the status line is cleared all the same.
+    StatusText({});
 }
 
 void TMainF::StatusText(const Text& text) {

@@ -95,6 +95,7 @@ public:
     void actMoveBranchDownExecute();
     void actUnitsExecute();
     void actOpenRecordFileExecute();
+    void actionOpenQuickRecordExecute();
     void actLanguageExecute();
     void CmVyberPol();
     void buttonOkClick();

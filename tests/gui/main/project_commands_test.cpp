@@ -146,6 +146,15 @@ TEST_F(MainWindowTest, CtrlSOnANewProjectSavesItAsWhileTheSaveItemStaysDisabled)
     EXPECT_FALSE(shortcut->isEnabled()); // nor while an edit waits for confirmation
 }
 
+TEST_F(MainWindowTest, OpeningARecordOrQuickRecordFileClearsTheStatusLineFirst) {
+    Start();
+    for (const char* command : {"actOpenRecordFile", "actionOpenQuickRecord"}) {
+        window->StatusText(u"before");
+        Trigger(command);
+        EXPECT_EQ(Status(), "") << command;
+    }
+}
+
 TEST_F(MainWindowTest, F10OpensTheFileMenu) {
     Start();
     auto* shortcut = Child<QShortcut>("openFirstMenu");
