@@ -7,6 +7,7 @@
 #include "gui/records/records_window.h"
 #include "lang/message_catalogue.h"
 #include "records/record_file.h"
+#include "window_benchmarks.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -50,7 +51,9 @@ void OpenInNewWindow(benchmark::State& state, const std::filesystem::path& file)
     state.counters["goal_ms"] = kOpenGoalMs;
 }
 
-void RegisterRecordsWindow() {
+} // namespace
+
+void tarvio::bench::RegisterRecordsWindow() {
     const std::filesystem::path file = ScratchFile("tarvio-bench-window.reco");
     WriteRecordFile(file, FullRecord());
     RegisterWithBaseline(
@@ -63,8 +66,6 @@ void RegisterRecordsWindow() {
         });
 }
 
-} // namespace
-
 int main(int argc, char** argv) {
     // Drawn offscreen unless another platform is asked for.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     SetProgramFolder(std::filesystem::path(TARVIO_BIN_DIR) / "");
     LoadLanguageIndex();
     RegisterRecordsWindow();
+    RegisterQuickRecordsWindow();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

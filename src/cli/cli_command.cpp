@@ -1,5 +1,7 @@
 #include "cli/cli_command.h"
 
+#include "common/text.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -45,7 +47,11 @@ void Invocation::RejectUnknownOptions() const {
 }
 
 std::filesystem::path ArgumentPath(const std::string& argument) {
+#ifdef _WIN32
+    return ToPath(FromUtf8(argument));
+#else
     return std::filesystem::path(argument);
+#endif
 }
 
 double NumberArgument(const std::string& argument) {

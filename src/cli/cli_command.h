@@ -46,7 +46,8 @@ private:
     std::vector<std::string> known_;
 };
 
-// The path a word of the command line names, byte for byte as given (whatever its encoding).
+// The path a word of the command line names: byte for byte as given (whatever its encoding), or
+// from the UTF-8 the Windows arguments were turned into.
 std::filesystem::path ArgumentPath(const std::string& argument);
 
 // A number of the command line read as a C double (strtod with a point); anything else is a

@@ -7,6 +7,15 @@
 #include <algorithm>
 #include <exception>
 #include <iostream>
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <cstdio>
+#include <fcntl.h>
+#include <io.h>
+#include <string_view>
+#endif
 
 namespace {
 
@@ -27,15 +36,15 @@ void PrintUsage(std::ostream& out) {
         out << "  " << command.usage << "\n";
 }
 
-int Run(int argc, char** argv) {
+int Run(const std::vector<std::string>& arguments) {
     GlobalOptions globals;
     std::vector<std::string> words;
     std::vector<std::pair<std::string, std::string>> options;
     bool help = false;
     bool version = false;
     bool optionsEnded = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string word = argv[i];
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& word = arguments[i];
         if (optionsEnded || word.rfind("--", 0) != 0) {
             words.push_back(word);
         } else if (word == "--") {
@@ -45,9 +54,9 @@ int Run(int argc, char** argv) {
         } else if (word == "--version") {
             version = true;
         } else {
-            if (i + 1 >= argc)
+            if (i + 1 >= arguments.size())
                 throw UsageError{word + " needs a value"};
-            const std::string value = argv[++i];
+            const std::string& value = arguments[++i];
             if (!ParseGlobalOption(word, value, globals))
                 options.emplace_back(word, value);
         }
@@ -73,11 +82,10 @@ int Run(int argc, char** argv) {
     return command->run(invocation);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+// The arguments after the program's name, as UTF-8 on Windows.
+int Main(const std::vector<std::string>& arguments) {
     try {
-        return Run(argc, argv);
+        return Run(arguments);
     } catch (const UsageError& usage) {
         std::cerr << "tarvio-cli: " << usage.reason << "\n";
         PrintUsage(std::cerr);
@@ -94,3 +102,24 @@ int main(int argc, char** argv) {
         return 1;
     }
 }
+
+} // namespace
+
+#ifdef _WIN32
+// The arguments arrive whole as UTF-16 whatever the code page; the output is written in binary
+// mode, so lines end in LF as everywhere else.
+int wmain(int argc, wchar_t** argv) {
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    std::vector<std::string> arguments;
+    for (int i = 1; i < argc; ++i) {
+        const std::wstring_view word = argv[i];
+        arguments.push_back(ToUtf8(std::u16string(word.begin(), word.end())));
+    }
+    return Main(arguments);
+}
+#else
+int main(int argc, char** argv) {
+    return Main({argv + 1, argv + argc});
+}
+#endif

@@ -11,9 +11,6 @@
 #include "output/export_file.h"
 #include "output/project_export.h"
 #include "output/project_report.h"
-#include "print/pdf_report.h"
-#include "print/settings_margins.h"
-#include "settings/settings.h"
 
 #include <optional>
 #include <string>
@@ -54,6 +51,8 @@ int RunReport(Invocation& invocation) {
     const std::optional<std::string> pdf = FileOption(invocation, "--pdf");
     invocation.RejectUnknownOptions();
     invocation.ExpectArguments(1, 1);
+    if (pdf && !PdfAvailable())
+        return RefusePdf(invocation);
     LoadTranslationTable();
     ProjectSession session;
     const std::optional<Error> valveFailure = OpenFromTemplate(session, invocation.Arguments()[0]);
@@ -66,12 +65,8 @@ int RunReport(Invocation& invocation) {
         invocation.out << lines;
     if (text && !WriteFileReplacing(ArgumentPath(*text), lines))
         throw FileFailure{"cannot write " + *text};
-    if (pdf) {
-        const Settings settings = LoadSettings(SettingsFileToRead());
-        if (!print::PrintReportToPdf(report.Lines(), print::SettingsMargins(settings),
-                                     ArgumentPath(*pdf)))
-            throw Error(u"Print error");
-    }
+    if (pdf)
+        PrintToPdf(report.Lines(), ArgumentPath(*pdf));
     if (valveFailure)
         throw *valveFailure;
     return 0;

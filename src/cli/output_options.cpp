@@ -1,6 +1,12 @@
 #include "cli/output_options.h"
 
-#include <vector>
+#include "common/error.h"
+
+#ifdef TARVIO_PDF
+#include "print/pdf_report.h"
+#include "print/settings_margins.h"
+#include "settings/settings.h"
+#endif
 
 namespace tarvio::cli {
 
@@ -21,6 +27,31 @@ ExportFormat FormatOption(const std::string& format) {
     if (format == "csv")
         return ExportFormat::Csv;
     throw UsageError{"--format takes xls, html or csv"};
+}
+
+bool PdfAvailable() {
+#ifdef TARVIO_PDF
+    return true;
+#else
+    return false;
+#endif
+}
+
+int RefusePdf(Invocation& invocation) {
+    invocation.err << "PDF output is not available in this build\n";
+    return kNoPdfStatus;
+}
+
+void PrintToPdf(const std::vector<Text>& lines, const std::filesystem::path& file) {
+#ifdef TARVIO_PDF
+    if (print::PrintReportToPdf(lines, print::SettingsMargins(LoadSettings(SettingsFileToRead())),
+                                file))
+        return;
+#else
+    static_cast<void>(lines);
+    static_cast<void>(file);
+#endif
+    throw Error(u"Print error");
 }
 
 } // namespace tarvio::cli

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "cli/cli_command.h"
+#include "common/text.h"
 #include "output/export_file.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tarvio::cli {
 
@@ -15,5 +18,15 @@ std::optional<std::string> FileOption(Invocation& invocation, std::string_view o
 
 // The export format a --format word names; any other word is wrong usage.
 ExportFormat FormatOption(const std::string& format);
+
+// A build without Qt (the Windows build) prints no PDF file: then a --pdf is refused before
+// anything is read or written, with this text on standard error and status 2.
+inline constexpr int kNoPdfStatus = 2;
+bool PdfAvailable();
+int RefusePdf(Invocation& invocation);
+
+// The report's lines printed into a PDF file as the Print command prints them, with the margins
+// of the settings file; raises the system's "Print error" when printing fails.
+void PrintToPdf(const std::vector<Text>& lines, const std::filesystem::path& file);
 
 } // namespace tarvio::cli

@@ -3,15 +3,12 @@
 // printed as its table of records.
 #include "cli/cli_command.h"
 #include "cli/output_options.h"
-#include "common/error.h"
+#include "common/text.h"
 #include "documents/replacing_file.h"
 #include "lang/message_catalogue.h"
-#include "print/pdf_report.h"
-#include "print/settings_margins.h"
 #include "records/record_file.h"
 #include "records/records_output.h"
 #include "records/records_view.h"
-#include "settings/settings.h"
 #include "valves/process_valves.h"
 
 #include <optional>
@@ -37,7 +34,7 @@ int RunRecordCopy(Invocation& invocation) {
     const RecordModel record = ReadRecord(invocation.Arguments()[0]);
     const std::filesystem::path target = RecordFilePath(ArgumentPath(invocation.Arguments()[1]));
     if (!WriteRecordFile(target, record))
-        throw FileFailure{"cannot write " + target.string()};
+        throw FileFailure{"cannot write " + ToUtf8(FromPath(target))};
     return 0;
 }
 
@@ -64,6 +61,8 @@ int RunRecordReport(Invocation& invocation) {
     const std::optional<std::string> pdf = FileOption(invocation, "--pdf");
     invocation.RejectUnknownOptions();
     invocation.ExpectArguments(1, 1);
+    if (pdf && !PdfAvailable())
+        return RefusePdf(invocation);
     const RecordModel record = ReadRecord(invocation.Arguments()[0]);
     const ReportLines report =
         RecordsReport(MakeRecordsView(record), record.RecordTexts, record.RecordCount);
@@ -74,10 +73,8 @@ int RunRecordReport(Invocation& invocation) {
         invocation.out << lines;
     if (text && !WriteFileReplacing(ArgumentPath(*text), lines))
         throw FileFailure{"cannot write " + *text};
-    if (pdf && !print::PrintReportToPdf(report.Lines(),
-                                        print::SettingsMargins(LoadSettings(SettingsFileToRead())),
-                                        ArgumentPath(*pdf)))
-        throw Error(u"Print error");
+    if (pdf)
+        PrintToPdf(report.Lines(), ArgumentPath(*pdf));
     return 0;
 }
 

@@ -7,15 +7,23 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace tarvio::test {
 
 // What a path may name instead of a document; every reader must refuse each of them at once.
 enum class NotAFile { Device, Fifo, Folder, Oversized };
 
+// A device or a FIFO can be put at any path only on POSIX systems.
+#ifdef _WIN32
+inline constexpr NotAFile kNotFiles[] = {NotAFile::Folder, NotAFile::Oversized};
+#else
 inline constexpr NotAFile kNotFiles[] = {NotAFile::Device, NotAFile::Fifo, NotAFile::Folder,
                                          NotAFile::Oversized};
+#endif
 
 inline void PrintTo(NotAFile kind, std::ostream* out) {
     const char* names[] = {"Device", "Fifo", "Folder", "Oversized"};
@@ -28,6 +36,11 @@ inline void PrintTo(NotAFile kind, std::ostream* out) {
 inline void MakeNotAFile(NotAFile kind, const std::filesystem::path& at,
                          const std::string& head = {}) {
     switch (kind) {
+#ifdef _WIN32
+    case NotAFile::Device:
+    case NotAFile::Fifo:
+        throw std::logic_error("no device or FIFO at a path of one's choosing on Windows");
+#else
     case NotAFile::Device:
         std::filesystem::create_symlink("/dev/zero", at);
         return;
@@ -35,6 +48,7 @@ inline void MakeNotAFile(NotAFile kind, const std::filesystem::path& at,
         if (::mkfifo(at.c_str(), 0600) != 0)
             throw std::runtime_error("mkfifo " + at.string());
         return;
+#endif
     case NotAFile::Folder:
         std::filesystem::create_directory(at);
         return;

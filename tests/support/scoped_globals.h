@@ -3,6 +3,7 @@
 #include "common/program_folder.h"
 #include "common/user_locale.h"
 #include "lang/message_catalogue.h"
+#include "records/record_header.h"
 #include "units/flow.h"
 #include "units/pressure.h"
 #include "valves/process_valves.h"
@@ -105,6 +106,18 @@ public:
 private:
     TValve& valve_;
     TValve saved_;
+};
+
+// The record header of the run, whole.
+class ScopedRecordHeader {
+public:
+    ScopedRecordHeader() : saved_(RecordHeader) {}
+    ~ScopedRecordHeader() { RecordHeader = saved_; }
+    ScopedRecordHeader(const ScopedRecordHeader&) = delete;
+    ScopedRecordHeader& operator=(const ScopedRecordHeader&) = delete;
+
+private:
+    TRecordHeader saved_;
 };
 
 } // namespace tarvio::test

@@ -1,11 +1,12 @@
 #include "common/file_bytes.h"
 
-#ifdef _WIN32
-#include <fstream>
-#else
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,20 +16,68 @@ namespace tarvio {
 
 #ifdef _WIN32
 
+namespace {
+
+// Closes the handle on every path.
+class Handle {
+public:
+    explicit Handle(HANDLE handle) : handle_(handle) {}
+    ~Handle() {
+        if (handle_ != INVALID_HANDLE_VALUE)
+            CloseHandle(handle_);
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    HANDLE Get() const { return handle_; }
+
+private:
+    HANDLE handle_;
+};
+
+// Up to limit bytes from the handle's position to its end, read straight into room made for the
+// size expected and one byte more; nothing on a read error.
+std::optional<std::string> ReadUpTo(HANDLE file, std::size_t expected, std::size_t limit) {
+    constexpr std::size_t kLeastRoom = 64 * 1024;
+    std::string bytes(std::min(expected + 1, limit), '\0');
+    std::size_t size = 0;
+    while (true) {
+        if (size == bytes.size()) {
+            if (size >= limit)
+                break;
+            bytes.resize(std::min(limit, std::max(2 * size, kLeastRoom)));
+        }
+        DWORD count = 0;
+        if (!ReadFile(file, bytes.data() + size, static_cast<DWORD>(bytes.size() - size), &count,
+                      nullptr))
+            return std::nullopt;
+        if (count == 0)
+            break;
+        size += count;
+    }
+    bytes.resize(size);
+    return bytes;
+}
+
+} // namespace
+
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    // A folder does not open without backup semantics; a device, a pipe or a console does, and
+    // is told by the type of the handle itself, so the path cannot change between the check and
+    // the read. Others may go on writing, renaming or deleting the file meanwhile.
+    const Handle file(CreateFileW(path.c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.Get() == INVALID_HANDLE_VALUE || GetFileType(file.Get()) != FILE_TYPE_DISK)
         return std::nullopt;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error || size > kMaxFileBytes)
+    LARGE_INTEGER size{};
+    if (!GetFileSizeEx(file.Get(), &size) || size.QuadPart < 0 ||
+        static_cast<std::uintmax_t>(size.QuadPart) > kMaxFileBytes)
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    // One byte more than the size tells a file that grew since.
-    std::string bytes(static_cast<std::size_t>(size) + 1, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!in.is_open() || in.bad() || static_cast<std::size_t>(in.gcount()) > size)
+    // One byte more than allowed tells a file that grew since.
+    auto bytes = ReadUpTo(file.Get(), static_cast<std::size_t>(size.QuadPart), kMaxFileBytes + 1);
+    if (!bytes || bytes->size() > kMaxFileBytes)
         return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
     return bytes;
 }
 

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -43,8 +44,11 @@ void CloseDescriptor(int descriptor) {
     ::_close(descriptor);
 }
 
-// A folder cannot be opened to be synced here; the rename is written through by the system.
-void SyncFolder(const std::filesystem::path&) {}
+// Written through: the call returns once the new name is on disk.
+bool Replace(const std::filesystem::path& temporary, const std::filesystem::path& target) {
+    return MoveFileExW(temporary.c_str(), target.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
 #else
 // Exclusively and never through a link, so that nothing planted at the name is written into.
 int CreateNew(const std::filesystem::path& path) {
@@ -73,6 +77,15 @@ void SyncFolder(const std::filesystem::path& folder) {
         return;
     ::fsync(descriptor);
     ::close(descriptor);
+}
+
+bool Replace(const std::filesystem::path& temporary, const std::filesystem::path& target) {
+    std::error_code error;
+    std::filesystem::rename(temporary, target, error);
+    if (error)
+        return false;
+    SyncFolder(target.parent_path());
+    return true;
 }
 #endif
 
@@ -233,11 +246,8 @@ bool ReplacingFile::Commit() {
         const auto previous = std::filesystem::status(target_, error);
         if (std::filesystem::exists(previous))
             std::filesystem::permissions(temporary_, previous.permissions(), error);
-        std::filesystem::rename(temporary_, target_, error);
-        if (!error) {
-            SyncFolder(target_.parent_path());
+        if (Replace(temporary_, target_))
             return true;
-        }
     }
     std::filesystem::remove(temporary_, error);
     return false;

@@ -5,16 +5,25 @@
 #include <cstdlib>
 #include <system_error>
 
+#ifdef _WIN32
+#include <shlobj.h>
+#endif
+
 namespace tarvio {
 
 namespace {
 
 std::filesystem::path RoamingFolder() {
 #ifdef _WIN32
-    const wchar_t* appData = _wgetenv(L"APPDATA");
-    if (appData && *appData)
-        return std::filesystem::path(appData);
-    return {};
+    // The shell makes the roaming folder when it is not there yet.
+    PWSTR folder = nullptr;
+    const HRESULT result =
+        SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_CREATE, nullptr, &folder);
+    std::filesystem::path roaming;
+    if (SUCCEEDED(result) && folder != nullptr && *folder != L'\0')
+        roaming = std::filesystem::path(std::wstring(folder));
+    CoTaskMemFree(folder);
+    return roaming;
 #else
     const char* config = std::getenv("XDG_CONFIG_HOME");
     if (config && std::filesystem::path(config).is_absolute())

@@ -1,12 +1,11 @@
 #include "main/single_instance_lock.h"
 
-#include "documents/user_folder.h"
-
-#include <cerrno>
-
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include "documents/user_folder.h"
+
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -49,7 +48,12 @@ SingleInstanceLock::~SingleInstanceLock() {
 #endif
 
 std::filesystem::path SingleInstanceLockFile() {
+#ifdef _WIN32
+    // The named mutex needs no file.
+    return {};
+#else
     return UserDataPath(u"QorbelTarvio.0");
+#endif
 }
 
 } // namespace tarvio

@@ -32,7 +32,8 @@ inline constexpr const char* kSingleInstanceName = "QorbelTarvio.0";
 
 // "QorbelTarvio.0" in the user data folder, beside the settings it keeps from being written by
 // two programs at once, whatever else differs between their environments; the folder is made
-// when missing. Empty when the folder is unknown or cannot be made.
+// when missing. Empty when the folder is unknown or cannot be made, and always on Windows, where
+// the lock is no file.
 std::filesystem::path SingleInstanceLockFile();
 
 } // namespace tarvio

@@ -10,6 +10,7 @@
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/qt_text.h"
+#include "gui/quickrecords/quick_records_window.h"
 #include "gui/records/new_record_dialog.h"
 #include "gui/records/records_window.h"
 #include "gui/units/unit_selection_dialog.h"
@@ -54,6 +55,8 @@ TMainF::TMainF(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     Connect(menus_.actUnits, &TMainF::actUnitsExecute);
     Connect(menus_.actOpenRecordFile, &TMainF::actOpenRecordFileExecute);
     Connect(menus_.actionOpenQuickRecord, &TMainF::actionOpenQuickRecordExecute);
+    Connect(menus_.actNewRecord, &TMainF::actNewRecordExecute);
+    Connect(menus_.actReadRecord, &TMainF::actReadRecordExecute);
     Connect(menus_.actLanguage, &TMainF::actLanguageExecute);
     ConnectPages();
     Connect(menus_.menuitemPrint, &TMainF::CmProjektPrint);
@@ -276,8 +279,19 @@ void TMainF::actOpenRecordFileExecute() {
 }
 
 void TMainF::actionOpenQuickRecordExecute() {
-    // The quick records window opens no file yet; the status line is cleared all the same.
     StatusText({});
+    if (quickRecordsWindow_ != nullptr)
+        quickRecordsWindow_->OpenQuickRecordFromMain(settings_);
+}
+
+void TMainF::actNewRecordExecute() {
+    if (recordsWindow_ != nullptr)
+        recordsWindow_->NewRecordFromMain(*statusBar(), settings_);
+}
+
+void TMainF::actReadRecordExecute() {
+    if (recordsWindow_ != nullptr)
+        recordsWindow_->ReadRecordFromMain(*statusBar(), settings_);
 }
 
 void TMainF::StatusText(const Text& text) {

@@ -33,6 +33,7 @@ class Dialogs;
 class ProjectTreeView;
 class TFUnitSel;
 class TRecordsF;
+class TformQuickRecords;
 class TTiskF;
 class TNewRecordF;
 
@@ -56,6 +57,8 @@ public:
     void AttachUnitDialog(TFUnitSel* dialog) { unitDialog_ = dialog; }
     // The records window, created after this window.
     void AttachRecordsWindow(TRecordsF* window) { recordsWindow_ = window; }
+    // The quick records window, created after the records window.
+    void AttachQuickRecordsWindow(TformQuickRecords* window) { quickRecordsWindow_ = window; }
     // The print preview, created after this window.
     void AttachPrintPreview(TTiskF* preview) { printPreview_ = preview; }
     // The new record dialog, whose fields the settings save at exit takes.
@@ -96,6 +99,8 @@ public:
     void actUnitsExecute();
     void actOpenRecordFileExecute();
     void actionOpenQuickRecordExecute();
+    void actNewRecordExecute();
+    void actReadRecordExecute();
     void actLanguageExecute();
     void CmVyberPol();
     void buttonOkClick();
@@ -144,6 +149,11 @@ private:
     void comboboxBranchManufacturerChange();
     void comboboxPrjTypeChange();
     void comboboxBranchTypeChange();
+    // The line "Suggested presetting" from the branch page as typed, the fields left as they
+    // were filled standing for the branch's values; Use types it into the presetting field.
+    void ShowSuggestedPresetting(const TBranch& branch);
+    void CmSuggestPresetting();
+    void CmUseSuggestedPresetting();
     // The maker and type fields are there only with the common valve, the presettings only
     // for a valve that has them.
     void ShowCommonValveFields();
@@ -183,6 +193,7 @@ private:
     Dialogs& dialogs_;
     TFUnitSel* unitDialog_ = nullptr;
     TRecordsF* recordsWindow_ = nullptr;
+    TformQuickRecords* quickRecordsWindow_ = nullptr;
     TTiskF* printPreview_ = nullptr;
     TNewRecordF* newRecordDialog_ = nullptr;
 

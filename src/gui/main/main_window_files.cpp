@@ -1,10 +1,10 @@
 // Files that reach the main window from outside its menus: the file the program was started
 // with, and those a later start hands over.
 #include "gui/main/main_window.h"
-#include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/qt_text.h"
-#include "lang/translate.h"
+#include "gui/quickrecords/quick_records_window.h"
+#include "gui/records/records_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,18 +24,22 @@ bool HasExtension(const std::filesystem::path& file, std::u16string_view extensi
 bool TMainF::OpenFileFromCommandLine(const std::filesystem::path& file) {
     if (QApplication::activeModalWidget() != nullptr)
         return false;
-    // The records and quick records windows cannot open a file yet; until they can, the file
-    // is named and nothing else happens.
-    for (const auto& [extension, command] :
-         {std::pair{u".reco", u"Open record file"}, std::pair{u".qrec", u"Open quick record file"}})
-        if (HasExtension(file, extension)) {
-            RunGuarded(dialogs_, this, [this, &file, command] {
-                dialogs_.Message(
-                    this, FromPath(file) + u"\n" + Translate(u"This file cannot be opened yet"),
-                    Translate(command));
-            });
-            return true;
-        }
+    // A record or quick record file goes to its window as its Open command sends the file
+    // chosen in the dialog there.
+    if (HasExtension(file, u".reco") || HasExtension(file, u".qrec")) {
+        const bool quick = HasExtension(file, u".qrec");
+        QAction* command = quick ? menus_.actionOpenQuickRecord : menus_.actOpenRecordFile;
+        if (!command->isEnabled())
+            return false;
+        RunGuarded(dialogs_, this, [this, &file, quick] {
+            StatusText({});
+            if (quick && quickRecordsWindow_ != nullptr)
+                quickRecordsWindow_->ShowQuickRecordFile(settings_, file);
+            else if (!quick && recordsWindow_ != nullptr)
+                recordsWindow_->ShowRecordFile(settings_, file);
+        });
+        return true;
+    }
     if (!menus_.actOpenPrjFile->isEnabled())
         return false;
     RunGuarded(dialogs_, this, [this, &file] {

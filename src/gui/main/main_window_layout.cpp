@@ -4,6 +4,7 @@
 #include "gui/main/page_controls.h"
 #include "gui/main/project_tree_view.h"
 #include "gui/platform/error_display.h"
+#include "gui/platform/named_actions.h"
 #include "gui/platform/qt_text.h"
 
 #include <QAction>
@@ -24,24 +25,6 @@
 namespace tarvio::gui {
 
 namespace {
-
-QAction* NamedAction(QObject* parent, const char* name) {
-    auto* action = new QAction(parent);
-    action->setObjectName(name);
-    return action;
-}
-
-// A menu item that runs an action and is enabled and visible as the action is.
-QAction* LinkedItem(QMenu* menu, const char* name, QAction* action) {
-    QAction* item = NamedAction(menu, name);
-    menu->addAction(item);
-    QObject::connect(item, &QAction::triggered, action, &QAction::trigger);
-    QObject::connect(action, &QAction::changed, item, [item, action] {
-        item->setEnabled(action->isEnabled());
-        item->setVisible(action->isVisible());
-    });
-    return item;
-}
 
 QAction* Heading(QMenu* menu, const char* name) {
     QAction* heading = NamedAction(menu, name);

@@ -7,6 +7,7 @@
 #include "gui/platform/qt_text.h"
 #include "lang/translate.h"
 #include "main/page_hints.h"
+#include "main/presetting_suggestion.h"
 #include "units/date_text.h"
 #include "units/flow.h"
 #include "units/pressure.h"
@@ -98,6 +99,10 @@ void TMainF::ConnectPages() {
             guarded(&TMainF::comboboxBranchManufacturerChange));
     connect(br_.comboboxBranchType, &QComboBox::currentIndexChanged, this,
             guarded(&TMainF::comboboxBranchTypeChange));
+    for (QLineEdit* edit : {br_.editBranchPressure, br_.editBranchRequestedFlow})
+        connect(edit, &QLineEdit::textChanged, this, guarded(&TMainF::CmSuggestPresetting));
+    connect(br_.buttonBranchUsePresetting, &QPushButton::clicked, this,
+            guarded(&TMainF::CmUseSuggestedPresetting));
     connect(br_.diaBrOk, &QPushButton::clicked, this, guarded(&TMainF::diaBrOkClick));
     connect(br_.diaBrCancel, &QPushButton::clicked, this, guarded(&TMainF::diaBrCancelClick));
 }
@@ -200,10 +205,32 @@ void TMainF::ShowBranchPage(int32_t n) {
              br_.editBranchRequestedFlow, br_.editBranchInitialFlow, br_.editBranchFlow,
              br_.editBranchInitialPresetting, br_.editBranchPresetting, br_.editBranchDate},
             {br_.comboboxBranchState, br_.comboboxBranchManufacturer, br_.comboboxBranchType});
+        ShowSuggestedPresetting(branch);
         NameFieldsAfterLabels();
     }
     if (failure)
         throw *failure;
+}
+
+void TMainF::ShowSuggestedPresetting(const TBranch& branch) {
+    const PresettingSuggestion suggestion =
+        SuggestPresettingOnPage(ReadBranchPage(), branch, CurrentValve);
+    SetText(br_.editBranchSuggestedPresetting, suggestion.line);
+    // A long reason is read from its start.
+    br_.editBranchSuggestedPresetting->setCursorPosition(0);
+    br_.buttonBranchUsePresetting->setEnabled(suggestion.presetting.has_value());
+}
+
+void TMainF::CmSuggestPresetting() {
+    if (filling_ || selectedBranch_ < 1 || selectedBranch_ > Project().Branch_Count)
+        return;
+    ShowSuggestedPresetting(Project().Branches[static_cast<size_t>(selectedBranch_)]);
+}
+
+void TMainF::CmUseSuggestedPresetting() {
+    // Enabled only while the line holds a presetting; typed as the user would type it, so the
+    // page is changed and Ok checks and stores it.
+    br_.editBranchPresetting->setText(br_.editBranchSuggestedPresetting->text());
 }
 
 void TMainF::UpdateHints() {
@@ -311,6 +338,7 @@ void TMainF::comboboxBranchManufacturerChange() {
         FillTypes(br_.comboboxBranchType, CurrentValve.Manufacturer);
     }
     MarkBranchPageChanged();
+    CmSuggestPresetting();
 }
 
 void TMainF::comboboxPrjTypeChange() {
@@ -335,6 +363,7 @@ void TMainF::comboboxBranchTypeChange() {
                       FileFromTypeName(type));
     UpdateHints();
     MarkBranchPageChanged();
+    CmSuggestPresetting();
     if (failure)
         throw *failure;
 }

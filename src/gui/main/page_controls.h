@@ -72,6 +72,9 @@ struct BranchPageControls {
     QLabel* labelBranchPreset = nullptr;
     QLineEdit* editBranchPresetting = nullptr;
     QLabel* diaBranchPresettingHint = nullptr;
+    QLabel* labelBranchSuggestedPresetting = nullptr;
+    QLineEdit* editBranchSuggestedPresetting = nullptr;
+    QPushButton* buttonBranchUsePresetting = nullptr;
     QLabel* labelBranchDate = nullptr;
     QLineEdit* editBranchDate = nullptr;
     QFrame* diaSaveChangesBranch = nullptr;

@@ -70,6 +70,14 @@ public:
         if (hint != nullptr)
             grid_->addWidget(hint, row_++, 1, Qt::AlignLeft | Qt::AlignTop);
     }
+    // A line as wide as the page allows, so that a long text shows whole, and its button under
+    // it.
+    void AddLine(QLabel* label, QLineEdit* line, QPushButton* button) {
+        label->setBuddy(line);
+        grid_->addWidget(label, row_, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        grid_->addWidget(line, row_++, 1, 1, 2);
+        grid_->addWidget(button, row_++, 1, Qt::AlignLeft | Qt::AlignTop);
+    }
 
 private:
     QGridLayout* grid_;
@@ -212,6 +220,13 @@ BranchPageControls BuildBranchPage(QWidget* tab) {
     c.labelBranchPreset = Named<QLabel>(tab, "labelBranchPreset");
     c.editBranchPresetting = Edit(tab, "editBranchPresetting");
     c.diaBranchPresettingHint = Hint(tab, "diaBranchPresettingHint");
+    c.labelBranchSuggestedPresetting = Named<QLabel>(tab, "labelBranchSuggestedPresetting");
+    c.editBranchSuggestedPresetting = Named<QLineEdit>(tab, "editBranchSuggestedPresetting");
+    c.editBranchSuggestedPresetting->setMinimumWidth(kFieldWidth);
+    c.editBranchSuggestedPresetting->setReadOnly(true);
+    c.editBranchSuggestedPresetting->setFrame(false);
+    c.buttonBranchUsePresetting = Named<QPushButton>(tab, "buttonBranchUsePresetting");
+    c.buttonBranchUsePresetting->setAutoDefault(false);
     c.labelBranchDate = Named<QLabel>(tab, "labelBranchDate");
     c.editBranchDate = Edit(tab, "editBranchDate");
     c.diaSaveChangesBranch =
@@ -232,6 +247,8 @@ BranchPageControls BuildBranchPage(QWidget* tab) {
     rows.Add(c.labelBranchInitPreset, c.editBranchInitialPresetting,
              c.diaBranchInitialPresettingHint);
     rows.Add(c.labelBranchPreset, c.editBranchPresetting, c.diaBranchPresettingHint);
+    rows.AddLine(c.labelBranchSuggestedPresetting, c.editBranchSuggestedPresetting,
+                 c.buttonBranchUsePresetting);
     rows.Add(c.labelBranchDate, c.editBranchDate);
     PageLayout(tab, c.labelBranchProperties, grid, c.diaSaveChangesBranch);
     return c;

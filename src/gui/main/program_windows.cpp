@@ -8,9 +8,10 @@ ProgramWindows::ProgramWindows(Dialogs& programDialogs)
     : dialogs(programDialogs), mainF(std::make_unique<TMainF>(dialogs)),
       newRecordF(new TNewRecordF(dialogs, mainF.get())), tiskF(new TTiskF(mainF.get())),
       fUnitSel(new TFUnitSel(mainF.get())), recordsF(new TRecordsF(dialogs, tiskF, mainF.get())),
-      formQuickRecords(new TformQuickRecords(mainF.get())) {
+      formQuickRecords(new TformQuickRecords(dialogs, mainF.get())) {
     mainF->AttachUnitDialog(fUnitSel);
     mainF->AttachRecordsWindow(recordsF);
+    mainF->AttachQuickRecordsWindow(formQuickRecords);
     mainF->AttachPrintPreview(tiskF);
     mainF->AttachNewRecordDialog(newRecordF);
 }

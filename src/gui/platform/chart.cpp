@@ -18,6 +18,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace tarvio::gui {
 
@@ -110,16 +111,30 @@ public:
         // In pixels, so that the labels keep their size on a printer of any resolution.
         font_ = font;
         font_.setPixelSize(QFontInfo(font).pixelSize());
+        metrics_ = QFontMetricsF(font_);
+        advances_.clear();
         pen_ = pen;
     }
-    double Height() const { return QFontMetricsF(font_).height(); }
-    double Width(const Text& label) const {
-        return QFontMetricsF(font_).horizontalAdvance(ToQString(label));
+    double Height() const { return metrics_.height(); }
+    // The sum of the advances of the label's characters, each measured once: thousands of labels
+    // are measured at every fill, and laying out each as a whole text costs microseconds. Pairs
+    // that kern only come closer, so the label never needs more room than this.
+    double Width(const Text& label) {
+        double width = 0;
+        for (const char16_t unit : label) {
+            auto found = advances_.find(unit);
+            if (found == advances_.end())
+                found = advances_.emplace(unit, metrics_.horizontalAdvance(QChar(unit))).first;
+            width += found->second;
+        }
+        return width;
     }
 
 private:
     Chart& owner_;
     QFont font_;
+    QFontMetricsF metrics_{font_};
+    std::unordered_map<char16_t, double> advances_;
     QPen pen_;
 };
 

@@ -1,15 +1,115 @@
 #pragma once
 
+#include "common/text.h"
+#include "output/export_file.h"
+#include "output/text_table.h"
+#include "quickrecords/quick_record.h"
+#include "quickrecords/quick_records_view.h"
+#include "settings/settings.h"
+
 #include <QDialog>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QPrinter;
+class QStatusBar;
+class QTabWidget;
+class QTableView;
+class QWidget;
 
 namespace tarvio::gui {
 
-// The quick records window with its table and chart, shown modally; it lives for the whole run.
+class Chart;
+class Dialogs;
+class QuickRecordGrid;
+
+// The quick records window: the records of one quick record file as a table and as three bar
+// charts, one bar per record, from which the user opens another file, exports the table and
+// prints the charts. It owns the 5000 quick records and lives for the whole run, shown modally.
 class TformQuickRecords : public QDialog {
     Q_OBJECT
 
 public:
-    explicit TformQuickRecords(QWidget* parent = nullptr);
+    // The charts in the order of their tabs.
+    enum ChartIndex { kFlow, kFlowDeviance, kPressure };
+
+    explicit TformQuickRecords(Dialogs& dialogs, QWidget* parent = nullptr);
+    ~TformQuickRecords() override;
+
+    const QuickRecords& Records() const { return records_; }
+    Chart& ChartOf(ChartIndex index) const { return *charts_[index]; }
+    // The table as it stands, heading row included: what the exports write.
+    const TextTable& Table() const;
+
+    // The main window's "Open quick record file...": the open dialog, then the file shown.
+    void OpenQuickRecordFromMain(const Settings& settings);
+    // The file read (a file that cannot be read says so), then the window shown modally on its
+    // table with the main window's print margins, also when the read failed.
+    void ShowQuickRecordFile(const Settings& settings, const std::filesystem::path& path);
+
+    // Reads the file into the records and shows them, "Done" on the status line. A file that
+    // cannot be read says so and leaves the records as they were.
+    bool ReadQuickRecords(const std::filesystem::path& path);
+
+    // The commands.
+    void menuitemOpenClick();
+    void menuitemExportXlsClick();
+    void menuitemExportHtmClick();
+    void menuitemExportCsvClick();
+    void ZoomInClick(ChartIndex index);
+    void ZoomOutClick(ChartIndex index);
+    void Zoom100Click(ChartIndex index);
+    void TitleClick(ChartIndex index);
+    void PrintChartClick(ChartIndex index);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreateControls();
+    void CreateMenu();
+    QWidget* CreateTableTab();
+    QWidget* CreateChartTab(ChartIndex index, const char* tabName, const char* chartName,
+                            const char* buttonWord, const char* title);
+    void SetQuickRecordTexts();
+    void Connect(QAction* action, std::function<void()> command);
+    void FillQuickRecordsWindow();
+    void FillChart(ChartIndex index, const BarSeries& bars, const QuickRecordCharts& charts);
+
+    void ExportTable(ExportFormat format, const Text& filter, const Text& suffix);
+    // Asks before the name with its extension replaces a file the dialog did not ask about.
+    bool MayReplace(const Text& chosen, const Text& written);
+    // "Error - cannot open file" with the file's path on a second line.
+    void ShowFileError(const Text& path);
+    QPrinter& Printer();
+    void StatusText(const Text& text);
+
+    Dialogs& dialogs_;
+    QuickRecords records_;
+    Settings settings_;
+    std::unique_ptr<QPrinter> printer_;
+
+    QMenu* menuitemFile_ = nullptr;
+    QAction* menuitemRecords_ = nullptr;
+    QAction* menuitemOpen_ = nullptr;
+    QAction* menuitemExportXls_ = nullptr;
+    QAction* menuitemExportHtm_ = nullptr;
+    QAction* menuitemExportCsv_ = nullptr;
+    QAction* menuitemClose_ = nullptr;
+
+    QTabWidget* pageControl1_ = nullptr;
+    QWidget* tabsheetTable_ = nullptr;
+    QTableView* stringgridRecords_ = nullptr;
+    QuickRecordGrid* grid_ = nullptr;
+    QStatusBar* statusBar1_ = nullptr;
+    std::array<QWidget*, 3> chartTabs_{};
+    std::array<Chart*, 3> charts_{};
+    // Zoom In, Zoom Out, Zoom 100%, Title, Print of each chart.
+    std::array<std::array<QAction*, 5>, 3> chartButtons_{};
 };
 
 } // namespace tarvio::gui

@@ -36,7 +36,8 @@ constexpr double kZoomOutPercent = 250.0 / 3;
 } // namespace
 
 TRecordsF::TRecordsF(Dialogs& dialogs, TTiskF* preview, QWidget* parent)
-    : QDialog(parent), dialogs_(dialogs), preview_(preview) {
+    : QDialog(parent), dialogs_(dialogs), preview_(preview),
+      link_(std::make_unique<EmptyDeviceLink>()) {
     setModal(true);
     CreateControls();
     doneTimer_ = new QTimer(this);
@@ -60,13 +61,16 @@ void TRecordsF::changeEvent(QEvent* event) {
 }
 
 void TRecordsF::OpenRecordFromMain(const Settings& settings) {
-    settings_ = settings;
     const auto path = dialogs_.OpenFileName(this, kRecordFilter);
-    if (!path)
-        return;
+    if (path)
+        ShowRecordFile(settings, ToPath(*path));
+}
+
+void TRecordsF::ShowRecordFile(const Settings& settings, const std::filesystem::path& path) {
+    settings_ = settings;
     // A read that fails says so before the window shows the record it still holds.
     try {
-        ReadRecord(ToPath(*path));
+        ReadRecord(path);
     } catch (...) {
         ShowCurrentError(dialogs_, this);
     }

@@ -2,6 +2,9 @@
 
 #include "common/text.h"
 #include "output/export_file.h"
+#include "records/device_link.h"
+#include "records/device_read.h"
+#include "records/memory_image.h"
 #include "records/record.h"
 #include "records/records_view.h"
 #include "settings/settings.h"
@@ -31,8 +34,10 @@ class TTiskF;
 
 // The records window: one record with its place, valve, table of samples and three line
 // charts over the sample number, from which the user opens, saves, prints and exports records.
-// It owns the record and lives for the whole run, shown modally.
-class TRecordsF : public QDialog {
+// It owns the record and the memory image read from the instrument, and lives for the whole
+// run, shown modally. Without an instrument its link is the empty one and the commands that
+// would use it are hidden.
+class TRecordsF : public QDialog, private RecordsWindowSide {
     Q_OBJECT
 
 public:
@@ -45,9 +50,20 @@ public:
     const RecordModel& Record() const { return record_; }
     Chart& ChartOf(ChartIndex index) const { return *charts_[index]; }
 
-    // The main window's "Open record file...": the open dialog, the file read, then the window
-    // shown modally (also when the read failed) with the main window's print margins.
+    // The main window's "Open record file...": the open dialog, then the file shown.
     void OpenRecordFromMain(const Settings& settings);
+    // The file read, then the window shown modally (also when the read failed) with the main
+    // window's print margins.
+    void ShowRecordFile(const Settings& settings, const std::filesystem::path& path);
+
+    // The main window's "New..." and "Read...": the main window's status line cleared, then a
+    // recording set up or the instrument's memory read; only when that succeeded is the window
+    // shown modally, with the main window's print margins.
+    void NewRecordFromMain(QStatusBar& mainStatus, const Settings& settings);
+    void ReadRecordFromMain(QStatusBar& mainStatus, const Settings& settings);
+
+    // The link to the instrument that the device commands and closing go through.
+    void UseDeviceLink(std::unique_ptr<DeviceLink> link);
 
     // Reads the file into the record and shows it; "Done" follows on the status line a moment
     // later. A file that cannot be read says so and leaves the record as it was.
@@ -57,6 +73,9 @@ public:
 
     // The commands.
     void actOpenRecordExecute();
+    void actNewRecordExecute();
+    // Reads the instrument's memory into the record; true when it was read.
+    bool actReadRecordExecute();
     void actSavaAsRecordExecute();
     void mExportXlsClick();
     void mExportHtmClick();
@@ -67,12 +86,21 @@ public:
     void Zoom100Click(ChartIndex index);
     void TitleClick(ChartIndex index);
     void PrintChartClick(ChartIndex index);
+    // True when the window may close: the link must not be in use.
+    bool CmCloseQuerry();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Every way of closing (Exit, the window's close button, Escape) asks CmCloseQuerry first.
+    void done(int result) override;
 
 private:
+    // What a read from the instrument shows.
+    void ShowStatus(const Text& text) override;
+    void ShowRecord() override;
+    DeviceRead ReadFromDevice();
+
     void CreateControls();
     QWidget* CreateLeftPanel();
     void CreateMenu();
@@ -96,6 +124,8 @@ private:
     RecordModel record_;
     RecordsView view_;
     Settings settings_;
+    std::unique_ptr<DeviceLink> link_;
+    MemoryImage image_;
     std::unique_ptr<QPrinter> printer_;
     QTimer* doneTimer_ = nullptr;
 
@@ -117,6 +147,8 @@ private:
     QMenu* mFile_ = nullptr;
     QAction* mRecords_ = nullptr;
     QAction* mOpen_ = nullptr;
+    QAction* actNewRecord_ = nullptr;
+    QAction* actReadRecord_ = nullptr;
     QAction* actSavaAsRecord1_ = nullptr;
     QAction* mExportXls_ = nullptr;
     QAction* mExportHtm_ = nullptr;

@@ -3,6 +3,7 @@
 // the status line.
 #include "gui/platform/chart.h"
 #include "gui/platform/error_display.h"
+#include "gui/platform/named_actions.h"
 #include "gui/records/records_window.h"
 
 #include <QAction>
@@ -17,17 +18,12 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace tarvio::gui {
 
 namespace {
-
-QAction* NamedAction(QObject* parent, const char* name) {
-    auto* action = new QAction(parent);
-    action->setObjectName(name);
-    return action;
-}
 
 QAction* Line(QMenu* menu, const char* name, const char* text) {
     QAction* line = NamedAction(menu, name);
@@ -49,6 +45,15 @@ QLabel* Caption(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     return label;
+}
+
+// A button of the left panel that runs an action; the menu carries these commands instead.
+QToolButton* HiddenButton(QWidget* parent, const char* name, QAction* action) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setDefaultAction(action);
+    button->setVisible(false);
+    return button;
 }
 
 constexpr int kGridColumnWidth = 128;
@@ -122,6 +127,9 @@ QWidget* TRecordsF::CreateLeftPanel() {
     for (QWidget* second : std::initializer_list<QWidget*>{diaValveCapt2_, diaValveB_, diaValveB2_,
                                                            diaPresetCapt2_, diaPreset2_})
         second->setVisible(false);
+    form->addRow(HiddenButton(panel, "Button1", actNewRecord_));
+    form->addRow(HiddenButton(panel, "Button2", actReadRecord_));
+    form->addRow(HiddenButton(panel, "Button3", actSavaAsRecord1_));
     return panel;
 }
 
@@ -133,16 +141,22 @@ void TRecordsF::CreateMenu() {
     mFile_->setObjectName("mFile");
     bar->addMenu(mFile_);
     mRecords_ = Line(mFile_, "mRecords", "");
-    // Without an instrument link a new record or a read of its memory cannot be had.
-    for (const char* name : {"actNewRecord", "actReadRecord"}) {
-        QAction* unavailable = NamedAction(this, name);
+    actNewRecord_ = NamedAction(this, "actNewRecord");
+    actNewRecord_->setText("New record");
+    actReadRecord_ = NamedAction(this, "actReadRecord");
+    actReadRecord_->setText("Read record");
+    LinkedItem(mFile_, "New1", actNewRecord_)->setText(actNewRecord_->text());
+    mOpen_ = NamedAction(mFile_, "mOpen");
+    mFile_->addAction(mOpen_);
+    LinkedItem(mFile_, "Read1", actReadRecord_)->setText(actReadRecord_->text());
+    actSavaAsRecord1_ = NamedAction(mFile_, "actSavaAsRecord1");
+    actSavaAsRecord1_->setText("Save as...");
+    mFile_->addAction(actSavaAsRecord1_);
+    // Without an instrument link a new recording or a read of its memory cannot be had.
+    for (QAction* unavailable : {actNewRecord_, actReadRecord_}) {
         unavailable->setEnabled(false);
         unavailable->setVisible(false);
     }
-    mOpen_ = NamedAction(mFile_, "mOpen");
-    actSavaAsRecord1_ = NamedAction(mFile_, "actSavaAsRecord1");
-    actSavaAsRecord1_->setText("Save as...");
-    mFile_->addActions({mOpen_, actSavaAsRecord1_});
     Line(mFile_, "Records1", "-------- Export --------");
     mExportXls_ = NamedAction(mFile_, "mExportXls");
     mExportHtm_ = NamedAction(mFile_, "mExportHtm");
@@ -153,6 +167,8 @@ void TRecordsF::CreateMenu() {
     mFile_->addAction(mClose_);
 
     Connect(mOpen_, [this] { actOpenRecordExecute(); });
+    Connect(actNewRecord_, [this] { actNewRecordExecute(); });
+    Connect(actReadRecord_, [this] { actReadRecordExecute(); });
     Connect(actSavaAsRecord1_, [this] { actSavaAsRecordExecute(); });
     Connect(mExportXls_, [this] { mExportXlsClick(); });
     Connect(mExportHtm_, [this] { mExportHtmClick(); });

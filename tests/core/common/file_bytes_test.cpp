@@ -35,5 +35,17 @@ TEST_P(ReadFileBytesOf, GivesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(NotAFile, ReadFileBytesOf, testing::ValuesIn(test::kNotFiles));
 
+#ifdef _WIN32
+// Windows puts its devices at reserved names in every folder.
+TEST(ReadFileBytes, GivesNothingForADeviceOnWindows) {
+    test::ScratchFolder folder;
+    for (const char* device : {"NUL", "CON", "CONIN$"}) {
+        EXPECT_FALSE(ReadFileBytes(device)) << device;
+        EXPECT_FALSE(ReadFileBytes(folder / device)) << device;
+    }
+    EXPECT_FALSE(ReadFileBytes(R"(\\.\NUL)"));
+}
+#endif
+
 } // namespace
 } // namespace tarvio

@@ -1,10 +1,17 @@
+#include "common/file_bytes.h"
+#include "common/text.h"
 #include "core/documents/failing_stream.h"
 #include "documents/replacing_file.h"
+#include "support/platform.h"
 #include "support/test_folders.h"
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
+
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace tarvio {
 namespace {
@@ -64,6 +71,7 @@ TEST(ReplacingFile, CannotOpenAFolderOrInAMissingFolder) {
 }
 
 TEST(ReplacingFile, ReplacesTheFileALinkNamesAndKeepsItsRights) {
+    TARVIO_POSIX_ONLY("symbolic links");
     test::ScratchFolder folder;
     namespace fs = std::filesystem;
     test::WriteBytes(folder / "a.proj", "old");
@@ -89,7 +97,9 @@ TEST(ReplacingFile, NeverWritesThroughWhatIsPlantedAtItsName) {
         std::function<void(const fs::path& planted, const fs::path& victim)> plant;
         bool victimExists;
     };
-    const Case cases[] = {
+    // Only POSIX systems let anyone plant a link without special rights.
+    const std::vector<Case> cases = {
+#ifndef _WIN32
         {"link to a file",
          [](const fs::path& planted, const fs::path& victim) {
              test::WriteBytes(victim, "victim");
@@ -101,6 +111,7 @@ TEST(ReplacingFile, NeverWritesThroughWhatIsPlantedAtItsName) {
              fs::create_symlink(victim, planted);
          },
          false},
+#endif
         {"file of another save",
          [](const fs::path& planted, const fs::path&) { test::WriteBytes(planted, "other"); },
          false},
@@ -136,19 +147,49 @@ TEST(ReplacingFile, NeverWritesThroughWhatIsPlantedAtItsName) {
     }
 }
 
-TEST(ReplacingFile, LeavesAReadOnlyFileOrAPipeAlone) {
+TEST(ReplacingFile, LeavesAReadOnlyFileAlone) {
     test::ScratchFolder folder;
     namespace fs = std::filesystem;
     test::WriteBytes(folder / "a.proj", "old");
     fs::permissions(folder / "a.proj", fs::perms::owner_read | fs::perms::group_read);
-    ASSERT_EQ(::mkfifo((folder / "pipe.proj").c_str(), 0666), 0);
     ReplacingFile file;
     EXPECT_FALSE(file.Open(folder / "a.proj"));
     EXPECT_FALSE(file.Commit());
-    EXPECT_FALSE(file.Open(folder / "pipe.proj"));
     EXPECT_EQ(test::ReadBytes(folder / "a.proj"), "old");
+    EXPECT_EQ(FileCount(folder.Path()), 1u);
+    // Windows removes no read-only file, so the scratch folder could not go.
+    fs::permissions(folder / "a.proj", fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST(ReplacingFile, LeavesAPipeAlone) {
+    TARVIO_POSIX_ONLY("FIFOs");
+#ifndef _WIN32
+    test::ScratchFolder folder;
+    namespace fs = std::filesystem;
+    ASSERT_EQ(::mkfifo((folder / "pipe.proj").c_str(), 0666), 0);
+    ReplacingFile file;
+    EXPECT_FALSE(file.Open(folder / "pipe.proj"));
+    EXPECT_FALSE(file.Commit());
     EXPECT_TRUE(fs::is_fifo(folder / "pipe.proj"));
-    EXPECT_EQ(FileCount(folder.Path()), 2u);
+    EXPECT_EQ(FileCount(folder.Path()), 1u);
+#endif
+}
+
+// Names the user may give in any script, made into paths from the system's text as every
+// command and window makes them.
+TEST(ReplacingFile, WritesAndReadsFilesOfNonAsciiNames) {
+    namespace fs = std::filesystem;
+    const Text names[] = {u"Prüfung Heizkreis.proj", u"Čistírna – větev.proj", u"Σχέδιο 日本.proj",
+                          u"smile \U0001F600.proj"};
+    for (const Text& name : names) {
+        test::ScratchFolder folder;
+        const fs::path file = folder.Path() / ToPath(name);
+        ASSERT_TRUE(WriteFileReplacing(file, "first")) << ToUtf8(name);
+        ASSERT_TRUE(WriteFileReplacing(file, "second")) << ToUtf8(name);
+        EXPECT_EQ(ReadFileBytes(file), "second") << ToUtf8(name);
+        ASSERT_EQ(FileCount(folder.Path()), 1u) << ToUtf8(name);
+        EXPECT_EQ(FromPath(fs::directory_iterator(folder.Path())->path().filename()), name);
+    }
 }
 
 } // namespace

@@ -1,16 +1,21 @@
 #include "common/program_folder.h"
 #include "lang/message_catalogue.h"
 #include "lang/translate.h"
+#include "support/platform.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 namespace tarvio {
 namespace {
 
+#ifndef _WIN32
 // The user who is not root and owns nothing here, to stand for a user of an installed program.
 constexpr uid_t kNobody = 65534;
 
@@ -34,8 +39,11 @@ constexpr uid_t kNobody = 65534;
     }
     std::_Exit(0);
 }
+#endif
 
 TEST(ReadOnlyProgramFolder, TranslatesAndSkipsTheToDoFileWithoutAMessage) {
+    TARVIO_POSIX_ONLY("fork and setuid");
+#ifndef _WIN32
     test::ScratchFolder scratch;
     const auto folder = scratch / "program";
     std::filesystem::create_directories(folder);
@@ -51,6 +59,7 @@ TEST(ReadOnlyProgramFolder, TranslatesAndSkipsTheToDoFileWithoutAMessage) {
     // The death test's child, a fork, reports by its exit code.
     EXPECT_EXIT(TranslateAsAUserWhoCannotWrite(languages), testing::ExitedWithCode(0), "");
     std::filesystem::permissions(languages, std::filesystem::perms(0755));
+#endif
 }
 
 } // namespace

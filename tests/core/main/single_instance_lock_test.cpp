@@ -1,10 +1,14 @@
 #include "main/single_instance_lock.h"
+#include "support/platform.h"
 #include "support/test_folders.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace tarvio {
 namespace {
@@ -36,52 +40,53 @@ TEST(SingleInstanceLock, ALockThatCannotBeMadeDoesNotStopTheProgram) {
     EXPECT_FALSE(lock.HeldElsewhere());
 }
 
-// Sets an environment variable, or removes it, for the test's run.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name_(name) {
-        const char* previous = std::getenv(name);
-        if (previous != nullptr)
-            kept_ = previous;
-        if (value != nullptr)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedVariable() {
-        if (kept_)
-            setenv(name_, kept_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> kept_;
-};
-
-TEST(SingleInstanceLockFile, LiesInTheUserDataFolderWithOrWithoutARuntimeFolder) {
+// Elsewhere the lock is a file in the user data folder, whatever the runtime folder; on Windows
+// it is the named mutex alone.
+TEST(SingleInstanceLockFile,
+     LiesInTheUserDataFolderWithOrWithoutARuntimeFolderAndIsNoFileOnWindows) {
     test::ScratchFolder folder;
-    const ScopedVariable config("XDG_CONFIG_HOME", (folder / "config").c_str());
+    const test::ScopedEnvironment config("XDG_CONFIG_HOME", (folder / "config").string());
     const auto expected = folder / "config" / "Tarvio User Software" / "QorbelTarvio.0";
-    const std::string runtimeFolder = (folder / "run").string();
-    for (const char* runtime : {runtimeFolder.c_str(), static_cast<const char*>(nullptr)}) {
-        const ScopedVariable variable("XDG_RUNTIME_DIR", runtime);
-        EXPECT_EQ(SingleInstanceLockFile(), expected) << (runtime ? runtime : "unset");
+    for (const auto& runtime :
+         {std::optional<std::string>((folder / "run").string()), std::optional<std::string>()}) {
+        const test::ScopedEnvironment variable("XDG_RUNTIME_DIR", runtime);
+#ifdef _WIN32
+        EXPECT_TRUE(SingleInstanceLockFile().empty());
+#else
+        EXPECT_EQ(SingleInstanceLockFile(), expected) << runtime.value_or("unset");
         EXPECT_TRUE(std::filesystem::is_directory(expected.parent_path()));
+#endif
     }
 }
 
 TEST(SingleInstanceLockFile, IsEmptyWhenTheUserDataFolderCannotBeMade) {
+    TARVIO_POSIX_ONLY("the XDG folders");
     test::ScratchFolder folder;
     test::WriteBytes(folder / "config", "a file where the folder would be");
-    const ScopedVariable config("XDG_CONFIG_HOME", (folder / "config").c_str());
+    const test::ScopedEnvironment config("XDG_CONFIG_HOME", (folder / "config").string());
     EXPECT_TRUE(SingleInstanceLockFile().empty());
     const SingleInstanceLock lock(SingleInstanceLockFile());
     EXPECT_FALSE(lock.HeldElsewhere());
 }
+
+#ifdef _WIN32
+// Other programs, and a copy of this one started by another build, see the mutex by its name.
+TEST(SingleInstanceLock, IsTheNamedMutexOnWindows) {
+    const auto exists = [] {
+        HANDLE mutex = OpenMutexW(SYNCHRONIZE, FALSE, L"QorbelTarvio.0");
+        if (mutex == nullptr)
+            return false;
+        CloseHandle(mutex);
+        return true;
+    };
+    {
+        const SingleInstanceLock lock({});
+        EXPECT_FALSE(lock.HeldElsewhere());
+        EXPECT_TRUE(exists());
+    }
+    EXPECT_FALSE(exists());
+}
+#endif
 
 } // namespace
 } // namespace tarvio

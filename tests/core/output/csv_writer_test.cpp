@@ -1,6 +1,7 @@
 #include "core/output/hex_bytes.h"
 #include "core/output/table_of.h"
 #include "output/csv_writer.h"
+#include "support/platform.h"
 #include "support/small_disk.h"
 #include "support/test_folders.h"
 
@@ -75,6 +76,7 @@ TEST_F(CsvFileTest, FailsInAMissingFolderEitherWay) {
 }
 
 TEST_F(CsvFileTest, AFullDiskFailsAndKeepsThePreviousFile) {
+    TARVIO_POSIX_ONLY("a tmpfs mount");
     test::SmallDisk disk(folder_ / "disk");
     if (!disk.Mounted())
         GTEST_SKIP() << "mounting a tmpfs is not allowed here";

@@ -1,4 +1,5 @@
 #include "project/project_file.h"
+#include "support/platform.h"
 #include "support/small_disk.h"
 #include "support/test_folders.h"
 
@@ -10,6 +11,7 @@ namespace {
 using test::SmallDisk;
 
 TEST(FullDisk, SaveThatDoesNotFitKeepsThePreviousFile) {
+    TARVIO_POSIX_ONLY("a tmpfs mount");
     test::ScratchFolder scratch;
     SmallDisk disk(scratch / "disk");
     if (!disk.Mounted())

@@ -2,6 +2,7 @@
 #include "documents/user_folder.h"
 #include "lang/message_catalogue.h"
 #include "settings/settings.h"
+#include "support/platform.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"
 #include "units/flow.h"
@@ -133,36 +134,42 @@ TEST_F(SettingsTest, AppliedSettingsSetTheUnitsAndTheLanguage) {
     EXPECT_EQ(CurrentLanguage(), 0);
 }
 
+// The user data folder comes from the XDG variables on POSIX systems and from the shell on
+// Windows, where it cannot be moved to a scratch folder.
 class UserFolderTest : public testing::Test {
 protected:
-    void SetUp() override {
-        for (const char* name : {"XDG_CONFIG_HOME", "HOME"})
-            if (const char* value = std::getenv(name))
-                saved_.emplace_back(name, value);
-    }
-    void TearDown() override {
-        unsetenv("XDG_CONFIG_HOME");
-        for (const auto& [name, value] : saved_)
-            setenv(name.c_str(), value.c_str(), 1);
-    }
-    std::vector<std::pair<std::string, std::string>> saved_;
     test::ScratchFolder scratch_;
+    test::ScopedEnvironment config_{"XDG_CONFIG_HOME", std::nullopt};
+    test::ScopedEnvironment home_{"HOME", std::nullopt};
 };
 
 TEST_F(UserFolderTest, IsTheAbsoluteConfigFolderElseHomeConfig) {
-    setenv("XDG_CONFIG_HOME", scratch_.Path().c_str(), 1);
+    TARVIO_POSIX_ONLY("the XDG folders");
+    config_.Set(scratch_.Path().string());
     EXPECT_EQ(UserDataFolder(), scratch_ / "Tarvio User Software");
-    setenv("XDG_CONFIG_HOME", "relative/config", 1);
-    setenv("HOME", "/home/technician", 1);
+    config_.Set("relative/config");
+    home_.Set("/home/technician");
     EXPECT_EQ(UserDataFolder(), fs::path("/home/technician/.config/Tarvio User Software"));
-    unsetenv("XDG_CONFIG_HOME");
-    unsetenv("HOME");
+    config_.Set(std::nullopt);
+    home_.Set(std::nullopt);
     EXPECT_TRUE(UserDataFolder().empty());
     EXPECT_TRUE(SettingsFilePath().empty());
 }
 
+#ifdef _WIN32
+TEST_F(UserFolderTest, IsTheRoamingApplicationDataFolderOnWindows) {
+    const wchar_t* appData = _wgetenv(L"APPDATA");
+    ASSERT_NE(appData, nullptr);
+    const fs::path folder = fs::path(appData) / "Tarvio User Software";
+    EXPECT_EQ(UserDataFolder(), folder);
+    EXPECT_EQ(SettingsFilePath(), folder / "QorbelTarvio.ini");
+    EXPECT_TRUE(fs::is_directory(folder));
+}
+#endif
+
 TEST_F(UserFolderTest, IsMadeOnlyWhenAPathInItIsAskedFor) {
-    setenv("XDG_CONFIG_HOME", (scratch_ / "config").c_str(), 1);
+    TARVIO_POSIX_ONLY("the XDG folders");
+    config_.Set((scratch_ / "config").string());
     EXPECT_EQ(SettingsFileToRead(), scratch_ / "config/Tarvio User Software/QorbelTarvio.ini");
     EXPECT_FALSE(fs::exists(scratch_ / "config"));
     EXPECT_EQ(SettingsFilePath(), SettingsFileToRead());
@@ -170,8 +177,9 @@ TEST_F(UserFolderTest, IsMadeOnlyWhenAPathInItIsAskedFor) {
 }
 
 TEST_F(UserFolderTest, AFolderThatCannotBeMadeGivesNoPath) {
+    TARVIO_POSIX_ONLY("the XDG folders");
     test::WriteBytes(scratch_ / "file", "x");
-    setenv("XDG_CONFIG_HOME", (scratch_ / "file").c_str(), 1);
+    config_.Set((scratch_ / "file").string());
     EXPECT_TRUE(SettingsFilePath().empty());
 }
 

@@ -61,9 +61,15 @@ TEST(ListValveTypes, ListsFilesAsTheCatalogueFileSystemOrdersThem) {
                              "Valve 1#2.xml", "readme.txt", "old.xml.bak"})
         catalogue.WriteValve("Maker", file, {"<Type>2</Type>"});
     std::filesystem::create_directories(catalogue.Valves() / "Maker" / "Folder.xml");
-    // Upper-cased units first ("_" after "Z"), ties by the raw units, the ending included.
+    // Upper-cased units first ("_" after "Z"), ties by the raw units, the ending included. On
+    // Windows A.xml is the file a.xml, which keeps the name it was made with.
+#ifdef _WIN32
+    EXPECT_EQ(ListValveTypes(u"Maker"),
+              (std::vector<Text>{u"a", u"b", u"B1", u"Valve 1\\2", u"Zeta", u"zz", u"/c"}));
+#else
     EXPECT_EQ(ListValveTypes(u"Maker"),
               (std::vector<Text>{u"A", u"a", u"b", u"B1", u"Valve 1\\2", u"Zeta", u"zz", u"/c"}));
+#endif
 }
 
 TEST(ListValveTypes, FindsTheMakerFolderWithoutRegardToCase) {

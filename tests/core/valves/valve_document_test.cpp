@@ -1,6 +1,7 @@
 #include "common/error.h"
 #include "expect_reset.h"
 #include "fixture_catalogue.h"
+#include "support/platform.h"
 #include "valves/valve_document.h"
 #include "valves/valve_names.h"
 
@@ -152,8 +153,14 @@ TEST(LoadCharacteristic, FindsTheFileWithoutRegardToCaseWhenNoneMatchesExactly) 
     catalogue.WriteValve("Maker", "Zeta.XML", {"<Type>2</Type>", "<K16>1.5</K16>"});
     catalogue.WriteValve("Maker", "Two.xml", {"<Type>2</Type>", "<K16>2</K16>"});
     catalogue.WriteValve("Maker", "TWO.xml", {"<Type>2</Type>", "<K16>3</K16>"});
+#ifdef _WIN32
+    // Two.xml and TWO.xml are one file on Windows, holding what was written last.
+    const std::vector<std::pair<std::u16string_view, double>> cases = {
+        {u"Zeta.xml", 1.5}, {u"Two.xml", 3}, {u"TWO.xml", 3}, {u"two.xml", 3}};
+#else
     const std::vector<std::pair<std::u16string_view, double>> cases = {
         {u"Zeta.xml", 1.5}, {u"Two.xml", 2}, {u"TWO.xml", 3}, {u"two.xml", 3}};
+#endif
     for (const auto& [file, kv] : cases) {
         TValve valve = Selected(u"maker", file);
         ASSERT_TRUE(LoadCharacteristic(valve)) << ToUtf8(file);
@@ -162,6 +169,7 @@ TEST(LoadCharacteristic, FindsTheFileWithoutRegardToCaseWhenNoneMatchesExactly) 
 }
 
 TEST(LoadCharacteristic, FollowsLinksInsideTheCatalogue) {
+    TARVIO_POSIX_ONLY("symbolic links");
     FixtureCatalogue catalogue;
     catalogue.WriteValve("Maker", "One.xml", {"<Type>2</Type>", "<K16>1.5</K16>"});
     std::filesystem::create_directory_symlink("Maker", catalogue.Valves() / "Alias");

@@ -1,8 +1,12 @@
 #include "gui/main/given_file.h"
+#include "gui/main/program_windows.h"
 #include "main_window_fixture.h"
+#include "records/record_file.h"
+#include "support/quick_record_writer.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <functional>
 
 namespace tarvio::gui::test {
 namespace {
@@ -74,23 +78,63 @@ TEST_F(MainWindowTest, AGivenFileThatCannotBeReadChangesNothing) {
                                        (scratch / "missing.proj").string() + " | Error"});
 }
 
-TEST_F(MainWindowTest, AGivenRecordFileIsNamedAndLeavesTheProjectAsItWas) {
-    Start();
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"day.reco", "Open record file"},
-        {"DAY.QREC", "Open quick record file"},
+// A record or quick record file opens in its window as its Open command opens the file chosen
+// in the dialog, whatever the letter case of its extension.
+TEST_F(MainWindowTest, AGivenRecordFileOpensInItsWindowAndLeavesTheProjectAsItWas) {
+    tarvio::test::ScopedValve recordValve2{RecordValve2};
+    ProgramWindows windows(dialogs);
+    windows.Start();
+    TMainF& main = *windows.mainF;
+    RecordModel record;
+    record.RecordCount = 2;
+    record.RecordSet[1].Pressure = u"10000";
+    ASSERT_TRUE(WriteRecordFile(scratch / "day.reco", record));
+    ASSERT_TRUE(
+        tarvio::test::WriteQuickRecords(scratch / "DAY.QREC", tarvio::test::QuickReadings(3)));
+    main.StatusText(u"New project");
+    const struct {
+        const char* name;
+        QDialog* window;
+        std::function<int()> count;
+        int expected;
+    } cases[] = {
+        {"day.reco", windows.recordsF, [&] { return windows.recordsF->Record().RecordCount; }, 2},
+        {"DAY.QREC", windows.formQuickRecords,
+         [&] { return windows.formQuickRecords->Records().QuickRecordCount; }, 3},
     };
-    for (const auto& [name, caption] : cases) {
+    for (const auto& c : cases) {
         dialogs.calls.clear();
-        const auto path = scratch / name;
-        tarvio::test::WriteBytes(path, "");
-        EXPECT_TRUE(window->OpenFileFromCommandLine(path));
-        const auto messages = dialogs.CallsOf(Kind::Message);
-        ASSERT_EQ(messages.size(), 1u) << name;
-        EXPECT_EQ(ToUtf8(messages[0].text), path.string() + "\nThis file cannot be opened yet");
-        EXPECT_EQ(ToUtf8(messages[0].caption), caption);
-        EXPECT_EQ(Title(), "Tarvio User Software - New project");
+        int shownWith = -1;
+        dialogs.modals.push_back([&](QDialog& shown) {
+            shownWith = &shown == c.window ? c.count() : -2;
+            return false;
+        });
+        EXPECT_TRUE(main.OpenFileFromCommandLine(scratch / c.name));
+        ASSERT_EQ(dialogs.calls.size(), 1u) << c.name;
+        EXPECT_EQ(dialogs.calls[0].kind, Kind::Modal) << c.name;
+        EXPECT_EQ(shownWith, c.expected) << c.name;
+        EXPECT_EQ(main.windowTitle().toStdString(), "Tarvio User Software - New project");
+        EXPECT_EQ(main.statusBar()->currentMessage().toStdString(), "");
     }
+
+    // One that cannot be read says so, then the window shows what it held.
+    for (const char* name : {"broken.reco", "broken.qrec"}) {
+        tarvio::test::WriteBytes(scratch / name, "not a record");
+        dialogs.calls.clear();
+        EXPECT_TRUE(main.OpenFileFromCommandLine(scratch / name));
+        ASSERT_EQ(dialogs.calls.size(), 2u) << name;
+        EXPECT_EQ(ToUtf8(dialogs.calls[0].text),
+                  "Error - cannot open file\n" + (scratch / name).string());
+        EXPECT_EQ(dialogs.calls[1].kind, Kind::Modal) << name;
+    }
+    EXPECT_EQ(windows.recordsF->Record().RecordCount, 2);
+    EXPECT_EQ(windows.formQuickRecords->Records().QuickRecordCount, 3);
+
+    // While an edit waits for confirmation, the file waits too.
+    main.findChild<QAction*>("actionOpenQuickRecord")->setEnabled(false);
+    dialogs.calls.clear();
+    EXPECT_FALSE(main.OpenFileFromCommandLine(scratch / "DAY.QREC"));
+    EXPECT_TRUE(dialogs.calls.empty());
 }
 
 TEST_F(MainWindowTest, AGivenProjectWaitsWhileOpenIsDisabled) {

@@ -1,0 +1,45 @@
+// quick-export: a quick record file read as the quick records window's Open reads it, its table
+// exported as the window's Export menu does.
+#include "cli/cli_command.h"
+#include "cli/output_options.h"
+#include "lang/message_catalogue.h"
+#include "quickrecords/quick_record_file.h"
+#include "quickrecords/quick_records_output.h"
+#include "records/records_output.h"
+
+#include <optional>
+#include <string>
+
+namespace tarvio::cli {
+
+namespace {
+
+// The table to the writer, which adds the format's extension to OUT. A file that cannot be read
+// is an error here: the window would export the rows it held before.
+int RunQuickExport(Invocation& invocation) {
+    const std::string format = invocation.Take("--format");
+    const std::optional<std::string> output = FileOption(invocation, "--output");
+    invocation.RejectUnknownOptions();
+    invocation.ExpectArguments(1, 1);
+    if (!output)
+        throw UsageError{"quick-export needs --output OUT"};
+    const ExportFormat exportFormat = FormatOption(format);
+    // The table's headings look up their words.
+    LoadTranslationTable();
+    QuickRecords records;
+    const std::string& source = invocation.Arguments()[0];
+    if (!ReadQuickRecordFile(ArgumentPath(source), records))
+        throw FileFailure{"cannot read " + source};
+    const Text fileName = FromPath(ArgumentPath(*output));
+    if (!SaveRecordsTable(QuickRecordsTable(records), fileName, exportFormat))
+        throw FileFailure{"cannot write " + ToUtf8(ExportFileName(fileName, exportFormat))};
+    return 0;
+}
+
+const CommandRegistration quickExport{{"quick-export",
+                                       "quick-export FILE.qrec --format xls|html|csv --output OUT",
+                                       &RunQuickExport, 70}};
+
+} // namespace
+
+} // namespace tarvio::cli

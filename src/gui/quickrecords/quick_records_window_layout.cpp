@@ -1,0 +1,170 @@
+// The controls of the quick records window, each named as the rest of the program and the tests
+// know it: the menu, the table with its status line and the three bar charts on their tabs.
+#include "gui/platform/chart.h"
+#include "gui/platform/error_display.h"
+#include "gui/quickrecords/quick_record_grid.h"
+#include "gui/quickrecords/quick_records_window.h"
+#include "quickrecords/quick_records_output.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace tarvio::gui {
+
+namespace {
+
+const QColor kFixedCells(168, 211, 255);
+const QColor kToolBars(189, 205, 215);
+constexpr int kColumnWidths[] = {64, 132, 99, 91, 164, 154, 117, 152, 138, 88, 64, 64};
+
+QAction* NamedAction(QObject* parent, const char* name) {
+    auto* action = new QAction(parent);
+    action->setObjectName(name);
+    return action;
+}
+
+QAction* Line(QMenu* menu, const char* name, const char* text) {
+    QAction* line = NamedAction(menu, name);
+    line->setText(text);
+    line->setEnabled(false);
+    menu->addAction(line);
+    return line;
+}
+
+} // namespace
+
+void TformQuickRecords::CreateControls() {
+    setObjectName("formQuickRecords");
+    setWindowTitle("Quick Records");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    CreateMenu();
+
+    pageControl1_ = new QTabWidget(this);
+    pageControl1_->setObjectName("PageControl1");
+    pageControl1_->setTabPosition(QTabWidget::South);
+    tabsheetTable_ = CreateTableTab();
+    pageControl1_->addTab(tabsheetTable_, "Table");
+    chartTabs_[kFlow] = CreateChartTab(kFlow, "tabsheetFlow", "chartFlow", "Flow", "Flow chart");
+    chartTabs_[kFlowDeviance] =
+        CreateChartTab(kFlowDeviance, "tabsheetFlowDeviance", "chartFlowDeviance", "FlowDeviance",
+                       "Flow deviance chart");
+    chartTabs_[kPressure] = CreateChartTab(kPressure, "tabsheetPressure", "chartPressure",
+                                           "Pressure", "Pressure chart");
+    const char* tabTexts[] = {"Flow", "Flow deviance", "Pressure"};
+    for (int index : {kFlow, kFlowDeviance, kPressure})
+        pageControl1_->addTab(chartTabs_[static_cast<size_t>(index)], tabTexts[index]);
+    layout->addWidget(pageControl1_, 1);
+
+    // Client area 786 x 575 below the menu bar, in the middle of the screen.
+    resize(786, 575 + layout->menuBar()->sizeHint().height());
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TformQuickRecords::CreateMenu() {
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName("MainMenu1");
+    layout()->setMenuBar(bar);
+    menuitemFile_ = new QMenu(bar);
+    menuitemFile_->setObjectName("menuitemFile");
+    bar->addMenu(menuitemFile_);
+    menuitemRecords_ = Line(menuitemFile_, "menuitemRecords", "-------- Records --------");
+    menuitemOpen_ = NamedAction(menuitemFile_, "menuitemOpen");
+    menuitemFile_->addAction(menuitemOpen_);
+    Line(menuitemFile_, "menuitemExport", "-------- Export --------");
+    menuitemExportXls_ = NamedAction(menuitemFile_, "menuitemExportXls");
+    menuitemExportHtm_ = NamedAction(menuitemFile_, "menuitemExportHtm");
+    menuitemExportCsv_ = NamedAction(menuitemFile_, "menuitemExportCsv");
+    menuitemFile_->addActions({menuitemExportXls_, menuitemExportHtm_, menuitemExportCsv_});
+    Line(menuitemFile_, "N1", "--------------------");
+    menuitemClose_ = NamedAction(menuitemFile_, "menuitemClose");
+    menuitemFile_->addAction(menuitemClose_);
+
+    Connect(menuitemOpen_, [this] { menuitemOpenClick(); });
+    Connect(menuitemExportXls_, [this] { menuitemExportXlsClick(); });
+    Connect(menuitemExportHtm_, [this] { menuitemExportHtmClick(); });
+    Connect(menuitemExportCsv_, [this] { menuitemExportCsvClick(); });
+    connect(menuitemClose_, &QAction::triggered, this, &QDialog::reject);
+}
+
+QWidget* TformQuickRecords::CreateTableTab() {
+    auto* tab = new QWidget(this);
+    tab->setObjectName("tabsheetTable");
+    auto* layout = new QVBoxLayout(tab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    grid_ = new QuickRecordGrid(DesignedQuickRecordsTable(), kFixedCells, this);
+    stringgridRecords_ = new QTableView(tab);
+    stringgridRecords_->setObjectName("stringgridRecords");
+    stringgridRecords_->setModel(grid_);
+    stringgridRecords_->verticalHeader()->hide();
+    // Rows of one height, as close as a classic grid's: the view never measures thousands of them.
+    stringgridRecords_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    stringgridRecords_->verticalHeader()->setDefaultSectionSize(
+        stringgridRecords_->fontMetrics().height() + 6);
+    QHeaderView* heading = stringgridRecords_->horizontalHeader();
+    heading->setStyleSheet(
+        QString("QHeaderView::section { background-color: %1; }").arg(kFixedCells.name()));
+    for (int column = 0; column < static_cast<int>(std::size(kColumnWidths)); ++column)
+        heading->resizeSection(column, kColumnWidths[column]);
+    stringgridRecords_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    stringgridRecords_->setWordWrap(false);
+    layout->addWidget(stringgridRecords_, 1);
+
+    statusBar1_ = new QStatusBar(tab);
+    statusBar1_->setObjectName("StatusBar1");
+    layout->addWidget(statusBar1_);
+    return tab;
+}
+
+QWidget* TformQuickRecords::CreateChartTab(ChartIndex index, const char* tabName,
+                                           const char* chartName, const char* buttonWord,
+                                           const char* title) {
+    auto* tab = new QWidget(this);
+    tab->setObjectName(tabName);
+    auto* layout = new QVBoxLayout(tab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* tools = new QToolBar(tab);
+    tools->setObjectName(QString("toolbar") + buttonWord);
+    tools->setStyleSheet(QString("QToolBar { background-color: %1; }").arg(kToolBars.name()));
+    const char* buttons[] = {"ZoomIn", "ZoomOut", "Zoom100", "SetTitle", "Print"};
+    auto& actions = chartButtons_[static_cast<size_t>(index)];
+    for (size_t i = 0; i < actions.size(); ++i) {
+        const QString name = QString("button") + buttons[i] + buttonWord + "Chart";
+        actions[i] = NamedAction(tools, name.toUtf8().constData());
+        tools->addAction(actions[i]);
+    }
+    Connect(actions[0], [this, index] { ZoomInClick(index); });
+    Connect(actions[1], [this, index] { ZoomOutClick(index); });
+    Connect(actions[2], [this, index] { Zoom100Click(index); });
+    Connect(actions[3], [this, index] { TitleClick(index); });
+    Connect(actions[4], [this, index] { PrintChartClick(index); });
+    layout->addWidget(tools);
+
+    const QColor colours[] = {QColor(134, 158, 242), QColor(0, 179, 89), QColor(255, 104, 104)};
+    auto* chart = new Chart(Chart::Kind::Bar, colours[index], tab);
+    chart->setObjectName(chartName);
+    chart->SetTitleLines({FromUtf8(title)});
+    charts_[static_cast<size_t>(index)] = chart;
+    layout->addWidget(chart, 1);
+    return tab;
+}
+
+void TformQuickRecords::Connect(QAction* action, std::function<void()> command) {
+    connect(action, &QAction::triggered, this, Guarded(dialogs_, this, std::move(command)));
+}
+
+} // namespace tarvio::gui

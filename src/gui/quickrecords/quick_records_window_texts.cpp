@@ -1,0 +1,43 @@
+// The quick records window's texts, through the message lookup, set each time the window is
+// shown. The export heading, the separator line and the chart titles keep their designed texts.
+#include "gui/platform/qt_text.h"
+#include "gui/quickrecords/quick_records_window.h"
+#include "lang/message_catalogue.h"
+#include "lang/translate.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTabWidget>
+
+namespace tarvio::gui {
+
+void TformQuickRecords::SetQuickRecordTexts() {
+    LoadTranslationTable();
+    const auto set = [](QAction* action, std::u16string_view text) {
+        action->setText(ToQString(Translate(text)));
+    };
+    menuitemFile_->setTitle(ToQString(Translate(u"File")));
+    menuitemOpen_->setText(ToQString(TranslateEllipsis(u"Open quick record file")));
+    menuitemRecords_->setText(ToQString(u"--------- " + Translate(u"Records") + u" ---------"));
+    set(menuitemClose_, Translatable(u"Exit"));
+    set(menuitemExportXls_, Translatable(u"Export to XLS"));
+    set(menuitemExportCsv_, Translatable(u"Export to CSV"));
+    set(menuitemExportHtm_, Translatable(u"Export to HTM"));
+    const auto tab = [this](QWidget* page, std::u16string_view text) {
+        pageControl1_->setTabText(pageControl1_->indexOf(page), ToQString(Translate(text)));
+    };
+    tab(tabsheetTable_, Translatable(u"Table of quick records"));
+    tab(chartTabs_[kPressure], Translatable(u"Pressure chart"));
+    tab(chartTabs_[kFlow], Translatable(u"Flow chart"));
+    tab(chartTabs_[kFlowDeviance], Translatable(u"Flow deviance chart"));
+    for (const auto& buttons : chartButtons_) {
+        set(buttons[0], Translatable(u"Zoom In"));
+        set(buttons[1], Translatable(u"Zoom Out"));
+        set(buttons[2], Translatable(u"Zoom 100%"));
+        set(buttons[3], Translatable(u"Title"));
+        set(buttons[4], Translatable(u"Print"));
+    }
+    setWindowTitle(ToQString(Translate(u"Quick records")));
+}
+
+} // namespace tarvio::gui
