@@ -32,8 +32,9 @@ void ShowCurrentError(Dialogs& dialogs, QWidget* parent) {
     }
 }
 
-void ShowFileError(Dialogs& dialogs, QWidget* parent) {
-    dialogs.Message(parent, Translate(u"Error - cannot open file"), Translate(u"Error"));
+void ShowFileError(Dialogs& dialogs, QWidget* parent, const Text& path,
+                   std::u16string_view message) {
+    dialogs.Message(parent, Translate(message) + u"\n" + path, Translate(u"Error"));
 }
 
 void RunGuarded(Dialogs& dialogs, QWidget* parent, const std::function<void()>& command) {

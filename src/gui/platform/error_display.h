@@ -1,6 +1,9 @@
 #pragma once
 
+#include "common/text.h"
+
 #include <functional>
+#include <string_view>
 
 class QWidget;
 
@@ -13,8 +16,10 @@ class Dialogs;
 // "Unexpected error" for any other. Call it only inside a catch block.
 void ShowCurrentError(Dialogs& dialogs, QWidget* parent);
 
-// The message of a file that cannot be opened, read or written.
-void ShowFileError(Dialogs& dialogs, QWidget* parent);
+// The message (looked up here) about a file that cannot be opened, read or written, with the
+// file's path on a second line.
+void ShowFileError(Dialogs& dialogs, QWidget* parent, const Text& path,
+                   std::u16string_view message = u"Error - cannot open file");
 
 // Runs a command; an error it raises stops it and is shown, and never crosses a Qt event.
 void RunGuarded(Dialogs& dialogs, QWidget* parent, const std::function<void()>& command);

@@ -13,7 +13,7 @@ bool MayReplace(Dialogs& dialogs, QWidget* parent, const Text& chosen, const Tex
     if (written == chosen || !std::filesystem::exists(ToPath(written), error))
         return true;
     return dialogs.Ask(parent, written + u"\n" + Translate(u"The file already exists. Replace it?"),
-                       Translate(u"Save as"));
+                       Translate(u"Save as"), Dialogs::Answer::No);
 }
 
 std::optional<Text> ExportName(Dialogs& dialogs, QWidget* parent, ExportFormat format,

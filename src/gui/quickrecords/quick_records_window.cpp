@@ -68,7 +68,7 @@ void TformQuickRecords::menuitemOpenClick() {
 
 bool TformQuickRecords::ReadQuickRecords(const std::filesystem::path& path) {
     if (!ReadQuickRecordFile(path, records_)) {
-        ShowFileError(dialogs_, this);
+        ShowFileError(dialogs_, this, FromPath(path));
         return false;
     }
     FillQuickRecordsWindow();
@@ -109,7 +109,7 @@ void TformQuickRecords::ExportTable(ExportFormat format, const Text& filter, con
     const auto chosen = ExportName(dialogs_, this, format, filter, suffix);
     // One table, written as the records window writes its own.
     if (chosen && !SaveRecordsTable(Table(), *chosen, format))
-        ShowFileError(dialogs_, this);
+        ShowFileError(dialogs_, this, ExportFileName(*chosen, format));
 }
 
 void TformQuickRecords::StatusText(const Text& text) {

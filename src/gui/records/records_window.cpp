@@ -2,6 +2,7 @@
 // title; filling the fields, the table and the charts from the record.
 #include "gui/records/records_window.h"
 
+#include "common/error.h"
 #include "gui/output/print_preview.h"
 #include "gui/platform/chart.h"
 #include "gui/platform/dialogs.h"
@@ -81,8 +82,15 @@ void TRecordsF::actOpenRecordExecute() {
 }
 
 bool TRecordsF::ReadRecord(const std::filesystem::path& path) {
-    if (!ReadRecordFile(path, record_, CurrentValve, RecordValve2)) {
-        ShowFileError(dialogs_, this);
+    bool read = false;
+    try {
+        read = ReadRecordFile(path, record_, CurrentValve, RecordValve2);
+    } catch (const Error& error) {
+        ShowFileError(dialogs_, this, FromPath(path), error.Message());
+        return false;
+    }
+    if (!read) {
+        ShowFileError(dialogs_, this, FromPath(path));
         return false;
     }
     FillRecordsWindow();
@@ -150,7 +158,7 @@ void TRecordsF::actSavaAsRecordExecute() {
         return;
     StatusText({});
     if (!WriteRecordFile(ToPath(written), record_)) {
-        ShowFileError(dialogs_, this);
+        ShowFileError(dialogs_, this, written);
         return;
     }
     StatusText(Translate(u"Record was saved successfully"));
@@ -171,7 +179,7 @@ void TRecordsF::mExportCsvClick() {
 void TRecordsF::ExportTable(ExportFormat format, const Text& filter, const Text& suffix) {
     const auto chosen = ExportName(dialogs_, this, format, filter, suffix);
     if (chosen && !SaveRecordsTable(RecordsTable(view_), *chosen, format))
-        ShowFileError(dialogs_, this);
+        ShowFileError(dialogs_, this, ExportFileName(*chosen, format));
 }
 
 void TRecordsF::Printtableofrecords1Click() {
