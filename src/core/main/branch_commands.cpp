@@ -63,4 +63,10 @@ Text SelectionStatusText(const TProject& project, int32_t selected) {
            FormatInt(project.Branch_Count);
 }
 
+Text DeleteBranchQuestion(const TProject& project, int32_t n) {
+    const TBranch& branch = project.Branches[static_cast<size_t>(std::clamp(n, 0, kMaxBranches))];
+    return Translate(u"Do you agree?") + u"\n" + Translate(u"Branch") + u" " + FormatInt(n) +
+           u": " + branch.Name;
+}
+
 } // namespace tarvio

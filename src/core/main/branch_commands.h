@@ -26,4 +26,8 @@ bool MoveBranchDown(TProject& project, int32_t& selected);
 // "Branch selected 3/7", or "Project selected" (looked up).
 Text SelectionStatusText(const TProject& project, int32_t selected);
 
+// The question before branch n goes: "Do you agree?", then "Branch 3: Riser A" on a second line
+// (looked up), since the tree may not show the branch's name.
+Text DeleteBranchQuestion(const TProject& project, int32_t n);
+
 } // namespace tarvio

@@ -32,6 +32,7 @@ OpenResult ProjectSession::Open(const std::filesystem::path& file, ValveFlags fl
     read.Modified = false;
     project_ = std::move(read);
     file_ = file;
+    lastFile_ = file;
     return result;
 }
 
@@ -46,10 +47,16 @@ bool ProjectSession::SaveAs(const std::filesystem::path& file) {
     if (!WriteProject(file, project_))
         return false;
     file_ = file;
+    lastFile_ = file;
     project_.FilePath = FromPath(file);
     project_.IsNew = false;
     project_.Modified = false;
     return true;
+}
+
+std::filesystem::path ProjectSession::DialogFolder() const {
+    const std::filesystem::path& file = file_.empty() ? lastFile_ : file_;
+    return file.parent_path();
 }
 
 } // namespace tarvio

@@ -57,12 +57,17 @@ public:
     // the file cannot be written.
     bool SaveAs(const std::filesystem::path& file);
 
+    // Where the open and save dialogs start: the open project's folder, else the folder of the
+    // last file opened or saved in this session; empty before any.
+    std::filesystem::path DialogFolder() const;
+
 private:
     CatalogueValveCheck catalogue_;
     SlotValveCheck& valves_;
     TProject project_;
     // The file as Open or Save as was given it, byte for byte; FilePath is its text.
     std::filesystem::path file_;
+    std::filesystem::path lastFile_;
 };
 
 } // namespace tarvio

@@ -107,4 +107,19 @@ int32_t BranchOfNode(const std::vector<TreeLine>& lines, int index, bool useMain
     return 0;
 }
 
+int NodeOfBranch(const std::vector<TreeLine>& lines, int32_t branch, bool useMainValve) {
+    if (branch <= 0)
+        return 0;
+    // The same count as a click's: the group reached with the count at the branch is its own.
+    int32_t counted = 0;
+    for (int i = useMainValve ? 1 : 0; i < static_cast<int>(lines.size()); ++i) {
+        if (!lines[i].hasChildren)
+            continue;
+        if (counted == branch)
+            return i;
+        ++counted;
+    }
+    return 0;
+}
+
 } // namespace tarvio

@@ -24,4 +24,8 @@ std::vector<TreeLine> ProjectTreeLines(const TProject& project);
 // a project line, the common valve group and its lines, or no node at all).
 int32_t BranchOfNode(const std::vector<TreeLine>& lines, int index, bool useMainValve);
 
+// The node that shows the selection: the group of the branch given, or the root for the project
+// (0, or a branch the tree does not hold). A click on it selects that branch again.
+int NodeOfBranch(const std::vector<TreeLine>& lines, int32_t branch, bool useMainValve);
+
 } // namespace tarvio

@@ -6,7 +6,6 @@
 #include "documents/user_folder.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -53,9 +52,6 @@ std::filesystem::path SingleInstanceLockFile() {
     // The named mutex needs no file.
     return {};
 #else
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime != nullptr && *runtime != '\0' && std::filesystem::path(runtime).is_absolute())
-        return std::filesystem::path(runtime) / kSingleInstanceName;
     return UserDataPath(u"QorbelTarvio.0");
 #endif
 }

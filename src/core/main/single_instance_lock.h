@@ -30,8 +30,10 @@ private:
 
 inline constexpr const char* kSingleInstanceName = "QorbelTarvio.0";
 
-// "QorbelTarvio.0" in the user's runtime folder ($XDG_RUNTIME_DIR), else in the user data
-// folder; empty when neither is known, and always on Windows, where the lock is no file.
+// "QorbelTarvio.0" in the user data folder, beside the settings it keeps from being written by
+// two programs at once, whatever else differs between their environments; the folder is made
+// when missing. Empty when the folder is unknown or cannot be made, and always on Windows, where
+// the lock is no file.
 std::filesystem::path SingleInstanceLockFile();
 
 } // namespace tarvio

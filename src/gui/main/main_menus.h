@@ -2,6 +2,7 @@
 
 class QAction;
 class QMenu;
+class QShortcut;
 
 namespace tarvio::gui {
 
@@ -56,6 +57,11 @@ struct MainMenus {
     QAction* actMoveBranchDown = nullptr;
     QAction* actUnits = nullptr;
     QAction* actLanguage = nullptr;
+
+    // Ctrl+S on a new project, whose Save stays disabled: Save as.
+    QShortcut* saveNewProject = nullptr;
+    // F10 opens the first menu, as on the desktops the program came from.
+    QShortcut* openFirstMenu = nullptr;
 };
 
 } // namespace tarvio::gui

@@ -2,7 +2,9 @@
 // closing, and the title and command states.
 #include "gui/main/main_window.h"
 
+#include "common/error.h"
 #include "common/number.h"
+#include "documents/user_folder.h"
 #include "documents/version.h"
 #include "gui/main/project_tree_view.h"
 #include "gui/platform/dialogs.h"
@@ -21,10 +23,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <filesystem>
@@ -68,10 +69,7 @@ TMainF::TMainF(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
     connect(treeviewProject_, &ProjectTreeView::nodeChosenByKey, this,
             Guarded(dialogs_, this, [this] { CmVyberPol(); }));
 
-    // Client area 898 x 701 below the menu bar, centred on the desktop.
-    resize(898, 701 + menuBar()->sizeHint().height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    PlaceOnScreen(kAssumedFrame);
 }
 
 void TMainF::Connect(QAction* action, void (TMainF::*handler)()) {
@@ -107,10 +105,10 @@ void TMainF::actNewPrjExecute() {
     if (!SavePrompt())
         return;
     session_.New(SelectionOfCurrentValve()); // without the template: an empty new project
+    selectedBranch_ = 0;
     BuildProjectTree();
     ShowBranchPage(1);
     ShowProjectPage();
-    selectedBranch_ = 0;
     UpdateTitleAndCommands();
     ActivatePage(tabPrj_);
     StatusText(Translate(u"New project"));
@@ -119,19 +117,28 @@ void TMainF::actNewPrjExecute() {
 void TMainF::actOpenPrjFileExecute() {
     if (!SavePrompt())
         return;
-    const auto path = dialogs_.OpenFileName(this, kProjectFilter);
+    const auto path =
+        dialogs_.OpenFileName(this, kProjectFilter, FromPath(session_.DialogFolder()));
     if (path)
         OpenProjectFile(ToPath(*path));
 }
 
 void TMainF::OpenProjectFile(const std::filesystem::path& file) {
-    const OpenResult opened = session_.Open(file);
-    if (!opened.opened)
+    OpenResult opened;
+    try {
+        opened = session_.Open(file);
+    } catch (const Error& error) {
+        ShowFileFailure(error.Message(), FromPath(file));
         return;
-    BuildProjectTree();
-    ShowBranchPage(1);
+    }
+    if (!opened.opened) {
+        ShowFileFailure(u"Error - cannot open file", FromPath(file));
+        return;
+    }
     // The project page is the one shown, so the project is the selection.
     selectedBranch_ = 0;
+    BuildProjectTree();
+    ShowBranchPage(1);
     ShowProjectPage();
     UpdateTitleAndCommands();
     filling_ = false;
@@ -152,7 +159,7 @@ void TMainF::actSaveAsExecute() {
 
 bool TMainF::SaveProject() {
     if (!session_.Save()) {
-        ShowSaveFailure();
+        ShowFileFailure(u"Error - cannot open file", Project().FilePath);
         return false;
     }
     UpdateTitleAndCommands();
@@ -161,14 +168,16 @@ bool TMainF::SaveProject() {
 }
 
 bool TMainF::SaveProjectAs() {
-    const auto chosen = dialogs_.SaveFileName(this, kProjectFilter, u"proj");
+    // The project's own file is offered; a new one starts where the last file was.
+    const Text start = Project().IsNew ? FromPath(session_.DialogFolder()) : Project().FilePath;
+    const auto chosen = dialogs_.SaveFileName(this, kProjectFilter, u"proj", start);
     if (!chosen)
         return false;
     const Text path = WithProjectExtension(*chosen);
     if (path != *chosen && !MayReplace(path))
         return false;
     if (!session_.SaveAs(ToPath(path))) {
-        ShowSaveFailure();
+        ShowFileFailure(u"Error - cannot open file", path);
         return false;
     }
     UpdateTitleAndCommands();
@@ -182,19 +191,26 @@ bool TMainF::MayReplace(const Text& path) {
     if (!std::filesystem::exists(ToPath(path), error))
         return true;
     return dialogs_.Ask(this, path + u"\n" + Translate(u"The file already exists. Replace it?"),
-                        Translate(u"Save as"));
+                        Translate(u"Save as"), Dialogs::Answer::No);
 }
 
-void TMainF::ShowSaveFailure() {
-    dialogs_.Message(this, Translate(u"Error - cannot open file"), Translate(u"Error"));
+void TMainF::ShowFileFailure(std::u16string_view message, const Text& path) {
+    dialogs_.Message(this, Translate(message) + u"\n" + path, Translate(u"Error"));
 }
 
 bool TMainF::SavePrompt() {
     if (!Project().Modified)
         return true;
-    if (!dialogs_.Ask(this, Translate(u"Save now?"), Translate(u"Project was not saved")))
+    switch (
+        dialogs_.AskOrCancel(this, Translate(u"Save now?"), Translate(u"Project was not saved"))) {
+    case Dialogs::Answer::Yes:
+        return Project().IsNew ? SaveProjectAs() : SaveProject();
+    case Dialogs::Answer::No:
         return true;
-    return Project().IsNew ? SaveProjectAs() : SaveProject();
+    case Dialogs::Answer::Cancel:
+        break;
+    }
+    return false;
 }
 
 bool TMainF::event(QEvent* event) {
@@ -202,6 +218,9 @@ bool TMainF::event(QEvent* event) {
     // menus; their items carry no tips of their own.
     if (event->type() == QEvent::StatusTip)
         return true;
+    if (!framePlaced_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                          event->type() == QEvent::WindowActivate))
+        FitFrameOnScreen();
     return QMainWindow::event(event);
 }
 
@@ -218,8 +237,13 @@ void TMainF::closeEvent(QCloseEvent* event) {
     // prompt still comes.
     RunGuarded(dialogs_, this, [this] {
         settings_.language = CurrentLanguage();
-        SaveSettings(SettingsFilePath(), settings_,
-                     newRecordDialog_ ? newRecordDialog_->Proposals() : settings_.records);
+        const std::filesystem::path file = SettingsFilePath();
+        if (!SaveSettings(file, settings_,
+                          newRecordDialog_ ? newRecordDialog_->Proposals() : settings_.records))
+            dialogs_.Message(this,
+                             Translate(u"The settings cannot be saved") + u"\n" +
+                                 FromPath(file.empty() ? UserDataFolder() : file),
+                             Translate(u"Error"));
     });
     bool mayClose = true;
     RunGuarded(dialogs_, this, [this, &mayClose] { mayClose = SavePrompt(); });
@@ -240,26 +264,24 @@ void TMainF::actUnitsExecute() {
     settings_.pressureUnit = unitDialog_->pressureUnit;
     CurrentFlow.unit = settings_.flowUnit;
     CurrentPressure.unit = settings_.pressureUnit;
-    BuildProjectTree();
-    ShowBranchPage(1);
     // The project page is the one shown, so the project is the selection.
     selectedBranch_ = 0;
+    BuildProjectTree();
+    ShowBranchPage(1);
     ShowProjectPage();
     UpdateTitleAndCommands();
 }
 
 void TMainF::actOpenRecordFileExecute() {
-    if (recordsWindow_ == nullptr)
-        return;
     StatusText({});
-    recordsWindow_->OpenRecordFromMain(settings_);
+    if (recordsWindow_ != nullptr)
+        recordsWindow_->OpenRecordFromMain(settings_);
 }
 
 void TMainF::actionOpenQuickRecordExecute() {
-    if (quickRecordsWindow_ == nullptr)
-        return;
     StatusText({});
-    quickRecordsWindow_->OpenQuickRecordFromMain(settings_);
+    if (quickRecordsWindow_ != nullptr)
+        quickRecordsWindow_->OpenQuickRecordFromMain(settings_);
 }
 
 void TMainF::actNewRecordExecute() {
@@ -288,6 +310,7 @@ void TMainF::ApplyCommandStates(const CommandStates& states) {
     m.actOpenPrjFile->setEnabled(states.openProject);
     m.actSave->setEnabled(states.save);
     m.actSaveAs->setEnabled(states.saveAs);
+    m.saveNewProject->setEnabled(states.saveAs && Project().IsNew);
     for (QAction* item : {m.menuitemExportXls, m.menuitemExportHtml, m.menuitemExportCsv})
         item->setEnabled(states.exportProject);
     m.actOpenRecordFile->setEnabled(states.openRecord);

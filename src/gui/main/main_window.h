@@ -10,6 +10,7 @@
 #include "main/project_page_rules.h"
 #include "main/project_session.h"
 #include "main/project_tree.h"
+#include "main/window_placement.h"
 #include "output/export_file.h"
 #include "project/project.h"
 #include "settings/settings.h"
@@ -43,6 +44,9 @@ class TMainF : public QMainWindow {
     Q_OBJECT
 
 public:
+    // A title bar and borders of a usual size, assumed until the window manager tells its own.
+    static constexpr FrameExtents kAssumedFrame{8, 40, 8, 8};
+
     explicit TMainF(Dialogs& dialogs, QWidget* parent = nullptr);
 
     // The start-up sequence: settings, languages, texts, makers, a new project, the page state
@@ -67,8 +71,8 @@ public:
 
     // What other windows ask of this one.
     void UpdateTitleAndCommands();
-    // Asks to save an unsaved project; false when the command that asked must stop (the save
-    // failed or was cancelled).
+    // Asks to save an unsaved project; false when the command that asked must stop (the question
+    // was cancelled, or the save failed or was cancelled).
     bool SavePrompt();
     void StatusText(const Text& text);
     void BuildProjectTree();
@@ -119,6 +123,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The first size and place: 898 x 701 below the menu bar, shrunk and centred so that the
+    // whole frame given is on the screen's available area.
+    void PlaceOnScreen(const FrameExtents& frame);
+    // Once the window manager has framed the window, places it again by its real frame when that
+    // is not the one assumed.
+    void FitFrameOnScreen();
     void CreateControls();
     void CreateMenus();
     void CreateTree();
@@ -157,7 +167,7 @@ private:
     QWidget* BranchField(PageField field) const;
     void ShowFault(const PageFault& fault, QWidget* field);
     // While a page has unconfirmed edits, closing asks to confirm them first; false when the
-    // window must stay open.
+    // window must stay open (the question was cancelled, or the edit failed its checks).
     bool ConfirmPendingEdit();
     void Connect(QAction* action, void (TMainF::*handler)());
     void ShowSelectionStatus();
@@ -174,7 +184,9 @@ private:
     void OpenProjectFile(const std::filesystem::path& file);
     bool SaveProject();
     bool SaveProjectAs();
-    void ShowSaveFailure();
+    // A file the user chose cannot be opened, read or written: the message, the file's path on
+    // a second line.
+    void ShowFileFailure(std::u16string_view message, const Text& path);
     bool MayReplace(const Text& path);
     void ExportProject(ExportFormat format);
 
@@ -194,6 +206,7 @@ private:
     bool projectPageChanged_ = false;
     bool branchPageChanged_ = false;
     bool newBranchPending_ = false;
+    bool framePlaced_ = false;
 
     ProjectTreeView* treeviewProject_ = nullptr;
     QLabel* panelVersion_ = nullptr;

@@ -14,10 +14,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tarvio::gui {
 
@@ -49,6 +52,16 @@ QWidget* LogoPanel(QWidget* parent) {
         "QLabel#panelLogo { background: white; border-bottom: 1px solid #c8c8c8; }");
     logo->setFixedHeight(84);
     return logo;
+}
+
+// What the tree needs to show a branch line whole: a name of the longest, 22 characters, and
+// the longest state, under the root.
+int BranchLineWidth(const QTreeWidget& tree) {
+    const QString line = QStringLiteral("Branch: Radiators north wing 3 (Not balanced branch)");
+    const int indents = 2 * tree.indentation();
+    const int frame = 2 * tree.frameWidth();
+    const int scrollBar = tree.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return indents + tree.fontMetrics().horizontalAdvance(line) + frame + scrollBar;
 }
 
 } // namespace
@@ -88,7 +101,8 @@ void TMainF::CreateControls() {
     splitter1_->addWidget(pageEdit_);
     splitter1_->setStretchFactor(0, 0);
     splitter1_->setStretchFactor(1, 1);
-    splitter1_->setSizes({330, 568});
+    const int treeWidth = std::max(panel1->minimumWidth(), BranchLineWidth(*treeviewProject_));
+    splitter1_->setSizes({treeWidth, 898 - treeWidth});
     setCentralWidget(central);
     CreateMeasureButtons();
 
@@ -163,6 +177,14 @@ void TMainF::CreateMenus() {
     m.menuitemOpenProject->setShortcut(QKeySequence::Open);
     m.menuitemSaveProject->setShortcut(QKeySequence::Save);
     m.menuitemSaveAsProject->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    // Enabled only while the Save item is not, so the two never compete for the key.
+    m.saveNewProject = new QShortcut(QKeySequence::Save, this);
+    m.saveNewProject->setObjectName("saveNewProject");
+    connect(m.saveNewProject, &QShortcut::activated, m.actSaveAs, &QAction::trigger);
+    m.openFirstMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    m.openFirstMenu->setObjectName("openFirstMenu");
+    connect(m.openFirstMenu, &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(menus_.menuitemFile->menuAction()); });
 }
 
 void TMainF::CreateTree() {
@@ -210,7 +232,6 @@ void TMainF::CreateTree() {
 void TMainF::CreatePages() {
     pageEdit_ = new QTabWidget(this);
     pageEdit_->setObjectName("PageEdit");
-    pageEdit_->setMinimumSize(540, 600);
     pageEdit_->tabBar()->installEventFilter(this);
     pageEdit_->installEventFilter(this);
 

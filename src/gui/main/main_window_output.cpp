@@ -62,7 +62,8 @@ void TMainF::menuitemExportCsvClick() {
 void TMainF::ExportProject(ExportFormat format) {
     const TextTable table = ProjectExportTable(Project());
     const ExportDialog dialog = DialogOf(format);
-    const auto chosen = dialogs_.SaveFileName(this, Text(dialog.filter), Text(dialog.suffix));
+    const auto chosen = dialogs_.SaveFileName(this, Text(dialog.filter), Text(dialog.suffix),
+                                              FromPath(session_.DialogFolder()));
     if (!chosen)
         return;
     // The dialog asked about the name it saw; a name the writer extends is asked about here.
@@ -70,7 +71,7 @@ void TMainF::ExportProject(ExportFormat format) {
     if (written != *chosen && !MayReplace(written))
         return;
     if (!SaveProjectExport(table, *chosen, format))
-        ShowSaveFailure();
+        ShowFileFailure(u"Error - cannot open file", written);
 }
 
 } // namespace tarvio::gui

@@ -162,10 +162,12 @@ void TMainF::diaBrCancelClick() {
 bool TMainF::ConfirmPendingEdit() {
     if (!projectPageChanged_ && !branchPageChanged_)
         return true;
-    const bool confirm =
-        dialogs_.Ask(this, Translate(u"Confirm changes ?"), Translate(u"Project was not saved"));
+    const Dialogs::Answer answer = dialogs_.AskOrCancel(this, Translate(u"Confirm changes ?"),
+                                                        Translate(u"Project was not saved"));
+    if (answer == Dialogs::Answer::Cancel)
+        return false;
     const bool project = projectPageChanged_;
-    if (confirm)
+    if (answer == Dialogs::Answer::Yes)
         project ? buttonOkClick() : diaBrOkClick();
     else
         project ? buttonCancelClick() : diaBrCancelClick();

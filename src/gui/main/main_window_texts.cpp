@@ -6,6 +6,7 @@
 #include "lang/language_choice.h"
 #include "lang/message_catalogue.h"
 #include "lang/translate.h"
+#include "main/menu_mnemonics.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <functional>
+#include <vector>
 
 namespace tarvio::gui {
 
@@ -125,6 +127,14 @@ void TMainF::SetCaptions(bool translated) {
         const Text text = translated ? Translate(caption.source) : Text(caption.source);
         caption.set(ToQString(Decorated(text, caption.form)));
     }
+    // Alt and a letter open each menu of the bar, whatever the language.
+    QMenu* const bar[] = {m.menuitemFile, m.menuitemEdit, m.menuitemPrint2, m.menuitemOptions};
+    std::vector<Text> titles;
+    for (const QMenu* menu : bar)
+        titles.push_back(FromQString(menu->title()));
+    const std::vector<Text> marked = WithMnemonics(titles);
+    for (size_t i = 0; i < marked.size(); ++i)
+        bar[i]->setTitle(ToQString(marked[i]));
 }
 
 void TMainF::ApplyTexts() {

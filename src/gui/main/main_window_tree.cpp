@@ -14,12 +14,14 @@
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace tarvio::gui {
 
 void TMainF::BuildProjectTree() {
     treeLines_ = ProjectTreeLines(Project());
     treeviewProject_->clear();
+    std::vector<QTreeWidgetItem*> items;
     std::vector<QTreeWidgetItem*> parents;
     for (size_t i = 0; i < treeLines_.size(); ++i) {
         const TreeLine& line = treeLines_[i];
@@ -28,12 +30,18 @@ void TMainF::BuildProjectTree() {
                                                           : new QTreeWidgetItem(parents[level - 1]);
         item->setText(0, ToQString(line.text));
         item->setData(0, Qt::UserRole, static_cast<int>(i));
+        items.push_back(item);
         parents.resize(level);
         parents.push_back(item);
     }
+    if (items.empty())
+        return;
     // The root opens one level; the groups stay closed.
-    if (QTreeWidgetItem* root = treeviewProject_->topLevelItem(0))
-        root->setExpanded(true);
+    items.front()->setExpanded(true);
+    // The commands act on the selection: the tree shows it, as a click on it would.
+    const int shown = NodeOfBranch(treeLines_, selectedBranch_, Project().Use_Main_Valve);
+    treeviewProject_->setCurrentItem(items[static_cast<size_t>(shown)]);
+    ShowSelectionStatus();
 }
 
 void TMainF::CmVyberPol() {
@@ -78,11 +86,13 @@ void TMainF::actAddBranchExecute() {
 }
 
 void TMainF::actDeleteBranchExecute() {
-    if (selectedBranch_ > 0 &&
-        dialogs_.Ask(this, Translate(u"Do you agree?"), Translate(u"Deleting branch"))) {
+    if (selectedBranch_ > 0 && dialogs_.Ask(this, DeleteBranchQuestion(Project(), selectedBranch_),
+                                            Translate(u"Deleting branch"), Dialogs::Answer::No)) {
         StatusText(Translate(u"Deleting Branch"));
         if (RemoveBranch(Project(), selectedBranch_)) {
             MarkModified(Project());
+            // The branch that took the deleted one's place, or the one before the last.
+            selectedBranch_ = std::min(selectedBranch_, Project().Branch_Count);
             BuildProjectTree();
         }
     }

@@ -1,5 +1,6 @@
 // The controls of the property pages and their layout: a label before each field, the range
-// hint under it, and the "Confirm changes ?" panel at the foot of the page.
+// hint under it, the fields in a scroll area, and the "Confirm changes ?" panel at the foot of
+// the page.
 #include "gui/main/page_controls.h"
 
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace tarvio::gui {
@@ -118,15 +120,27 @@ QFrame* ConfirmPanel(QWidget* tab, const char* name, QLabel*& caption, const cha
     return panel;
 }
 
-QVBoxLayout* PageLayout(QWidget* tab, QLabel* heading, QGridLayout* grid, QFrame* panel) {
-    auto* layout = new QVBoxLayout(tab);
+// The fields scroll, so that a small or scaled screen reaches each of them; the confirmation
+// panel stays in view at the foot of the page.
+void PageLayout(QWidget* tab, QLabel* heading, QGridLayout* grid, QFrame* panel) {
+    auto* scroll = new QScrollArea(tab);
+    scroll->setObjectName(tab->objectName() + QStringLiteral("Scroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* fields = new QWidget(scroll);
+    auto* layout = new QVBoxLayout(fields);
     layout->setContentsMargins(16, 12, 16, 12);
     layout->setSpacing(12);
     layout->addWidget(heading);
     layout->addLayout(grid);
     layout->addStretch();
-    layout->addWidget(panel);
-    return layout;
+    scroll->setWidget(fields);
+
+    auto* page = new QVBoxLayout(tab);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    page->addWidget(scroll, 1);
+    page->addWidget(panel);
 }
 
 } // namespace

@@ -11,20 +11,41 @@ class QWidget;
 namespace tarvio::gui {
 
 // Every message box, file dialog, input box, printer set-up and modal dialog a window shows goes
-// through here, so tests can answer them. Texts arrive already looked up.
+// through here, so tests can answer them. Texts arrive already looked up; the captions of the
+// buttons are looked up here.
 class Dialogs {
 public:
+    enum class Answer { Yes, No, Cancel };
+
     virtual ~Dialogs() = default;
 
     // A message with an OK button.
     virtual void Message(QWidget* parent, const Text& text, const Text& caption) = 0;
-    // A question with Yes and No; true on Yes.
-    virtual bool Ask(QWidget* parent, const Text& text, const Text& caption) = 0;
-    // The open dialog; nothing when cancelled. The filter reads "Name|*.x|Name|*.*".
-    virtual std::optional<Text> OpenFileName(QWidget* parent, const Text& filter) = 0;
+    // A question with Yes and No; true on Yes. Enter answers the default button: Yes, or No for
+    // a question whose Yes destroys something (the default given).
+    virtual bool Ask(QWidget* parent, const Text& text, const Text& caption,
+                     Answer defaultAnswer) = 0;
+    bool Ask(QWidget* parent, const Text& text, const Text& caption) {
+        return Ask(parent, text, caption, Answer::Yes);
+    }
+    // A question with Yes, No and Cancel, Yes the default; Esc and the close box answer Cancel.
+    virtual Answer AskOrCancel(QWidget* parent, const Text& text, const Text& caption) = 0;
+    // The open dialog; nothing when cancelled. The filter reads "Name|*.x|Name|*.*". It starts
+    // in the folder given, or in the folder of the file given; without one, in the user's
+    // documents folder.
+    virtual std::optional<Text> OpenFileName(QWidget* parent, const Text& filter,
+                                             const Text& start) = 0;
+    std::optional<Text> OpenFileName(QWidget* parent, const Text& filter) {
+        return OpenFileName(parent, filter, {});
+    }
     // The save dialog, which asks before overwriting and adds the suffix to a name without one.
+    // It starts as the open dialog does, and offers the name of the file given.
     virtual std::optional<Text> SaveFileName(QWidget* parent, const Text& filter,
-                                             const Text& defaultSuffix) = 0;
+                                             const Text& defaultSuffix, const Text& start) = 0;
+    std::optional<Text> SaveFileName(QWidget* parent, const Text& filter,
+                                     const Text& defaultSuffix) {
+        return SaveFileName(parent, filter, defaultSuffix, {});
+    }
     virtual std::optional<Text> InputBox(QWidget* parent, const Text& caption, const Text& prompt,
                                          const Text& value) = 0;
     // The system's print dialog, which offers every installed printer and printing into a PDF

@@ -1,14 +1,20 @@
 #include "gui/platform/qt_dialogs.h"
 
 #include "gui/platform/qt_text.h"
+#include "lang/translate.h"
 
+#include <QAbstractButton>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QStringList>
+#include <utility>
 
 namespace tarvio::gui {
 
@@ -26,17 +32,43 @@ QString QtFilter(const Text& filter) {
 }
 
 // A message box wide enough to show its caption whole in the title bar, whose buttons take
-// room of their own.
+// room of their own; a question's buttons carry their looked-up captions.
 int ShowBox(QWidget* parent, QMessageBox::Icon icon, const Text& text, const Text& caption,
             QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
     QMessageBox box(icon, ToQString(caption), ToQString(text), buttons, parent);
+    for (const auto& [button, source] :
+         {std::pair{QMessageBox::Yes, u"Yes"}, std::pair{QMessageBox::No, u"No"},
+          std::pair{QMessageBox::Cancel, u"Cancel"}})
+        if (QAbstractButton* shown = box.button(button))
+            shown->setText(ToQString(Translate(source)));
     box.setDefaultButton(defaultButton);
+    if (buttons.testFlag(QMessageBox::Cancel))
+        box.setEscapeButton(QMessageBox::Cancel);
     constexpr int kTitleBarButtons = 140;
     const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) + kTitleBarButtons;
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                       grid->rowCount(), 0, 1, grid->columnCount());
     return box.exec();
+}
+
+// The folder given, or the folder of the file given (whose name the save dialog offers); the
+// user's documents folder without either.
+void StartAt(QFileDialog& dialog, const Text& start) {
+    if (start.empty()) {
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        dialog.setDirectory(QDir(documents).exists() ? documents : QDir::homePath());
+        return;
+    }
+    const QFileInfo info(ToQString(start));
+    if (info.isDir()) {
+        dialog.setDirectory(info.absoluteFilePath());
+        return;
+    }
+    dialog.setDirectory(info.absolutePath());
+    if (dialog.acceptMode() == QFileDialog::AcceptSave)
+        dialog.selectFile(info.fileName());
 }
 
 std::optional<Text> ChosenFile(QFileDialog& dialog) {
@@ -51,26 +83,42 @@ void QtDialogs::Message(QWidget* parent, const Text& text, const Text& caption) 
     ShowBox(parent, QMessageBox::Warning, text, caption, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-bool QtDialogs::Ask(QWidget* parent, const Text& text, const Text& caption) {
+bool QtDialogs::Ask(QWidget* parent, const Text& text, const Text& caption, Answer defaultAnswer) {
+    const auto defaultButton = defaultAnswer == Answer::No ? QMessageBox::No : QMessageBox::Yes;
     return ShowBox(parent, QMessageBox::Question, text, caption, QMessageBox::Yes | QMessageBox::No,
-                   QMessageBox::Yes) == QMessageBox::Yes;
+                   defaultButton) == QMessageBox::Yes;
 }
 
-std::optional<Text> QtDialogs::OpenFileName(QWidget* parent, const Text& filter) {
+Dialogs::Answer QtDialogs::AskOrCancel(QWidget* parent, const Text& text, const Text& caption) {
+    switch (ShowBox(parent, QMessageBox::Question, text, caption,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+std::optional<Text> QtDialogs::OpenFileName(QWidget* parent, const Text& filter,
+                                            const Text& start) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(QtFilter(filter));
+    StartAt(dialog, start);
     return ChosenFile(dialog);
 }
 
 std::optional<Text> QtDialogs::SaveFileName(QWidget* parent, const Text& filter,
-                                            const Text& defaultSuffix) {
+                                            const Text& defaultSuffix, const Text& start) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QtFilter(filter));
     dialog.setDefaultSuffix(ToQString(defaultSuffix));
+    StartAt(dialog, start);
     return ChosenFile(dialog);
 }
 

@@ -31,19 +31,25 @@ void ScriptedDialogs::Message(QWidget*, const Text& text, const Text& caption) {
     calls.push_back({Kind::Message, text, caption});
 }
 
-bool ScriptedDialogs::Ask(QWidget*, const Text& text, const Text& caption) {
-    calls.push_back({Kind::Question, text, caption});
-    return Next(answers, false);
+bool ScriptedDialogs::Ask(QWidget*, const Text& text, const Text& caption, Answer defaultAnswer) {
+    calls.push_back(
+        {.kind = Kind::Question, .text = text, .caption = caption, .defaultAnswer = defaultAnswer});
+    return Next(answers, Reply(false)).answer == Answer::Yes;
 }
 
-std::optional<Text> ScriptedDialogs::OpenFileName(QWidget*, const Text& filter) {
-    calls.push_back({Kind::Open, {}, filter});
+Dialogs::Answer ScriptedDialogs::AskOrCancel(QWidget*, const Text& text, const Text& caption) {
+    calls.push_back({.kind = Kind::Question, .text = text, .caption = caption, .withCancel = true});
+    return Next(answers, Reply(false)).answer;
+}
+
+std::optional<Text> ScriptedDialogs::OpenFileName(QWidget*, const Text& filter, const Text& start) {
+    calls.push_back({.kind = Kind::Open, .caption = filter, .start = start});
     return Next(fileNames, std::optional<Text>{});
 }
 
 std::optional<Text> ScriptedDialogs::SaveFileName(QWidget*, const Text& filter,
-                                                  const Text& defaultSuffix) {
-    calls.push_back({Kind::Save, defaultSuffix, filter});
+                                                  const Text& defaultSuffix, const Text& start) {
+    calls.push_back({.kind = Kind::Save, .text = defaultSuffix, .caption = filter, .start = start});
     return Next(fileNames, std::optional<Text>{});
 }
 

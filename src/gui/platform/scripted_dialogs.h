@@ -12,15 +12,32 @@ namespace tarvio::gui {
 // filled beforehand. An empty queue answers No, or cancels.
 class ScriptedDialogs : public Dialogs {
 public:
+    using Dialogs::Ask;
+    using Dialogs::OpenFileName;
+    using Dialogs::SaveFileName;
+
     enum class Kind { Message, Question, Open, Save, Input, PrinterSetup, Modal };
     struct Call {
-        Kind kind;
-        Text text;    // message or prompt; the default suffix of a save dialog; the PDF file
-                      // a confirmed printer set-up chose
-        Text caption; // caption; the filter of a file dialog
+        Kind kind = Kind::Message;
+        Text text{};    // message or prompt; the default suffix of a save dialog; the PDF file
+                        // a confirmed printer set-up chose
+        Text caption{}; // caption; the filter of a file dialog
+        // A question's default button, and whether it offers Cancel beside Yes and No.
+        Answer defaultAnswer = Answer::Yes;
+        bool withCancel = false;
+        // Where a file dialog starts.
+        Text start{};
+    };
+    // The answer to one question: true for Yes, false for No, or any Answer. Cancel answers a
+    // question without a Cancel button No, as its close box does.
+    struct Reply {
+        // Not explicit: a test lists its answers as {true, false, Answer::Cancel}.
+        Reply(bool yes) : answer(yes ? Answer::Yes : Answer::No) {}
+        Reply(Answer given) : answer(given) {}
+        Answer answer;
     };
 
-    std::deque<bool> answers;
+    std::deque<Reply> answers;
     std::deque<std::optional<Text>> fileNames;
     std::deque<std::optional<Text>> inputs;
     std::deque<bool> printerSetups;
@@ -36,10 +53,12 @@ public:
     std::vector<Call> CallsOf(Kind kind) const;
 
     void Message(QWidget* parent, const Text& text, const Text& caption) override;
-    bool Ask(QWidget* parent, const Text& text, const Text& caption) override;
-    std::optional<Text> OpenFileName(QWidget* parent, const Text& filter) override;
-    std::optional<Text> SaveFileName(QWidget* parent, const Text& filter,
-                                     const Text& defaultSuffix) override;
+    bool Ask(QWidget* parent, const Text& text, const Text& caption, Answer defaultAnswer) override;
+    Answer AskOrCancel(QWidget* parent, const Text& text, const Text& caption) override;
+    std::optional<Text> OpenFileName(QWidget* parent, const Text& filter,
+                                     const Text& start) override;
+    std::optional<Text> SaveFileName(QWidget* parent, const Text& filter, const Text& defaultSuffix,
+                                     const Text& start) override;
     std::optional<Text> InputBox(QWidget* parent, const Text& caption, const Text& prompt,
                                  const Text& value) override;
     bool PrinterSetup(QWidget* parent, QPrinter& printer) override;

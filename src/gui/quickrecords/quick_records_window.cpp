@@ -70,7 +70,7 @@ void TformQuickRecords::menuitemOpenClick() {
 
 bool TformQuickRecords::ReadQuickRecords(const std::filesystem::path& path) {
     if (!ReadQuickRecordFile(path, records_)) {
-        ShowFileError();
+        ShowFileError(FromPath(path));
         return false;
     }
     FillQuickRecordsWindow();
@@ -113,7 +113,7 @@ void TformQuickRecords::ExportTable(ExportFormat format, const Text& filter, con
         return;
     // One table, written as the records window writes its own.
     if (!SaveRecordsTable(Table(), *chosen, format))
-        ShowFileError();
+        ShowFileError(ExportFileName(*chosen, format));
 }
 
 bool TformQuickRecords::MayReplace(const Text& chosen, const Text& written) {
@@ -122,7 +122,7 @@ bool TformQuickRecords::MayReplace(const Text& chosen, const Text& written) {
     if (written == chosen || !std::filesystem::exists(ToPath(written), error))
         return true;
     return dialogs_.Ask(this, written + u"\n" + Translate(u"The file already exists. Replace it?"),
-                        Translate(u"Save as"));
+                        Translate(u"Save as"), Dialogs::Answer::No);
 }
 
 void TformQuickRecords::ZoomInClick(ChartIndex index) {
@@ -161,8 +161,9 @@ QPrinter& TformQuickRecords::Printer() {
     return *printer_;
 }
 
-void TformQuickRecords::ShowFileError() {
-    dialogs_.Message(this, Translate(u"Error - cannot open file"), Translate(u"Error"));
+void TformQuickRecords::ShowFileError(const Text& path) {
+    dialogs_.Message(this, Translate(u"Error - cannot open file") + u"\n" + path,
+                     Translate(u"Error"));
 }
 
 void TformQuickRecords::StatusText(const Text& text) {

@@ -83,7 +83,8 @@ private:
     void ExportTable(ExportFormat format, const Text& filter, const Text& suffix);
     // Asks before the name with its extension replaces a file the dialog did not ask about.
     bool MayReplace(const Text& chosen, const Text& written);
-    void ShowFileError();
+    // "Error - cannot open file" with the file's path on a second line.
+    void ShowFileError(const Text& path);
     QPrinter& Printer();
     void StatusText(const Text& text);
 

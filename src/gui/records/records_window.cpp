@@ -2,6 +2,7 @@
 // title; filling the fields, the table and the charts from the record.
 #include "gui/records/records_window.h"
 
+#include "common/error.h"
 #include "gui/output/print_preview.h"
 #include "gui/platform/chart.h"
 #include "gui/platform/dialogs.h"
@@ -83,8 +84,15 @@ void TRecordsF::actOpenRecordExecute() {
 }
 
 bool TRecordsF::ReadRecord(const std::filesystem::path& path) {
-    if (!ReadRecordFile(path, record_, CurrentValve, RecordValve2)) {
-        ShowFileError();
+    bool read = false;
+    try {
+        read = ReadRecordFile(path, record_, CurrentValve, RecordValve2);
+    } catch (const Error& error) {
+        ShowFileError(FromPath(path), error.Message());
+        return false;
+    }
+    if (!read) {
+        ShowFileError(FromPath(path));
         return false;
     }
     FillRecordsWindow();
@@ -152,7 +160,7 @@ void TRecordsF::actSavaAsRecordExecute() {
         return;
     StatusText({});
     if (!WriteRecordFile(ToPath(written), record_)) {
-        ShowFileError();
+        ShowFileError(written);
         return;
     }
     StatusText(Translate(u"Record was saved successfully"));
@@ -175,7 +183,7 @@ void TRecordsF::ExportTable(ExportFormat format, const Text& filter, const Text&
     if (!chosen || !MayReplace(*chosen, ExportFileName(*chosen, format)))
         return;
     if (!SaveRecordsTable(RecordsTable(view_), *chosen, format))
-        ShowFileError();
+        ShowFileError(ExportFileName(*chosen, format));
 }
 
 bool TRecordsF::MayReplace(const Text& chosen, const Text& written) {
@@ -184,7 +192,7 @@ bool TRecordsF::MayReplace(const Text& chosen, const Text& written) {
     if (written == chosen || !std::filesystem::exists(ToPath(written), error))
         return true;
     return dialogs_.Ask(this, written + u"\n" + Translate(u"The file already exists. Replace it?"),
-                        Translate(u"Save as"));
+                        Translate(u"Save as"), Dialogs::Answer::No);
 }
 
 void TRecordsF::Printtableofrecords1Click() {
@@ -231,8 +239,8 @@ QPrinter& TRecordsF::Printer() {
     return *printer_;
 }
 
-void TRecordsF::ShowFileError() {
-    dialogs_.Message(this, Translate(u"Error - cannot open file"), Translate(u"Error"));
+void TRecordsF::ShowFileError(const Text& path, std::u16string_view message) {
+    dialogs_.Message(this, Translate(message) + u"\n" + path, Translate(u"Error"));
 }
 
 void TRecordsF::StatusText(const Text& text) {

@@ -114,7 +114,8 @@ private:
     void ExportTable(ExportFormat format, const Text& filter, const Text& suffix);
     // Asks before the name with its extension replaces a file the dialog did not ask about.
     bool MayReplace(const Text& chosen, const Text& written);
-    void ShowFileError();
+    // The message (looked up here) with the file's path on a second line.
+    void ShowFileError(const Text& path, std::u16string_view message = u"Error - cannot open file");
     QPrinter& Printer();
     void StatusText(const Text& text);
 

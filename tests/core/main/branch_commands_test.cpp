@@ -104,5 +104,10 @@ TEST(SelectionStatus, NamesTheProjectOrTheBranchOfHowMany) {
     EXPECT_EQ(ToUtf8(SelectionStatusText(project, 3)), "Branch selected 3/7");
 }
 
+TEST(DeleteBranchQuestion, NamesTheBranchByNumberAndNameOnASecondLine) {
+    const TProject project = Named({u"a", u"Riser B", u"c"});
+    EXPECT_EQ(ToUtf8(DeleteBranchQuestion(project, 2)), "Do you agree?\nBranch 2: Riser B");
+}
+
 } // namespace
 } // namespace tarvio

@@ -185,5 +185,23 @@ TEST_F(ProjectSessionTest, SaveAsTakesTheNewPathOnlyWhenTheFileIsWritten) {
     EXPECT_EQ(reread.Name, u"changed");
 }
 
+TEST_F(ProjectSessionTest, TheDialogsStartInTheProjectsFolderElseWhereTheLastFileWas) {
+    EXPECT_TRUE(session.DialogFolder().empty());
+    std::filesystem::create_directories(scratch / "site a");
+    std::filesystem::create_directories(scratch / "site b");
+    const auto first = ProjectFile("site a/first.proj", {u"a.xml"});
+    ASSERT_TRUE(session.Open(first).opened);
+    EXPECT_EQ(session.DialogFolder(), scratch / "site a");
+    // A file that cannot be read was not opened: the folder stays.
+    EXPECT_FALSE(session.Open(scratch / "site b" / "missing.proj").opened);
+    EXPECT_EQ(session.DialogFolder(), scratch / "site a");
+    // A new project has no folder of its own: the last file's is taken.
+    ASSERT_TRUE(session.New({}));
+    EXPECT_EQ(session.DialogFolder(), scratch / "site a");
+    ASSERT_TRUE(session.SaveAs(scratch / "site b" / "mine.proj"));
+    ASSERT_TRUE(session.New({}));
+    EXPECT_EQ(session.DialogFolder(), scratch / "site b");
+}
+
 } // namespace
 } // namespace tarvio

@@ -163,5 +163,21 @@ INSTANTIATE_TEST_SUITE_P(Nodes, ClickSelection,
                                            ClickCase{true, 8, 1},    // its Valve line
                                            ClickCase{true, 15, 2})); // the second branch group
 
+TEST(NodeOfBranch, IsTheGroupThatAClickSelectsTheBranchThroughOrTheRoot) {
+    for (const bool commonValve : {false, true}) {
+        TProject project = TwoBranches(commonValve);
+        project.Branch_Count = 3;
+        const auto lines = ProjectTreeLines(project);
+        for (int32_t n = 1; n <= 3; ++n) {
+            const int node = NodeOfBranch(lines, n, commonValve);
+            EXPECT_EQ(lines[static_cast<size_t>(node)].level, 1) << commonValve << " " << n;
+            EXPECT_TRUE(lines[static_cast<size_t>(node)].hasChildren) << commonValve << " " << n;
+            EXPECT_EQ(BranchOfNode(lines, node, commonValve), n) << commonValve << " " << n;
+        }
+        EXPECT_EQ(NodeOfBranch(lines, 0, commonValve), 0);
+        EXPECT_EQ(NodeOfBranch(lines, 4, commonValve), 0);
+    }
+}
+
 } // namespace
 } // namespace tarvio

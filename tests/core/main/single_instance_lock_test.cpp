@@ -3,6 +3,8 @@
 #include "support/test_folders.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -38,15 +40,33 @@ TEST(SingleInstanceLock, ALockThatCannotBeMadeDoesNotStopTheProgram) {
     EXPECT_FALSE(lock.HeldElsewhere());
 }
 
-// Elsewhere the lock is a file in the runtime folder; on Windows it is the named mutex alone.
-TEST(SingleInstanceLockFile, LiesInTheRuntimeFolderWhenThereIsOneAndIsNoFileOnWindows) {
+// Elsewhere the lock is a file in the user data folder, whatever the runtime folder; on Windows
+// it is the named mutex alone.
+TEST(SingleInstanceLockFile,
+     LiesInTheUserDataFolderWithOrWithoutARuntimeFolderAndIsNoFileOnWindows) {
     test::ScratchFolder folder;
-    const test::ScopedEnvironment runtime("XDG_RUNTIME_DIR", folder.Path().string());
+    const test::ScopedEnvironment config("XDG_CONFIG_HOME", (folder / "config").string());
+    const auto expected = folder / "config" / "Tarvio User Software" / "QorbelTarvio.0";
+    for (const auto& runtime :
+         {std::optional<std::string>((folder / "run").string()), std::optional<std::string>()}) {
+        const test::ScopedEnvironment variable("XDG_RUNTIME_DIR", runtime);
 #ifdef _WIN32
-    EXPECT_TRUE(SingleInstanceLockFile().empty());
+        EXPECT_TRUE(SingleInstanceLockFile().empty());
 #else
-    EXPECT_EQ(SingleInstanceLockFile(), folder / "QorbelTarvio.0");
+        EXPECT_EQ(SingleInstanceLockFile(), expected) << runtime.value_or("unset");
+        EXPECT_TRUE(std::filesystem::is_directory(expected.parent_path()));
 #endif
+    }
+}
+
+TEST(SingleInstanceLockFile, IsEmptyWhenTheUserDataFolderCannotBeMade) {
+    TARVIO_POSIX_ONLY("the XDG folders");
+    test::ScratchFolder folder;
+    test::WriteBytes(folder / "config", "a file where the folder would be");
+    const test::ScopedEnvironment config("XDG_CONFIG_HOME", (folder / "config").string());
+    EXPECT_TRUE(SingleInstanceLockFile().empty());
+    const SingleInstanceLock lock(SingleInstanceLockFile());
+    EXPECT_FALSE(lock.HeldElsewhere());
 }
 
 #ifdef _WIN32

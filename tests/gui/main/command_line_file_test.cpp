@@ -73,7 +73,9 @@ TEST_F(MainWindowTest, AGivenFileThatCannotBeReadChangesNothing) {
     EXPECT_TRUE(window->OpenFileFromCommandLine(scratch / "missing.proj"));
     EXPECT_EQ(Title(), "Tarvio User Software - New project");
     EXPECT_EQ(Status(), "New project");
-    EXPECT_TRUE(dialogs.CallsOf(Kind::Message).empty());
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"Error - cannot open file\n" +
+                                       (scratch / "missing.proj").string() + " | Error"});
 }
 
 // A record or quick record file opens in its window as its Open command opens the file chosen
@@ -121,7 +123,8 @@ TEST_F(MainWindowTest, AGivenRecordFileOpensInItsWindowAndLeavesTheProjectAsItWa
         dialogs.calls.clear();
         EXPECT_TRUE(main.OpenFileFromCommandLine(scratch / name));
         ASSERT_EQ(dialogs.calls.size(), 2u) << name;
-        EXPECT_EQ(ToUtf8(dialogs.calls[0].text), "Error - cannot open file") << name;
+        EXPECT_EQ(ToUtf8(dialogs.calls[0].text),
+                  "Error - cannot open file\n" + (scratch / name).string());
         EXPECT_EQ(dialogs.calls[1].kind, Kind::Modal) << name;
     }
     EXPECT_EQ(windows.recordsF->Record().RecordCount, 2);

@@ -46,6 +46,17 @@ protected:
         return pages->tabText(pages->indexOf(Child<QWidget>(tab))).toStdString();
     }
     std::string LabelText(const char* name) { return Child<QLabel>(name)->text().toStdString(); }
+    // Each menu of the bar has a mnemonic of its own.
+    void ExpectMnemonicsApart(int language) {
+        QList<QKeySequence> keys;
+        for (const char* name :
+             {"menuitemFile", "menuitemEdit", "menuitemPrint2", "menuitemOptions"}) {
+            const QKeySequence key = QKeySequence::mnemonic(Child<QMenu>(name)->title());
+            EXPECT_FALSE(key.isEmpty()) << language << " " << name;
+            EXPECT_FALSE(keys.contains(key)) << language << " " << name;
+            keys << key;
+        }
+    }
 };
 
 TEST_F(LanguageCommandTest, EachShippedLanguageChangesMenusPagesAndTree) {
@@ -59,7 +70,8 @@ TEST_F(LanguageCommandTest, EachShippedLanguageChangesMenusPagesAndTree) {
         Switch(language);
         EXPECT_TRUE(Messages().empty()) << language;
         auto source = SourceTranslations(files[language - 1]);
-        EXPECT_EQ(Child<QMenu>("menuitemFile")->title().toStdString(), source["File"]);
+        EXPECT_EQ(Child<QMenu>("menuitemFile")->title().toStdString(), "&" + source["File"]);
+        ExpectMnemonicsApart(language);
         EXPECT_EQ(Child<QAction>("menuitemLanguage")->text().toStdString(),
                   source["Language"] + "...");
         EXPECT_EQ(LabelText("labelPrjName"), source["Project name"]);
@@ -89,7 +101,7 @@ TEST_F(LanguageCommandTest, CancelChangesNothing) {
     });
     Trigger("actLanguage");
     EXPECT_EQ(CurrentLanguage(), 0);
-    EXPECT_EQ(Child<QMenu>("menuitemFile")->title().toStdString(), "File");
+    EXPECT_EQ(Child<QMenu>("menuitemFile")->title().toStdString(), "&File");
 }
 
 TEST_F(LanguageCommandTest, AMissingTranslationFileKeepsTheLanguageAndItsTexts) {

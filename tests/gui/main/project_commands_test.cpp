@@ -1,8 +1,12 @@
 #include "main_window_fixture.h"
 #include "settings/settings.h"
 
+#include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace tarvio::gui::test {
 namespace {
@@ -24,14 +28,29 @@ TEST_F(MainWindowTest, OpenShowsTheProjectWithTheProjectSelected) {
     EXPECT_EQ(std::count(tree.begin(), tree.end(), "Branch: Riser B (New branch)"), 1);
 }
 
-TEST_F(MainWindowTest, OpenOfAFileThatCannotBeReadChangesNothing) {
+TEST_F(MainWindowTest, OpenOfAFileThatCannotBeReadSaysWhichAndChangesNothing) {
     Start();
     const auto first = ProjectFile("school.proj", {u"Riser A"});
     OpenThroughDialog(first);
-    dialogs.fileNames.push_back(FromPath(scratch / "missing.proj"));
-    Trigger("actOpenPrjFile");
-    EXPECT_EQ(Title(), "Tarvio User Software - " + first.string());
-    EXPECT_EQ(window->Project().Name, u"School");
+    tarvio::test::WriteBytes(scratch / "notes.proj", "plain bytes");
+    tarvio::test::WriteBytes(
+        scratch / "raises.proj",
+        tarvio::test::Utf16Le("<?xml version = \"1.0\" encoding = \"UNICODE\" standalone = "
+                              "\"yes\"?>\n<Project>\n\t<Branch_Count>abc</Branch_Count>\n"
+                              "</Project>\n"));
+    const std::pair<const char*, std::string> cases[] = {
+        {"missing.proj", "Error - cannot open file"},
+        {"notes.proj", "Error - cannot open file"},
+        {"raises.proj", "'abc' is not a valid integer value"},
+    };
+    for (const auto& [name, message] : cases) {
+        dialogs.calls.clear();
+        OpenThroughDialog(scratch / name);
+        EXPECT_EQ(Messages(), std::vector<std::string>{message + "\n" + (scratch / name).string() +
+                                                       " | Error"});
+        EXPECT_EQ(Title(), "Tarvio User Software - " + first.string()) << name;
+        EXPECT_EQ(window->Project().Name, u"School") << name;
+    }
 }
 
 TEST_F(MainWindowTest, OpenShowsTheOpenedProjectThenTheErrorOfAValveDocumentOnce) {
@@ -110,6 +129,43 @@ INSTANTIATE_TEST_SUITE_P(Names, SaveAsName,
                                            SaveAsCase{"SCHOOL.PROJ", "SCHOOL.PROJ"},
                                            SaveAsCase{"school.Proj", "school.Proj.proj"}));
 
+TEST_F(MainWindowTest, CtrlSOnANewProjectSavesItAsWhileTheSaveItemStaysDisabled) {
+    Start();
+    AddConfirmedBranch();
+    auto* shortcut = Child<QShortcut>("saveNewProject");
+    EXPECT_EQ(shortcut->key(), Child<QAction>("menuitemSaveProject")->shortcut());
+    EXPECT_FALSE(Child<QAction>("menuitemSaveProject")->isEnabled());
+    ASSERT_TRUE(shortcut->isEnabled());
+    dialogs.fileNames.push_back(FromPath(scratch / "mine"));
+    emit shortcut->activated();
+    EXPECT_EQ(dialogs.CallsOf(Kind::Save).size(), 1u);
+    EXPECT_FALSE(window->Project().IsNew);
+    // A project with a file of its own saves through the menu item's own key.
+    EXPECT_FALSE(shortcut->isEnabled());
+    Child<QLineEdit>("editProjectName")->setText("Typed");
+    EXPECT_FALSE(shortcut->isEnabled()); // nor while an edit waits for confirmation
+}
+
+TEST_F(MainWindowTest, OpeningARecordOrQuickRecordFileClearsTheStatusLineFirst) {
+    Start();
+    for (const char* command : {"actOpenRecordFile", "actionOpenQuickRecord"}) {
+        window->StatusText(u"before");
+        Trigger(command);
+        EXPECT_EQ(Status(), "") << command;
+    }
+}
+
+TEST_F(MainWindowTest, F10OpensTheFileMenu) {
+    Start();
+    auto* shortcut = Child<QShortcut>("openFirstMenu");
+    EXPECT_EQ(shortcut->key(), QKeySequence(Qt::Key_F10));
+    emit shortcut->activated();
+    auto* file = Child<QMenu>("menuitemFile");
+    EXPECT_EQ(window->menuBar()->activeAction(), file->menuAction());
+    EXPECT_TRUE(file->isVisible());
+    file->close();
+}
+
 TEST_F(MainWindowTest, CancellingSaveAsChangesNothing) {
     Start();
     AddConfirmedBranch();
@@ -129,6 +185,8 @@ TEST_F(MainWindowTest, SaveAsAsksBeforeReplacingTheFileWithTheAppendedEnding) {
     const auto questions = dialogs.CallsOf(Kind::Question);
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(ToUtf8(questions[0].caption), "Save as");
+    // Enter keeps the file.
+    EXPECT_EQ(questions[0].defaultAnswer, Dialogs::Answer::No);
     EXPECT_EQ(tarvio::test::ReadBytes(scratch / "school.proj"), "kept");
     EXPECT_TRUE(window->Project().IsNew);
 }
@@ -144,7 +202,7 @@ TEST_F(MainWindowTest, AFailedSaveIsShownAndKeepsPathAndFlags) {
     Trigger("actSave");
     const auto messages = dialogs.CallsOf(Kind::Message);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(ToUtf8(messages[0].text), "Error - cannot open file");
+    EXPECT_EQ(ToUtf8(messages[0].text), "Error - cannot open file\n" + path.string());
     EXPECT_EQ(ToUtf8(messages[0].caption), "Error");
     EXPECT_EQ(Status(), "before");
     EXPECT_TRUE(window->Project().Modified);
@@ -161,7 +219,8 @@ TEST_F(MainWindowTest, AFailedSaveAsIsShownAndTheProjectStaysNew) {
     Trigger("actSaveAs");
     const auto messages = dialogs.CallsOf(Kind::Message);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(ToUtf8(messages[0].text), "Error - cannot open file");
+    EXPECT_EQ(ToUtf8(messages[0].text),
+              "Error - cannot open file\n" + (scratch / "taken.proj").string());
     EXPECT_EQ(Status(), "before");
     EXPECT_TRUE(window->Project().IsNew);
     EXPECT_TRUE(window->Project().Modified);
@@ -222,6 +281,59 @@ TEST_F(MainWindowTest, YesSavesTheNewProjectThroughSaveAsBeforeOpening) {
     EXPECT_EQ(Title(), "Tarvio User Software - " + other.string());
 }
 
+TEST_F(MainWindowTest, TheFileDialogsStartInTheProjectsFolderElseWhereTheLastFileWas) {
+    Start();
+    std::filesystem::create_directory(scratch / "site");
+    const auto path = ProjectFile("site/school.proj", {u"Riser A"});
+    Trigger("actOpenPrjFile"); // cancelled: nothing opened yet
+    OpenThroughDialog(path);
+    Trigger("actOpenPrjFile");
+    Trigger("actSaveAs");
+    Trigger("actNewPrj");
+    Trigger("actSaveAs");
+    const auto opens = dialogs.CallsOf(Kind::Open);
+    ASSERT_EQ(opens.size(), 3u);
+    EXPECT_EQ(opens[0].start, u""); // the user's documents folder
+    EXPECT_EQ(opens[2].start, FromPath(scratch / "site"));
+    const auto saves = dialogs.CallsOf(Kind::Save);
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_EQ(saves[0].start, FromPath(path)); // the project's own name offered
+    EXPECT_EQ(saves[1].start, FromPath(scratch / "site"));
+}
+
+TEST_F(MainWindowTest, CancelOnTheSaveQuestionStopsNewOpenAndClosing) {
+    Start();
+    AddConfirmedBranch();
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"New", [this] { Trigger("actNewPrj"); }},
+        {"Open", [this] { Trigger("actOpenPrjFile"); }},
+        {"Close", [this] { EXPECT_FALSE(window->close()); }},
+    };
+    for (const auto& [name, command] : commands) {
+        dialogs.answers = {ScriptedDialogs::Answer::Cancel};
+        command();
+        const auto questions = dialogs.CallsOf(Kind::Question);
+        ASSERT_FALSE(questions.empty()) << name;
+        EXPECT_EQ(ToUtf8(questions.back().text), "Save now?") << name;
+        EXPECT_TRUE(questions.back().withCancel) << name;
+        EXPECT_TRUE(window->isVisible()) << name;
+        EXPECT_TRUE(window->Project().Modified) << name;
+        EXPECT_EQ(window->Project().Branch_Count, 2) << name;
+    }
+    EXPECT_TRUE(dialogs.CallsOf(Kind::Open).empty());
+    EXPECT_TRUE(dialogs.CallsOf(Kind::Save).empty());
+}
+
+TEST_F(MainWindowTest, CancelOnTheClosingQuestionKeepsAPendingEdit) {
+    Start();
+    Child<QLineEdit>("editProjectName")->setText("Typed");
+    dialogs.answers = {ScriptedDialogs::Answer::Cancel};
+    EXPECT_FALSE(window->close());
+    EXPECT_EQ(ToUtf8(dialogs.CallsOf(Kind::Question).at(0).text), "Confirm changes ?");
+    EXPECT_EQ(Child<QLineEdit>("editProjectName")->text(), "Typed");
+    EXPECT_TRUE(Child<QWidget>("diaSaveChangesPrj")->isVisibleTo(window.get()));
+}
+
 TEST_F(MainWindowTest, ClosingSavesTheSettingsAndAsksOnce) {
     Start();
     AddConfirmedBranch();
@@ -232,13 +344,25 @@ TEST_F(MainWindowTest, ClosingSavesTheSettingsAndAsksOnce) {
         std::filesystem::exists(scratch / "config" / "Tarvio User Software" / "QorbelTarvio.ini"));
 }
 
-TEST_F(MainWindowTest, ClosingAsksEvenWhenTheSettingsCannotBeWritten) {
+TEST_F(MainWindowTest, ClosingSaysTheSettingsCannotBeWrittenAndStillAsks) {
     tarvio::test::WriteBytes(scratch / "config", "a file where the settings folder would be");
     Start();
     AddConfirmedBranch();
     dialogs.answers.push_back(false);
     EXPECT_TRUE(window->close());
+    EXPECT_EQ(Messages(), std::vector<std::string>{
+                              "The settings cannot be saved\n" +
+                              (scratch / "config" / "Tarvio User Software").string() + " | Error"});
     EXPECT_EQ(dialogs.CallsOf(Kind::Question).size(), 1u);
+}
+
+TEST_F(MainWindowTest, ClosingNamesTheSettingsFileThatCannotBeReplaced) {
+    const auto file = scratch / "config" / "Tarvio User Software" / "QorbelTarvio.ini";
+    std::filesystem::create_directories(file); // a folder cannot be replaced by the file
+    Start();
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(Messages(), std::vector<std::string>{"The settings cannot be saved\n" +
+                                                   file.string() + " | Error"});
 }
 
 TEST_F(MainWindowTest, ClosingKeepsTheLanguageInUse) {

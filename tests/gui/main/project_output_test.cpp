@@ -210,7 +210,8 @@ TEST_F(ProjectOutputTest, AnExportThatCannotBeWrittenShowsTheError) {
         Trigger(export_.item);
         const auto messages = dialogs.CallsOf(Kind::Message);
         ASSERT_EQ(messages.size(), 1u) << export_.item;
-        EXPECT_EQ(ToUtf8(messages[0].text), "Error - cannot open file");
+        EXPECT_EQ(ToUtf8(messages[0].text),
+                  "Error - cannot open file\n" + (scratch / "missing" / export_.written).string());
         EXPECT_EQ(ToUtf8(messages[0].caption), "Error");
     }
 }

@@ -85,6 +85,40 @@ TEST_F(ProjectTreeTest, TheHighlightedNodeIsTheSelectionWhetherReachedByKeysOrTh
     EXPECT_EQ(ActivePage(), "TabBranch");
 }
 
+TEST_F(ProjectTreeTest, EveryRebuildHighlightsTheSelectionWithoutOpeningIt) {
+    Start();
+    OpenBranches({u"a", u"b", u"c"});
+    EXPECT_EQ(Tree()->currentItem(), Tree()->topLevelItem(0));
+    EXPECT_EQ(Status(), "Project opened");
+    Click(Tree(), Group(4));
+    dialogs.answers = {true};
+    struct Step {
+        const char* command;
+        int group; // the child of the root that shows the selection
+        const char* status;
+    };
+    for (const Step& step : {Step{"actMoveBranchUp", 3, "Branch selected 1/3"},
+                             Step{"actMoveBranchDown", 4, "Branch selected 2/3"},
+                             Step{"actDeleteBranch", 4, "Branch selected 2/2"},
+                             Step{"actAddBranch", 5, "Branch selected 3/3"}}) {
+        Trigger(step.command);
+        ASSERT_NE(Tree()->currentItem(), nullptr) << step.command;
+        EXPECT_EQ(Tree()->currentItem(), Group(step.group)) << step.command;
+        EXPECT_TRUE(Tree()->currentItem()->isSelected()) << step.command;
+        EXPECT_FALSE(Tree()->currentItem()->isExpanded()) << step.command;
+        EXPECT_EQ(Status(), step.status) << step.command;
+    }
+    Child<QPushButton>("diaBrCancel")->click();
+    EXPECT_EQ(Tree()->currentItem(), Tree()->topLevelItem(0));
+
+    // The next key goes on from the highlighted branch, not from the project.
+    Click(Tree(), Group(4));
+    Trigger("actMoveBranchUp");
+    Key(Tree(), Qt::Key_Down);
+    EXPECT_EQ(window->SelectedBranch(), 2);
+    EXPECT_EQ(Status(), "Branch selected 2/2");
+}
+
 TEST_F(ProjectTreeTest, ALongBranchNameIsShownWholeAndAShortOneHighlightedAcrossTheTree) {
     const std::u16string name = u"Boiler room north riser, floor 3 left wing, radiators 1 to 12";
     Start();
@@ -144,11 +178,14 @@ TEST_F(ProjectTreeTest, DeleteAsksAndShowsTheBranchBeforeTheLastOne) {
     Trigger("actDeleteBranch");
     const auto questions = dialogs.CallsOf(Kind::Question);
     ASSERT_EQ(questions.size(), 2u);
-    EXPECT_EQ(ToUtf8(questions[1].text), "Do you agree?");
+    EXPECT_EQ(ToUtf8(questions[1].text), "Do you agree?\nBranch 3: c");
     EXPECT_EQ(ToUtf8(questions[1].caption), "Deleting branch");
+    // Enter keeps the branch.
+    EXPECT_EQ(questions[1].defaultAnswer, Dialogs::Answer::No);
     EXPECT_EQ(BranchNames(), (std::vector<std::u16string>{u"a", u"b"}));
     EXPECT_EQ(window->SelectedBranch(), 2);
-    EXPECT_EQ(Status(), "Deleting Branch");
+    // The rebuilt tree reports the branch now selected.
+    EXPECT_EQ(Status(), "Branch selected 2/2");
     EXPECT_EQ(ActivePage(), "TabBranch");
 }
 
@@ -171,7 +208,7 @@ TEST_F(ProjectTreeTest, MovesFollowTheBranchAndStopAtBothEnds) {
     Trigger("actMoveBranchDown");
     EXPECT_EQ(BranchNames(), (std::vector<std::u16string>{u"b", u"a", u"c"}));
     EXPECT_EQ(window->SelectedBranch(), 2);
-    EXPECT_EQ(Status(), "Moving branch down");
+    EXPECT_EQ(Status(), "Branch selected 2/3");
     Trigger("actMoveBranchUp");
     EXPECT_FALSE(Enabled("actMoveBranchUp"));
     window->actMoveBranchUpExecute(); // the first branch goes no higher

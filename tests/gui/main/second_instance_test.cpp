@@ -10,7 +10,10 @@ namespace {
 
 TEST(SecondInstance, EndsAtOnceWithoutShowingAnythingWhileTheFirstRuns) {
     tarvio::test::ScratchFolder runtime;
-    const SingleInstanceLock first(runtime / kSingleInstanceName);
+    // The lock is in the user data folder, whatever the runtime folder.
+    const auto userData = runtime / "config" / "Tarvio User Software";
+    std::filesystem::create_directories(userData);
+    const SingleInstanceLock first(userData / kSingleInstanceName);
     ASSERT_FALSE(first.HeldElsewhere());
 
     QProcess second;
@@ -26,7 +29,7 @@ TEST(SecondInstance, EndsAtOnceWithoutShowingAnythingWhileTheFirstRuns) {
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(second.readAllStandardOutput().isEmpty());
-    EXPECT_FALSE(std::filesystem::exists(runtime / "config" / "Tarvio User Software"));
+    EXPECT_FALSE(std::filesystem::exists(userData / "QorbelTarvio.ini"));
 }
 
 } // namespace

@@ -138,7 +138,7 @@ TEST_F(MainWindowTest, ShowsItsTextsInTheLanguageOfTheSettings) {
                              "[Options]\nLanguage=1\n");
     Start();
     EXPECT_TRUE(dialogs.calls.empty());
-    EXPECT_NE(Child<QMenu>("menuitemFile")->title().toStdString(), "File");
+    EXPECT_NE(Child<QMenu>("menuitemFile")->title().toStdString(), "&File");
     EXPECT_NE(TreeTexts()[0], "Project");
     EXPECT_NE(Title(), "Tarvio User Software - New project");
     const std::string open = Child<QAction>("menuitemOpenProject")->text().toStdString();

@@ -20,8 +20,13 @@ namespace {
 
 using tarvio::test::ScratchFolder;
 
-// Starts of the built program tarvio, offscreen, with their runtime and settings folders in a
-// scratch folder.
+std::filesystem::path MadeFolder(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// Starts of the built program tarvio, offscreen, with their runtime and user data folders in a
+// scratch folder; the lock and its socket are in the user data folder.
 class TwoInstancesTest : public ::testing::Test {
 protected:
     void SetUp() override { tarvio::test::EnsureApplication(); }
@@ -61,13 +66,14 @@ protected:
     }
 
     ScratchFolder runtime;
-    const QString socketName = HandOverSocketName(runtime / kSingleInstanceName);
+    const std::filesystem::path userData = MadeFolder(runtime / "config" / "Tarvio User Software");
+    const QString socketName = HandOverSocketName(userData / kSingleInstanceName);
     std::vector<std::unique_ptr<QProcess>> started;
 };
 
 TEST_F(TwoInstancesTest, ASecondStartHandsItsFileOverAbsoluteAndEnds) {
     // This test is the running program.
-    const SingleInstanceLock lock(runtime / kSingleInstanceName);
+    const SingleInstanceLock lock(userData / kSingleInstanceName);
     ASSERT_FALSE(lock.HeldElsewhere());
     std::vector<std::filesystem::path> received;
     HandOverServer server([&](const std::filesystem::path& file) { received.push_back(file); });
@@ -79,7 +85,7 @@ TEST_F(TwoInstancesTest, ASecondStartHandsItsFileOverAbsoluteAndEnds) {
     EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
     ASSERT_TRUE(RunEventsUntil([&] { return !received.empty(); }));
     EXPECT_EQ(received, std::vector<std::filesystem::path>{runtime / "Jobs/school.proj"});
-    EXPECT_FALSE(std::filesystem::exists(runtime / "config" / "Tarvio User Software"));
+    EXPECT_FALSE(std::filesystem::exists(userData / "QorbelTarvio.ini"));
 }
 
 TEST_F(TwoInstancesTest, AFirstStartOverAStaleSocketRunsAndTakesTheNextStartsFile) {

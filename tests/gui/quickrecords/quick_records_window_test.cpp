@@ -121,7 +121,8 @@ TEST_F(QuickRecordsWindowTest, AFileThatCannotBeReadSaysSoBeforeTheWindowShowsWh
     OpenFromMain(scratch / "broken.qrec");
     ASSERT_EQ(dialogs.calls.size(), 3u);
     EXPECT_EQ(dialogs.calls[1].kind, Kind::Message);
-    EXPECT_EQ(dialogs.calls[1].text, u"Error - cannot open file");
+    EXPECT_EQ(dialogs.calls[1].text,
+              u"Error - cannot open file\n" + FromPath(scratch / "broken.qrec"));
     EXPECT_EQ(dialogs.calls[1].caption, u"Error");
     EXPECT_EQ(dialogs.calls[2].kind, Kind::Modal);
     EXPECT_EQ(Window().Table().RowCount(), 1000);
@@ -148,7 +149,8 @@ TEST_F(QuickRecordsWindowTest, AFileThatCannotBeReadSaysSoBeforeTheWindowShowsWh
     dialogs.fileNames.push_back(FromPath(scratch / "missing.qrec"));
     Trigger("menuitemOpen");
     ASSERT_EQ(dialogs.CallsOf(Kind::Message).size(), 1u);
-    EXPECT_EQ(dialogs.CallsOf(Kind::Message)[0].text, u"Error - cannot open file");
+    EXPECT_EQ(dialogs.CallsOf(Kind::Message)[0].text,
+              u"Error - cannot open file\n" + FromPath(scratch / "missing.qrec"));
     EXPECT_EQ(Grid().model()->rowCount(), 3);
     EXPECT_EQ(Window().Records().QuickRecordCount, 3);
 }
@@ -248,7 +250,8 @@ TEST_F(QuickRecordsWindowTest, ExportsWriteTheTableUnderTheirExtensions) {
     dialogs.fileNames.push_back(FromPath(scratch / "missing" / "list.csv"));
     Trigger("menuitemExportCsv");
     ASSERT_EQ(dialogs.CallsOf(Kind::Message).size(), 1u);
-    EXPECT_EQ(dialogs.CallsOf(Kind::Message)[0].text, u"Error - cannot open file");
+    EXPECT_EQ(dialogs.CallsOf(Kind::Message)[0].text,
+              u"Error - cannot open file\n" + FromPath(scratch / "missing" / "list.csv"));
 }
 
 TEST_F(QuickRecordsWindowTest, EachChartPrintsToPdfWithItsTitleAxisAndLabels) {

@@ -80,7 +80,8 @@ TEST_F(RecordsWindowTest, AFileThatCannotBeReadSaysSoAndTheWindowKeepsItsRecord)
     OpenFromMain(scratch / "broken.reco");
     ASSERT_EQ(dialogs.calls.size(), 3u);
     EXPECT_EQ(dialogs.calls[1].kind, Kind::Message);
-    EXPECT_EQ(dialogs.calls[1].text, u"Error - cannot open file");
+    EXPECT_EQ(dialogs.calls[1].text,
+              u"Error - cannot open file\n" + FromPath(scratch / "broken.reco"));
     EXPECT_EQ(dialogs.calls[1].caption, u"Error");
     EXPECT_EQ(dialogs.calls[2].kind, Kind::Modal);
     EXPECT_EQ(Records().Record().RecordCount, 5);
@@ -183,7 +184,8 @@ TEST_F(RecordsWindowTest, ExportsWriteTheTableUnderTheirExtensions) {
     dialogs.fileNames.push_back(FromPath(scratch / "missing" / "list.csv"));
     Trigger("mExportCsv");
     ASSERT_EQ(dialogs.CallsOf(Kind::Message).size(), 1u);
-    EXPECT_EQ(dialogs.CallsOf(Kind::Message)[0].text, u"Error - cannot open file");
+    EXPECT_EQ(dialogs.CallsOf(Kind::Message)[0].text,
+              u"Error - cannot open file\n" + FromPath(scratch / "missing" / "list.csv"));
 }
 
 TEST_F(RecordsWindowTest, SaveWritesTheRecordUnderItsExtensionOrSaysItFailed) {
@@ -204,6 +206,7 @@ TEST_F(RecordsWindowTest, SaveWritesTheRecordUnderItsExtensionOrSaysItFailed) {
     ASSERT_EQ(dialogs.CallsOf(Kind::Question).size(), 1u);
     EXPECT_EQ(dialogs.CallsOf(Kind::Question)[0].text,
               FromPath(scratch / "copy.reco") + u"\nThe file already exists. Replace it?");
+    EXPECT_EQ(dialogs.CallsOf(Kind::Question)[0].defaultAnswer, Dialogs::Answer::No);
     EXPECT_EQ(ReadBytes(scratch / "copy.reco"), "kept");
     dialogs.fileNames.push_back(FromPath(scratch / "copy"));
     dialogs.answers.push_back(true);
@@ -216,7 +219,8 @@ TEST_F(RecordsWindowTest, SaveWritesTheRecordUnderItsExtensionOrSaysItFailed) {
     dialogs.fileNames.push_back(FromPath(scratch / "missing" / "copy.reco"));
     Trigger("actSavaAsRecord1");
     ASSERT_EQ(dialogs.CallsOf(Kind::Message).size(), 1u);
-    EXPECT_EQ(dialogs.CallsOf(Kind::Message)[0].text, u"Error - cannot open file");
+    EXPECT_EQ(dialogs.CallsOf(Kind::Message)[0].text,
+              u"Error - cannot open file\n" + FromPath(scratch / "missing" / "copy.reco"));
     EXPECT_EQ(Status(), "");
 }
 
