@@ -74,6 +74,7 @@ int main(int argc, char** argv) {
     LoadLanguageIndex();
     RegisterRecordsWindow();
     RegisterQuickRecordsWindow();
+    RegisterStartUp();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -6,5 +6,7 @@ namespace tarvio::bench {
 // registered once the application object is there.
 void RegisterRecordsWindow();
 void RegisterQuickRecordsWindow();
+// The start-up to the shown main window, beside a plain widget shown the same way.
+void RegisterStartUp();
 
 } // namespace tarvio::bench

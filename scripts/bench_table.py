@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Prints the figures of a tarvio-bench JSON report as one Markdown table.
+"""Prints the figures of one or more Google Benchmark JSON reports as one Markdown table.
 
 Each benchmark stands beside its baseline (the benchmark of the same name with "/Baseline"),
 with their ratio; a goal given by the benchmark (counter goal_ratio or goal_ms) is checked.
-With repetitions the median is taken.
+With repetitions the median is taken. The reports (tarvio-bench and tarvio-gui-bench) follow
+one another in the order given.
 """
 import json
 import sys
@@ -15,12 +16,17 @@ def run_name(entry):
     return entry.get("run_name", entry["name"]).removesuffix("/real_time")
 
 
-def figures(report):
+def figures(reports):
     """Milliseconds and counters per benchmark: the medians, else the only run."""
     medians, singles = {}, {}
-    for entry in report["benchmarks"]:
+    entries = (
+        dict(entry, report_index=index)
+        for index, report in enumerate(reports)
+        for entry in report["benchmarks"]
+    )
+    for entry in entries:
         if entry.get("error_occurred"):
-            singles[run_name(entry)] = None
+            singles[run_name(entry)] = {"report_index": entry["report_index"], "failed": True}
             continue
         kind = entry.get("run_type")
         if kind == "aggregate" and entry.get("aggregate_name") != "median":
@@ -28,10 +34,11 @@ def figures(report):
         target = medians if kind == "aggregate" else singles
         target.setdefault(run_name(entry), entry)
     singles.update(medians)
-    # In the order the benchmarks were registered, whatever order they ran in.
+    # Report by report, in the order the benchmarks were registered, whatever order they ran in.
     order = lambda item: (
-        (item[1] or {}).get("family_index", 0),
-        (item[1] or {}).get("per_family_instance_index", 0),
+        item[1]["report_index"],
+        item[1].get("family_index", 0),
+        item[1].get("per_family_instance_index", 0),
     )
     return dict(sorted(singles.items(), key=order))
 
@@ -57,12 +64,12 @@ def rows(found):
     for name, entry in found.items():
         if name.endswith("/Baseline"):
             continue
-        if entry is None:
+        if entry.get("failed"):
             yield [name, "failed", "", "", "", "", ""]
             continue
         ms = milliseconds(entry)
         baseline = found.get(name + "/Baseline")
-        base_ms = milliseconds(baseline) if baseline else None
+        base_ms = milliseconds(baseline) if baseline and not baseline.get("failed") else None
         ratio = ms / base_ms if base_ms else None
         goal, met = "", ""
         if "goal_ratio" in entry and ratio is not None:
@@ -83,13 +90,16 @@ def rows(found):
 
 
 def main():
-    with open(sys.argv[1], encoding="utf-8") as file:
-        report = json.load(file)
-    context = report["context"]
-    print(f"{context['date']}, {context['num_cpus']} cores, load {context.get('load_avg', [])}")
+    reports = []
+    for path in sys.argv[1:]:
+        with open(path, encoding="utf-8") as file:
+            reports.append(json.load(file))
+    context = reports[0]["context"]
+    loads = "; ".join(str(report["context"].get("load_avg", [])) for report in reports)
+    print(f"{context['date']}, {context['num_cpus']} cores, load {loads}")
     print()
     table = [["benchmark", "file", "time", "baseline", "ratio", "goal", "met"]]
-    table += rows(figures(report))
+    table += rows(figures(reports))
     widths = [max(len(row[i]) for row in table) for i in range(len(table[0]))]
     for index, row in enumerate(table):
         print("| " + " | ".join(cell.ljust(width) for cell, width in zip(row, widths)) + " |")
