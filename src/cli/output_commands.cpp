@@ -19,12 +19,6 @@ namespace tarvio::cli {
 
 namespace {
 
-// The text the project page's state box shows: a state without a text shows nothing.
-Text ShownProjectState(int32_t state) {
-    const Text text = ProjectStateText(state);
-    return text.empty() ? Text{} : Translate(text);
-}
-
 // As the menu: the same table to the same writer, which adds the format's extension to OUT.
 int RunExport(Invocation& invocation) {
     const std::string format = invocation.Take("--format");
@@ -57,7 +51,8 @@ int RunReport(Invocation& invocation) {
     ProjectSession session;
     const std::optional<Error> valveFailure = OpenFromTemplate(session, invocation.Arguments()[0]);
     const TProject& project = session.Project();
-    const ReportLines report = ProjectReport(project, ShownProjectState(project.State));
+    const ReportLines report =
+        ProjectReport(project, TranslateUnlessEmpty(ProjectStateText(project.State)));
     std::string lines;
     for (const Text& line : report.Lines())
         lines += ToUtf8(line) + "\n";

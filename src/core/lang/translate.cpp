@@ -8,6 +8,10 @@ Text Translate(std::u16string_view text) {
     return LookUpTranslation(text);
 }
 
+Text TranslateUnlessEmpty(std::u16string_view text) {
+    return text.empty() ? Text{} : Translate(text);
+}
+
 Text TranslatePadded(std::u16string_view text) {
     return u" " + Translate(text) + u" ";
 }

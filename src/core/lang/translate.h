@@ -11,6 +11,9 @@ namespace tarvio {
 // current language, or the text itself (listed in the to-do file) when there is no translation.
 Text Translate(std::u16string_view text);
 
+// The lookup of a text that may be empty, such as the text of a state that has none: an empty
+// text stays empty without asking the lookup.
+Text TranslateUnlessEmpty(std::u16string_view text);
 // " " + translation + " "
 Text TranslatePadded(std::u16string_view text);
 // translation + ": "

@@ -11,11 +11,6 @@ namespace tarvio {
 
 namespace {
 
-// A state without text stays empty rather than asking the lookup for an empty text.
-Text LookedUp(const Text& text) {
-    return text.empty() ? Text{} : Translate(text);
-}
-
 class TreeBuilder {
 public:
     void Group(int level, const Text& text) { lines_.push_back({text, level, true}); }
@@ -48,7 +43,7 @@ void AddCommonValve(TreeBuilder& tree, const TBranch& slot) {
 
 void AddBranch(TreeBuilder& tree, const TBranch& branch) {
     tree.Group(1, TranslateColon(u"Branch") + branch.Name + u" (" +
-                      LookedUp(BranchStateText(branch.State)) + u")");
+                      TranslateUnlessEmpty(BranchStateText(branch.State)) + u")");
     tree.Line(2, Translatable(u"Valve"), branch.Manufacturer);
     tree.Line(2, Translatable(u"Type"), StoredTypeName(branch.Valve));
     tree.Pressure(2, Translatable(u"Pressure"), branch.Pressure);
@@ -79,7 +74,8 @@ std::vector<TreeLine> ProjectTreeLines(const TProject& project) {
     TreeBuilder tree;
     tree.Group(0, Translate(u"Project"));
     tree.Line(1, Translatable(u"Project name"), project.Name);
-    tree.Line(1, Translatable(u"Project state"), LookedUp(ProjectStateText(project.State)));
+    tree.Line(1, Translatable(u"Project state"),
+              TranslateUnlessEmpty(ProjectStateText(project.State)));
     tree.Pressure(1, Translatable(u"Input pressure"), project.Input_Pressure);
     if (!common.Date.empty())
         tree.Line(1, Translatable(u"Date of acquisition"), common.Date);

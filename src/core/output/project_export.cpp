@@ -20,11 +20,6 @@ constexpr int kHtmlProjectColumns = 9;
 constexpr int kHtmlBranchColumns = 11;
 constexpr int kBranchHeadingRow = 3;
 
-// A state without text gives an empty cell rather than asking the lookup for an empty text.
-Text StateCell(const Text& stateText) {
-    return stateText.empty() ? Text{} : Translate(stateText);
-}
-
 void SetRow(TextTable& table, int row, const std::array<Text, kProjectExportColumns>& cells) {
     for (int column = 0; column < kProjectExportColumns; ++column)
         table.SetCell(column, row, cells[static_cast<size_t>(column)]);
@@ -47,7 +42,7 @@ void SetProjectBlock(TextTable& table, const TProject& project) {
     const TBranch& common = project.Branches[0];
     const bool withCommon = project.Use_Main_Valve;
     SetRow(table, 1,
-           {project.Name, StateCell(ProjectStateText(project.State)), common.Date,
+           {project.Name, TranslateUnlessEmpty(ProjectStateText(project.State)), common.Date,
             PressureText(project.Input_Pressure), withCommon ? Translate(u"Yes") : Translate(u"No"),
             withCommon ? common.Manufacturer : Text(),
             withCommon ? StoredTypeName(common.Valve) : Text(),
@@ -67,7 +62,7 @@ void SetBranchHeadings(TextTable& table) {
 
 void SetBranchRow(TextTable& table, int row, const TBranch& branch) {
     SetRow(table, row,
-           {branch.Name, StateCell(BranchStateText(branch.State)), branch.Manufacturer,
+           {branch.Name, TranslateUnlessEmpty(BranchStateText(branch.State)), branch.Manufacturer,
             StoredTypeName(branch.Valve), PressureText(branch.Pressure),
             PressureText(branch.Close_Pressure), FlowText(branch.Init_Flow),
             FlowText(branch.Request_Flow), FlowText(branch.Flow),

@@ -10,6 +10,7 @@
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/qt_text.h"
+#include "gui/platform/save_names.h"
 #include "gui/quickrecords/quick_records_window.h"
 #include "gui/records/new_record_dialog.h"
 #include "gui/records/records_window.h"
@@ -128,11 +129,11 @@ void TMainF::OpenProjectFile(const std::filesystem::path& file) {
     try {
         opened = session_.Open(file);
     } catch (const Error& error) {
-        ShowFileFailure(error.Message(), FromPath(file));
+        ShowFileError(dialogs_, this, FromPath(file), error.Message());
         return;
     }
     if (!opened.opened) {
-        ShowFileFailure(u"Error - cannot open file", FromPath(file));
+        ShowFileError(dialogs_, this, FromPath(file));
         return;
     }
     // The project page is the one shown, so the project is the selection.
@@ -159,7 +160,7 @@ void TMainF::actSaveAsExecute() {
 
 bool TMainF::SaveProject() {
     if (!session_.Save()) {
-        ShowFileFailure(u"Error - cannot open file", Project().FilePath);
+        ShowFileError(dialogs_, this, Project().FilePath);
         return false;
     }
     UpdateTitleAndCommands();
@@ -174,28 +175,16 @@ bool TMainF::SaveProjectAs() {
     if (!chosen)
         return false;
     const Text path = WithProjectExtension(*chosen);
-    if (path != *chosen && !MayReplace(path))
+    // The dialog asked about the name it saw; the name with ".proj" appended is asked here.
+    if (!MayReplace(dialogs_, this, *chosen, path))
         return false;
     if (!session_.SaveAs(ToPath(path))) {
-        ShowFileFailure(u"Error - cannot open file", path);
+        ShowFileError(dialogs_, this, path);
         return false;
     }
     UpdateTitleAndCommands();
     StatusText(Translate(u"Project saved"));
     return true;
-}
-
-bool TMainF::MayReplace(const Text& path) {
-    // The dialog asked about the name it saw; the name with ".proj" appended is asked here.
-    std::error_code error;
-    if (!std::filesystem::exists(ToPath(path), error))
-        return true;
-    return dialogs_.Ask(this, path + u"\n" + Translate(u"The file already exists. Replace it?"),
-                        Translate(u"Save as"), Dialogs::Answer::No);
-}
-
-void TMainF::ShowFileFailure(std::u16string_view message, const Text& path) {
-    dialogs_.Message(this, Translate(message) + u"\n" + path, Translate(u"Error"));
 }
 
 bool TMainF::SavePrompt() {

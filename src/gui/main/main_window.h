@@ -186,8 +186,6 @@ private:
     bool SaveProjectAs();
     // A file the user chose cannot be opened, read or written: the message, the file's path on
     // a second line.
-    void ShowFileFailure(std::u16string_view message, const Text& path);
-    bool MayReplace(const Text& path);
     void ExportProject(ExportFormat format);
 
     Dialogs& dialogs_;

@@ -3,6 +3,8 @@
 #include "gui/main/main_window.h"
 #include "gui/output/print_preview.h"
 #include "gui/platform/dialogs.h"
+#include "gui/platform/error_display.h"
+#include "gui/platform/save_names.h"
 #include "lang/translate.h"
 #include "output/project_export.h"
 #include "output/project_report.h"
@@ -29,12 +31,6 @@ ExportDialog DialogOf(ExportFormat format) {
     return {u"CSV Files|*.csv", u"csv"};
 }
 
-// The text the project page's state box shows: a state without a text shows nothing.
-Text ShownProjectState(int32_t state) {
-    const Text text = ProjectStateText(state);
-    return text.empty() ? Text{} : Translate(text);
-}
-
 } // namespace
 
 void TMainF::CmProjektPrint() {
@@ -42,7 +38,8 @@ void TMainF::CmProjektPrint() {
         return;
     if (!dialogs_.PrinterSetup(this, printPreview_->Printer()))
         return;
-    printPreview_->ShowLines(ProjectReport(Project(), ShownProjectState(Project().State)).Lines());
+    printPreview_->ShowLines(
+        ProjectReport(Project(), TranslateUnlessEmpty(ProjectStateText(Project().State))).Lines());
     if (dialogs_.RunModal(*printPreview_))
         printPreview_->PrintPreviewText(print::SettingsMargins(settings_));
 }
@@ -68,10 +65,10 @@ void TMainF::ExportProject(ExportFormat format) {
         return;
     // The dialog asked about the name it saw; a name the writer extends is asked about here.
     const Text written = ExportFileName(*chosen, format);
-    if (written != *chosen && !MayReplace(written))
+    if (!MayReplace(dialogs_, this, *chosen, written))
         return;
     if (!SaveProjectExport(table, *chosen, format))
-        ShowFileFailure(u"Error - cannot open file", written);
+        ShowFileError(dialogs_, this, written);
 }
 
 } // namespace tarvio::gui
