@@ -5,7 +5,6 @@
 #include "cli/project_arguments.h"
 #include "common/error.h"
 #include "common/text.h"
-#include "documents/replacing_file.h"
 #include "lang/message_catalogue.h"
 #include "lang/translate.h"
 #include "output/export_file.h"
@@ -53,15 +52,7 @@ int RunReport(Invocation& invocation) {
     const TProject& project = session.Project();
     const ReportLines report =
         ProjectReport(project, TranslateUnlessEmpty(ProjectStateText(project.State)));
-    std::string lines;
-    for (const Text& line : report.Lines())
-        lines += ToUtf8(line) + "\n";
-    if (!text && !pdf)
-        invocation.out << lines;
-    if (text && !WriteFileReplacing(ArgumentPath(*text), lines))
-        throw FileFailure{"cannot write " + *text};
-    if (pdf)
-        PrintToPdf(report.Lines(), ArgumentPath(*pdf));
+    PutReport(invocation, report.Lines(), text, pdf);
     if (valveFailure)
         throw *valveFailure;
     return 0;

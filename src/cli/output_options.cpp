@@ -1,6 +1,7 @@
 #include "cli/output_options.h"
 
 #include "common/error.h"
+#include "documents/replacing_file.h"
 
 #ifdef TARVIO_PDF
 #include "print/pdf_report.h"
@@ -52,6 +53,19 @@ void PrintToPdf(const std::vector<Text>& lines, const std::filesystem::path& fil
     static_cast<void>(file);
 #endif
     throw Error(u"Print error");
+}
+
+void PutReport(Invocation& invocation, const std::vector<Text>& lines,
+               const std::optional<std::string>& text, const std::optional<std::string>& pdf) {
+    std::string bytes;
+    for (const Text& line : lines)
+        bytes += ToUtf8(line) + "\n";
+    if (!text && !pdf)
+        invocation.out << bytes;
+    if (text && !WriteFileReplacing(ArgumentPath(*text), bytes))
+        throw FileFailure{"cannot write " + *text};
+    if (pdf)
+        PrintToPdf(lines, ArgumentPath(*pdf));
 }
 
 } // namespace tarvio::cli

@@ -29,4 +29,10 @@ int RefusePdf(Invocation& invocation);
 // of the settings file; raises the system's "Print error" when printing fails.
 void PrintToPdf(const std::vector<Text>& lines, const std::filesystem::path& file);
 
+// A report command's output: the lines as they stand, a line feed after each, to the text file
+// of --output, else to standard output when no PDF is asked for; and printed into the PDF file
+// of --pdf. A text file that cannot be written whole is a FileFailure.
+void PutReport(Invocation& invocation, const std::vector<Text>& lines,
+               const std::optional<std::string>& text, const std::optional<std::string>& pdf);
+
 } // namespace tarvio::cli

@@ -4,7 +4,6 @@
 #include "cli/cli_command.h"
 #include "cli/output_options.h"
 #include "common/text.h"
-#include "documents/replacing_file.h"
 #include "lang/message_catalogue.h"
 #include "records/record_file.h"
 #include "records/records_output.h"
@@ -66,15 +65,7 @@ int RunRecordReport(Invocation& invocation) {
     const RecordModel record = ReadRecord(invocation.Arguments()[0]);
     const ReportLines report =
         RecordsReport(MakeRecordsView(record), record.RecordTexts, record.RecordCount);
-    std::string lines;
-    for (const Text& line : report.Lines())
-        lines += ToUtf8(line) + "\n";
-    if (!text && !pdf)
-        invocation.out << lines;
-    if (text && !WriteFileReplacing(ArgumentPath(*text), lines))
-        throw FileFailure{"cannot write " + *text};
-    if (pdf)
-        PrintToPdf(report.Lines(), ArgumentPath(*pdf));
+    PutReport(invocation, report.Lines(), text, pdf);
     return 0;
 }
 
