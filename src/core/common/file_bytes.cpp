@@ -14,6 +14,38 @@
 
 namespace tarvio {
 
+namespace {
+
+// The bytes from a file's position to its end, read by readSome (the count read, 0 at the end,
+// nothing on an error) straight into room made for the size expected and one byte more, so that
+// a file grown past the limit since its size was taken is told: nothing then, or on an error.
+template <typename ReadSome>
+std::optional<std::string> ReadWhole(std::size_t expected, ReadSome readSome) {
+    constexpr std::size_t kLeastRoom = 64 * 1024;
+    constexpr std::size_t kLimit = kMaxFileBytes + 1;
+    std::string bytes(std::min(expected + 1, kLimit), '\0');
+    std::size_t size = 0;
+    while (true) {
+        if (size == bytes.size()) {
+            if (size >= kLimit)
+                break;
+            bytes.resize(std::min(kLimit, std::max(2 * size, kLeastRoom)));
+        }
+        const std::optional<std::size_t> count = readSome(bytes.data() + size, bytes.size() - size);
+        if (!count)
+            return std::nullopt;
+        if (*count == 0)
+            break;
+        size += *count;
+    }
+    if (size > kMaxFileBytes)
+        return std::nullopt;
+    bytes.resize(size);
+    return bytes;
+}
+
+} // namespace
+
 #ifdef _WIN32
 
 namespace {
@@ -35,30 +67,6 @@ private:
     HANDLE handle_;
 };
 
-// Up to limit bytes from the handle's position to its end, read straight into room made for the
-// size expected and one byte more; nothing on a read error.
-std::optional<std::string> ReadUpTo(HANDLE file, std::size_t expected, std::size_t limit) {
-    constexpr std::size_t kLeastRoom = 64 * 1024;
-    std::string bytes(std::min(expected + 1, limit), '\0');
-    std::size_t size = 0;
-    while (true) {
-        if (size == bytes.size()) {
-            if (size >= limit)
-                break;
-            bytes.resize(std::min(limit, std::max(2 * size, kLeastRoom)));
-        }
-        DWORD count = 0;
-        if (!ReadFile(file, bytes.data() + size, static_cast<DWORD>(bytes.size() - size), &count,
-                      nullptr))
-            return std::nullopt;
-        if (count == 0)
-            break;
-        size += count;
-    }
-    bytes.resize(size);
-    return bytes;
-}
-
 } // namespace
 
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
@@ -74,11 +82,13 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
     if (!GetFileSizeEx(file.Get(), &size) || size.QuadPart < 0 ||
         static_cast<std::uintmax_t>(size.QuadPart) > kMaxFileBytes)
         return std::nullopt;
-    // One byte more than allowed tells a file that grew since.
-    auto bytes = ReadUpTo(file.Get(), static_cast<std::size_t>(size.QuadPart), kMaxFileBytes + 1);
-    if (!bytes || bytes->size() > kMaxFileBytes)
-        return std::nullopt;
-    return bytes;
+    return ReadWhole(static_cast<std::size_t>(size.QuadPart),
+                     [&file](char* into, std::size_t room) -> std::optional<std::size_t> {
+                         DWORD count = 0;
+                         if (!ReadFile(file.Get(), into, static_cast<DWORD>(room), &count, nullptr))
+                             return std::nullopt;
+                         return count;
+                     });
 }
 
 #else
@@ -102,32 +112,6 @@ private:
     int fd_;
 };
 
-// Up to limit bytes from the descriptor's position to its end, read straight into room made for
-// the size expected and one byte more; nothing on a read error.
-std::optional<std::string> ReadUpTo(int fd, std::size_t expected, std::size_t limit) {
-    constexpr std::size_t kLeastRoom = 64 * 1024;
-    std::string bytes(std::min(expected + 1, limit), '\0');
-    std::size_t size = 0;
-    while (true) {
-        if (size == bytes.size()) {
-            if (size >= limit)
-                break;
-            bytes.resize(std::min(limit, std::max(2 * size, kLeastRoom)));
-        }
-        const ssize_t count = ::read(fd, bytes.data() + size, bytes.size() - size);
-        if (count == 0)
-            break;
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            return std::nullopt;
-        }
-        size += static_cast<std::size_t>(count);
-    }
-    bytes.resize(size);
-    return bytes;
-}
-
 } // namespace
 
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
@@ -140,11 +124,16 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
     if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) ||
         static_cast<std::uintmax_t>(status.st_size) > kMaxFileBytes)
         return std::nullopt;
-    // One byte more than allowed tells a file that grew since fstat.
-    auto bytes = ReadUpTo(file.Get(), static_cast<std::size_t>(status.st_size), kMaxFileBytes + 1);
-    if (!bytes || bytes->size() > kMaxFileBytes)
-        return std::nullopt;
-    return bytes;
+    return ReadWhole(static_cast<std::size_t>(status.st_size),
+                     [&file](char* into, std::size_t room) -> std::optional<std::size_t> {
+                         while (true) {
+                             const ssize_t count = ::read(file.Get(), into, room);
+                             if (count >= 0)
+                                 return static_cast<std::size_t>(count);
+                             if (errno != EINTR)
+                                 return std::nullopt;
+                         }
+                     });
 }
 
 #endif
