@@ -112,6 +112,27 @@ std::optional<Text> FromValidUtf8(std::string_view utf8) {
     return out;
 }
 
+bool IsBlank(char16_t unit) {
+    return unit == u' ';
+}
+
+bool IsBlankOrControl(char16_t unit) {
+    return unit <= u' ';
+}
+
+std::u16string_view Trimmed(std::u16string_view text, bool (*trimmed)(char16_t)) {
+    text = TrimmedEnd(text, trimmed);
+    while (!text.empty() && trimmed(text.front()))
+        text.remove_prefix(1);
+    return text;
+}
+
+std::u16string_view TrimmedEnd(std::u16string_view text, bool (*trimmed)(char16_t)) {
+    while (!text.empty() && trimmed(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 std::filesystem::path ToPath(std::u16string_view text) {
 #ifdef _WIN32
     return std::filesystem::path(std::wstring(text.begin(), text.end()));

@@ -31,6 +31,14 @@ Text FromUtf8(std::string_view utf8);
 // The same when the bytes are valid UTF-8 throughout; else nothing.
 std::optional<Text> FromValidUtf8(std::string_view utf8);
 
+// What trims take off the ends of a text: the blank alone, or the blank and every control
+// below it.
+bool IsBlank(char16_t unit);
+bool IsBlankOrControl(char16_t unit);
+// The text without the units `trimmed` accepts at its start and its end, or at its end only.
+std::u16string_view Trimmed(std::u16string_view text, bool (*trimmed)(char16_t) = IsBlank);
+std::u16string_view TrimmedEnd(std::u16string_view text, bool (*trimmed)(char16_t) = IsBlank);
+
 std::filesystem::path ToPath(std::u16string_view text);
 Text FromPath(const std::filesystem::path& path);
 

@@ -132,5 +132,29 @@ TEST(TextCharacter, ASurrogatePairIsOneCharacterOfTwoUnitsAndAnythingElseOneUnit
     EXPECT_EQ(plain, u"\uFFFF");
 }
 
+TEST(Trimmed, TakesTheUnitsItIsToldOffTheEnds) {
+    using Trim = bool (*)(char16_t);
+    struct Case {
+        Text text;
+        Trim trimmed;
+        Text both;
+        Text end;
+    };
+    const Case cases[] = {
+        {u"  Boiler  room  ", IsBlank, u"Boiler  room", u"  Boiler  room"},
+        {u"\t Boiler \r", IsBlank, u"\t Boiler \r", u"\t Boiler \r"},
+        {u"\t Boiler \r", IsBlankOrControl, u"Boiler", u"\t Boiler"},
+        {u"\0\x1F Boiler\n\x7F"s, IsBlankOrControl, u"Boiler\n\x7F", u"\0\x1F Boiler\n\x7F"s},
+        {u"\u00A0Boiler\u00A0", IsBlankOrControl, u"\u00A0Boiler\u00A0", u"\u00A0Boiler\u00A0"},
+        {u"   ", IsBlank, u"", u""},
+        {u"", IsBlank, u"", u""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Trimmed(c.text, c.trimmed), c.both) << ToUtf8(c.text);
+        EXPECT_EQ(TrimmedEnd(c.text, c.trimmed), c.end) << ToUtf8(c.text);
+    }
+    EXPECT_EQ(Trimmed(u" a "), u"a");
+}
+
 } // namespace
 } // namespace tarvio
