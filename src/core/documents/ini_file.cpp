@@ -2,6 +2,7 @@
 
 #include "common/file_bytes.h"
 #include "common/number.h"
+#include "common/text.h"
 #include "common/utf16_file.h"
 #include "documents/replacing_file.h"
 
@@ -20,16 +21,9 @@ bool SameName(std::u16string_view a, std::u16string_view b) {
                       [](char16_t x, char16_t y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
-bool IsBlank(char16_t c) {
+// Blanks around names and values, and the CR of a CR LF line end.
+bool IsSpacing(char16_t c) {
     return c == u' ' || c == u'\t' || c == u'\r';
-}
-
-std::u16string_view Trimmed(std::u16string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 Text DecodedText(std::string_view bytes) {
@@ -59,7 +53,7 @@ void IniFile::ReadText(std::u16string_view text) {
     Section* current = nullptr;
     while (!text.empty()) {
         const size_t end = std::min(text.find(u'\n'), text.size());
-        const std::u16string_view line = Trimmed(text.substr(0, end));
+        const std::u16string_view line = Trimmed(text.substr(0, end), IsSpacing);
         text.remove_prefix(std::min(end + 1, text.size()));
         if (line.empty() || line.front() == u';')
             continue;
@@ -67,15 +61,16 @@ void IniFile::ReadText(std::u16string_view text) {
             const size_t close = line.find(u']');
             current = close == std::u16string_view::npos
                           ? nullptr
-                          : &SectionNamed(Trimmed(line.substr(1, close - 1)));
+                          : &SectionNamed(Trimmed(line.substr(1, close - 1), IsSpacing));
             continue;
         }
         const size_t equals = line.find(u'=');
         if (!current || equals == std::u16string_view::npos)
             continue;
-        const std::u16string_view key = Trimmed(line.substr(0, equals));
+        const std::u16string_view key = Trimmed(line.substr(0, equals), IsSpacing);
         if (!key.empty() && !Value(current->name, key))
-            current->entries.push_back({Text(key), Text(Trimmed(line.substr(equals + 1)))});
+            current->entries.push_back(
+                {Text(key), Text(Trimmed(line.substr(equals + 1), IsSpacing))});
     }
 }
 

@@ -10,6 +10,7 @@
 #include "lang/todo_file.h"
 #include "lang/translation_file.h"
 
+#include <cstdlib>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -18,8 +19,18 @@ namespace tarvio {
 
 namespace {
 
+void WriteToDoFilesAtExit() {
+    try {
+        WriteToDoFiles();
+    } catch (...) {
+        // The to-do files are a help for translators; the program ends all the same.
+    }
+}
+
 CatalogueState& TheCatalogue() {
     static CatalogueState catalogue;
+    // Registered once the catalogue is made, it runs at exit before the catalogue goes.
+    [[maybe_unused]] static const int atExit = std::atexit(WriteToDoFilesAtExit);
     return catalogue;
 }
 
@@ -62,15 +73,23 @@ void LoadTranslationTable() {
     const auto translations = ReadUnits(TranslationFilePath());
     if (!translations)
         throw CannotOpenFile();
-    TheCatalogue().table = ReadTranslations(*translations);
-    std::error_code ignored;
-    if (const auto todo = ToDoFilePath(); !todo.empty())
+    CatalogueState& catalogue = TheCatalogue();
+    catalogue.table = ReadTranslations(*translations);
+    if (const auto todo = ToDoFilePath(); !todo.empty()) {
+        catalogue.toDo.Forget(todo);
+        std::error_code ignored;
         std::filesystem::remove(todo, ignored);
+    }
     const auto master = ReadUnits(LanguageFolder() / "messages_uk.txt");
     if (!master)
         throw CannotOpenFile();
     for (const Text& text : ReadMasterTexts(*master))
         LookUpTranslation(text);
+    WriteToDoFiles();
+}
+
+void WriteToDoFiles() {
+    TheCatalogue().toDo.Write();
 }
 
 int CurrentLanguage() {
@@ -124,14 +143,15 @@ void RestoreCatalogue(CatalogueState state) {
 }
 
 Text LookUpTranslation(std::u16string_view text) {
-    const CatalogueState& catalogue = TheCatalogue();
+    CatalogueState& catalogue = TheCatalogue();
     if (catalogue.current == 0)
         return Text(text);
     const Text key = LowerCase(text);
     for (const Translation& entry : catalogue.table)
         if (entry.key == key)
             return entry.text;
-    AppendToDo(ToDoFilePath(), text);
+    if (const auto todo = ToDoFilePath(); !todo.empty())
+        catalogue.toDo.Add(todo, text);
     return Text(text);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 #include "lang/language_index.h"
+#include "lang/todo_file.h"
 #include "lang/translation_file.h"
 
 #include <cstdint>
@@ -20,6 +21,10 @@ void LoadLanguageIndex();
 // list. Raises Error "Error - cannot open file" when the translation file (the table then stays
 // as it was) or the master list cannot be opened.
 void LoadTranslationTable();
+// Adds to the to-do files the texts that lookups have found no translation for since they were
+// last written: when a table is loaded and when the program ends. The lookup itself writes
+// nothing.
+void WriteToDoFiles();
 
 int CurrentLanguage();
 // Any index is taken; one without a translation file makes the next table load fail.
@@ -36,18 +41,21 @@ uint8_t LanguageCharset(int language);
 std::filesystem::path TranslationFilePath();
 std::filesystem::path ToDoFilePath();
 
-// All the catalogue holds: the language index, the current language and its translation table.
+// All the catalogue holds: the language index, the current language, its translation table and
+// the texts not yet written to the to-do files.
 struct CatalogueState {
     std::vector<Language> languages;
     int current = 0;
     std::vector<Translation> table;
+    ToDoLists toDo;
 };
 // A copy of the catalogue, and putting such a copy back (a test leaves it as it found it).
 CatalogueState CopyOfCatalogue();
 void RestoreCatalogue(CatalogueState state);
 
 // The lookup behind Translate: the text itself for language 0; else the first entry whose key
-// equals the lower-cased text, or the text itself, then listed in the to-do file.
+// equals the lower-cased text, or the text itself, then kept for the current language's to-do
+// file.
 Text LookUpTranslation(std::u16string_view text);
 
 } // namespace tarvio

@@ -1,5 +1,6 @@
 #include "lang/translation_file.h"
 
+#include "common/text.h"
 #include "lang/lower_case.h"
 
 #include <algorithm>
@@ -10,18 +11,6 @@ namespace {
 
 bool IsSkippedAfterKey(char16_t unit) {
     return unit == u' ' || unit == u'\t' || unit == u'\r';
-}
-
-bool IsBlankOrControl(char16_t unit) {
-    return unit <= u' ';
-}
-
-std::u16string_view Trimmed(std::u16string_view text) {
-    while (!text.empty() && IsBlankOrControl(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlankOrControl(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 } // namespace
@@ -58,7 +47,7 @@ std::vector<Text> ReadMasterTexts(std::u16string_view units) {
         const std::u16string_view text = units.substr(i, end - i);
         i = std::min(end + 4, units.size());
         if (!text.empty())
-            texts.emplace_back(Trimmed(text));
+            texts.emplace_back(Trimmed(text, IsBlankOrControl));
     }
     return texts;
 }

@@ -17,10 +17,6 @@ constexpr double kMaxPressure = 2000000; // Pa
 constexpr double kMinFlow = 0;           // l/h
 constexpr double kMaxFlow = 10000000;    // l/h
 
-bool IsHighSurrogate(char16_t unit) {
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
 bool InRange(double value, const PresettingRange& valve) {
     return value >= valve.A01 && value <= valve.A02;
 }
@@ -51,7 +47,7 @@ Text StoredName(std::u16string_view typed) {
     Text name = StoredText(typed);
     size_t end = 0;
     for (size_t characters = 0; end < name.size() && characters < kMaxNameLength; ++characters)
-        end += IsHighSurrogate(name[end]) && end + 1 < name.size() ? 2 : 1;
+        end += CharacterAt(name, end).units;
     name.resize(end);
     return name;
 }

@@ -15,14 +15,6 @@ constexpr std::array<char16_t, 32> kHighControls = {
 
 constexpr char kDefaultCharacter = '?';
 
-bool IsHighSurrogate(char16_t unit) {
-    return unit >= 0xD800 && unit < 0xDC00;
-}
-
-bool IsLowSurrogate(char16_t unit) {
-    return unit >= 0xDC00 && unit < 0xE000;
-}
-
 char AnsiByte(char16_t unit) {
     if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF))
         return static_cast<char>(unit);
@@ -37,12 +29,10 @@ char AnsiByte(char16_t unit) {
 std::string ToAnsiCodePage(std::u16string_view text) {
     std::string bytes;
     bytes.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        const bool pair =
-            IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]);
-        bytes.push_back(pair ? kDefaultCharacter : AnsiByte(text[i]));
-        if (pair)
-            ++i;
+    for (size_t i = 0; i < text.size();) {
+        const size_t units = CharacterAt(text, i).units;
+        bytes.push_back(units == 2 ? kDefaultCharacter : AnsiByte(text[i]));
+        i += units;
     }
     return bytes;
 }

@@ -1,6 +1,7 @@
 #include "output/project_report.h"
 
 #include "common/number.h"
+#include "common/text.h"
 #include "lang/translate.h"
 #include "output/ansi_code_page.h"
 #include "units/flow.h"
@@ -15,17 +16,9 @@ namespace {
 
 const Text kDashLine(83, u'-');
 
-// Blanks and control characters off both ends.
-std::u16string_view Trimmed(std::u16string_view text) {
-    while (!text.empty() && text.front() <= u' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() <= u' ')
-        text.remove_suffix(1);
-    return text;
-}
-
 Text ValveText(const TBranch& slot) {
-    return Text(Trimmed(slot.Manufacturer)) + u" " + Text(Trimmed(StoredTypeName(slot.Valve)));
+    return Text(Trimmed(slot.Manufacturer, IsBlankOrControl)) + u" " +
+           Text(Trimmed(StoredTypeName(slot.Valve), IsBlankOrControl));
 }
 
 Text PressureWithUnit(double pascal) {

@@ -1,5 +1,7 @@
 #include "output/xls_number.h"
 
+#include "common/text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -8,13 +10,6 @@
 namespace tarvio {
 
 namespace {
-
-std::u16string_view TrimmedBlanks(std::u16string_view text) {
-    const size_t first = text.find_first_not_of(u' ');
-    if (first == std::u16string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(u' ') - first + 1);
-}
 
 bool IsDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
@@ -70,7 +65,7 @@ std::optional<double> ConvertDouble(std::u16string_view text, char16_t separator
 } // namespace
 
 std::optional<double> XlsNumber(std::u16string_view text, char16_t separator) {
-    Text copy(TrimmedBlanks(text));
+    Text copy(Trimmed(text));
     if (auto value = ConvertDouble(copy, separator))
         return value;
     std::replace(copy.begin(), copy.end(), u'.', u',');

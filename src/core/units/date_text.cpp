@@ -1,6 +1,7 @@
 #include "units/date_text.h"
 
 #include "common/number.h"
+#include "common/text.h"
 #include "common/user_locale.h"
 
 #include <array>
@@ -158,19 +159,11 @@ Text ShortDateText(const Date& date, std::u16string_view form) {
     return text;
 }
 
-std::u16string_view TrimmedBlanks(std::u16string_view text) {
-    while (!text.empty() && text.front() == u' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == u' ')
-        text.remove_suffix(1);
-    return text;
-}
-
 } // namespace
 
 Text NormaliseDateText(std::u16string_view text) {
     const UserLocale& locale = CurrentLocale();
-    const auto date = ReadDate(TrimmedBlanks(text), locale);
+    const auto date = ReadDate(Trimmed(text), locale);
     return date ? ShortDateText(*date, locale.shortDateFormat) : Text(text);
 }
 

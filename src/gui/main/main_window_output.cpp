@@ -1,9 +1,9 @@
 // The main window's output commands: the project report into the print preview, printed from
 // there, and the project exported to XLS, HTML or CSV.
 #include "gui/main/main_window.h"
-#include "gui/output/print_preview.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
+#include "gui/platform/print_preview.h"
 #include "gui/platform/save_names.h"
 #include "lang/translate.h"
 #include "output/project_export.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/main/main_window.h"
-#include "gui/output/print_preview.h"
+#include "gui/platform/print_preview.h"
 #include "gui/quickrecords/quick_records_window.h"
 #include "gui/records/new_record_dialog.h"
 #include "gui/records/records_window.h"

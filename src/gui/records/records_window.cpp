@@ -3,10 +3,10 @@
 #include "gui/records/records_window.h"
 
 #include "common/error.h"
-#include "gui/output/print_preview.h"
 #include "gui/platform/chart.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
+#include "gui/platform/print_preview.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/save_names.h"
 #include "lang/translate.h"

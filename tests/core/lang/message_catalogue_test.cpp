@@ -54,6 +54,7 @@ TEST_F(MessageCatalogueTest, LanguageZeroShowsTextsAsWrittenAndWritesNoToDo) {
     LoadTranslationTable();
     EXPECT_EQ(Translate(u"Project saved"), u"Project saved");
     EXPECT_EQ(Translate(u"Nowhere"), u"Nowhere");
+    WriteToDoFiles();
     EXPECT_FALSE(std::filesystem::exists(languages_ / "messages_uk.txt.todo"));
 }
 
@@ -79,9 +80,35 @@ TEST_F(MessageCatalogueTest, ToDoListsMasterTextsThenEveryMissAsAsked) {
     EXPECT_EQ(Translate(u"  Odd Text "), u"  Odd Text ");
     for (int i = 0; i < 3; ++i)
         Translate(u"Exit");
-    EXPECT_EQ(ToDo(), Utf16Le("Exit;\t\n  Odd Text ;\t\nExit;\t\nExit;\t\nExit;\t\n"));
+    // The lookups only note their misses; the program's end writes them.
+    EXPECT_EQ(ToDo(), Utf16Le("Exit;\t\n"));
+    WriteToDoFiles();
+    const std::string afterRun = Utf16Le("Exit;\t\n  Odd Text ;\t\nExit;\t\nExit;\t\nExit;\t\n");
+    EXPECT_EQ(ToDo(), afterRun);
+    WriteToDoFiles();
+    EXPECT_EQ(ToDo(), afterRun);
+    Translate(u"Later");
     LoadTranslationTable();
     EXPECT_EQ(ToDo(), Utf16Le("Exit;\t\n"));
+    WriteToDoFiles();
+    EXPECT_EQ(ToDo(), Utf16Le("Exit;\t\n"));
+}
+
+TEST_F(MessageCatalogueTest, ALookupThatMissesWritesNothing) {
+    WriteUtf16("de.txt", "save;Speichern\r\nproject saved;Projekt gespeichert\r\nexit;Ende\r\n");
+    SetCurrentLanguage(1);
+    LoadTranslationTable();
+    ASSERT_FALSE(std::filesystem::exists(languages_ / "de.txt.todo"));
+    EXPECT_EQ(Translate(u"Unheard of"), u"Unheard of");
+    EXPECT_FALSE(std::filesystem::exists(languages_ / "de.txt.todo"));
+    WriteToDoFiles();
+    EXPECT_EQ(ToDo(), Utf16Le("Unheard of;\t\n"));
+    // A file there already keeps its mark and lines, the new ones after them.
+    Translate(u"Unheard of");
+    Translate(u"Save");
+    EXPECT_EQ(ToDo(), Utf16Le("Unheard of;\t\n"));
+    WriteToDoFiles();
+    EXPECT_EQ(ToDo(), Utf16Le("Unheard of;\t\nUnheard of;\t\n"));
 }
 
 TEST_F(MessageCatalogueTest, SwitchingLanguageLeavesThePreviousToDoAsItWas) {
@@ -91,11 +118,16 @@ TEST_F(MessageCatalogueTest, SwitchingLanguageLeavesThePreviousToDoAsItWas) {
     SetCurrentLanguage(1);
     LoadTranslationTable();
     Translate(u"Missing");
-    const std::string german = ToDo();
     SetCurrentLanguage(2);
     LoadTranslationTable();
+    const std::string german = Utf16Le("Exit;\t\nMissing;\t\n");
     EXPECT_EQ(ToDo(), german);
     EXPECT_EQ(ReadBytes(languages_ / "fr.txt.todo"), Utf16Le("Save;\t\nProject saved;\t\n"));
+    Translate(u"Absent");
+    WriteToDoFiles();
+    EXPECT_EQ(ToDo(), german);
+    EXPECT_EQ(ReadBytes(languages_ / "fr.txt.todo"),
+              Utf16Le("Save;\t\nProject saved;\t\nAbsent;\t\n"));
 }
 
 TEST_F(MessageCatalogueTest, MissingTranslationFileKeepsTheTable) {
@@ -148,6 +180,7 @@ TEST_F(MessageCatalogueTest, AnUnsafeFileNameGivesTheLanguageNoFile) {
     EXPECT_TRUE(TranslationFilePath().empty());
     ExpectCannotOpen();
     Translate(u"Save");
+    WriteToDoFiles();
     EXPECT_EQ(ReadBytes(scratch_.Path() / "escape.txt.todo"), "keep");
 }
 
@@ -158,6 +191,7 @@ TEST_F(MessageCatalogueTest, LanguagesOutsideTheListFailToLoadAndWriteNothing) {
         EXPECT_EQ(Translate(u"Exit"), u"Exit");
         EXPECT_EQ(CurrentCharset(), 1);
     }
+    WriteToDoFiles();
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(languages_), {}), 3);
 }
 

@@ -31,6 +31,8 @@ constexpr uid_t kNobody = 65534;
             std::_Exit(11); // the translation was not there
         if (Translate(u"No entry for this text") != u"No entry for this text")
             std::_Exit(12);
+        // What the program's end writes.
+        WriteToDoFiles();
         for (const auto& entry : std::filesystem::directory_iterator(languages))
             if (entry.path().extension() == ".todo")
                 std::_Exit(14);

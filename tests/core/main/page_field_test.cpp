@@ -20,6 +20,8 @@ TEST(StoredName, CutsToTwentyTwoCharactersWithoutSplittingAPair) {
     // A lone high surrogate at the end stays as it is.
     const Text lone(1, char16_t{0xD83D});
     EXPECT_EQ(StoredName(Text(21, u'a') + lone), Text(21, u'a') + lone);
+    // Before another unit it is a character of its own.
+    EXPECT_EQ(StoredName(Text(20, u'a') + lone + u"xy"), Text(20, u'a') + lone + u"x");
 }
 
 TEST(StoredText, MakesTabsAndLineEndsBlanks) {

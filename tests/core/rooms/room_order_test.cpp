@@ -1,3 +1,4 @@
+#include "core/rooms/source_includes.h"
 #include "support/test_folders.h"
 
 #include <algorithm>
@@ -29,22 +30,17 @@ std::map<std::string, std::set<std::string>> RoomsBelow() {
 // "file includes room/name.h" for every include of a room that is not the file's own and not
 // below it, an unknown room included; sorted.
 std::vector<std::string> IncludesFromAbove(const fs::path& core) {
-    static const std::regex include(R"re(#include\s+"(([a-z_]+)/[^"]*)")re");
+    static const std::regex roomName("[a-z_]+");
     const auto below = RoomsBelow();
     std::vector<std::string> wrong;
-    for (const auto& entry : fs::recursive_directory_iterator(core)) {
-        const std::string extension = entry.path().extension().string();
-        if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h"))
+    for (const test::SourceInclude& include : test::SourceIncludes(core)) {
+        const std::string used = test::FirstFolder(include.included);
+        if (include.angled || !std::regex_match(used, roomName))
             continue;
-        const fs::path relative = fs::relative(entry.path(), core);
-        const std::string room = relative.begin()->string();
+        const std::string room = test::FirstFolder(include.file);
         const auto allowed = below.find(room);
-        const std::string source = test::ReadBytes(entry.path());
-        for (std::sregex_iterator it(source.begin(), source.end(), include), end; it != end; ++it) {
-            const std::string used = (*it)[2].str();
-            if (used != room && (allowed == below.end() || !allowed->second.count(used)))
-                wrong.push_back(relative.generic_string() + " includes " + (*it)[1].str());
-        }
+        if (used != room && (allowed == below.end() || !allowed->second.count(used)))
+            wrong.push_back(include.file + " includes " + include.included);
     }
     std::sort(wrong.begin(), wrong.end());
     return wrong;

@@ -1,4 +1,4 @@
-#include "gui/output/print_preview.h"
+#include "gui/platform/print_preview.h"
 #include "main_window_fixture.h"
 #include "output/project_export.h"
 #include "output/project_report.h"

@@ -1,4 +1,4 @@
-#include "gui/output/print_preview.h"
+#include "gui/platform/print_preview.h"
 #include "records_window_fixture.h"
 #include "support/pdf_file.h"
 

@@ -1,5 +1,5 @@
 #include "common/error.h"
-#include "gui/output/print_preview.h"
+#include "gui/platform/print_preview.h"
 #include "gui/platform/qt_text.h"
 #include "lang/message_catalogue.h"
 #include "output/report_lines.h"

@@ -1,4 +1,4 @@
-#include "gui/output/qt_print_device.h"
+#include "gui/platform/qt_print_device.h"
 
 #include <QPageLayout>
 #include <QPrinter>

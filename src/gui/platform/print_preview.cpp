@@ -1,7 +1,7 @@
-#include "gui/output/print_preview.h"
+#include "gui/platform/print_preview.h"
 
 #include "common/error.h"
-#include "gui/output/qt_print_device.h"
+#include "gui/platform/qt_print_device.h"
 #include "gui/platform/qt_text.h"
 #include "lang/translate.h"
 #include "print/paged_print_device.h"
