@@ -2,6 +2,7 @@
 
 #include "common/number.h"
 #include "lang/translate.h"
+#include "valves/slot_valve.h"
 
 #include <algorithm>
 #include <utility>
@@ -16,7 +17,7 @@ bool IsBranch(const TProject& project, int32_t n) {
 
 } // namespace
 
-bool AddBranch(TProject& project, int32_t& selected, const ValveSelection& valve, bool valveOk) {
+bool AddBranch(TProject& project, int32_t& selected, const TValve& valve) {
     if (project.Branch_Count >= kMaxBranches)
         return false;
     const int32_t count = std::max(project.Branch_Count, 0);
@@ -26,8 +27,9 @@ bool AddBranch(TProject& project, int32_t& selected, const ValveSelection& valve
                        slots.begin() + count + 2);
     project.Branch_Count = count + 1;
     selected = after + 1;
-    InitialiseBranch(slots[selected], valve);
-    slots[selected].ValveOk = valveOk;
+    InitialiseBranch(slots[selected], SelectionOf(valve));
+    slots[selected].ValveOk = HasPresetting(valve);
+    slots[selected].KvInPresetting = PresettingHoldsKv(valve);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "project/project.h"
+#include "valves/valve.h"
 
 #include <cstdint>
 
@@ -11,9 +12,10 @@ namespace tarvio {
 // branches dense in slots 1..Branch_Count. They change only the table and the selection;
 // marking the project modified is the caller's.
 
-// Inserts a fresh branch with the valve right after the selected one (first when the project is
-// selected) and selects it. False, with nothing changed, at 100 branches.
-bool AddBranch(TProject& project, int32_t& selected, const ValveSelection& valve, bool valveOk);
+// Inserts a fresh branch right after the selected one (first when the project is selected) and
+// selects it: the branch takes the valve's maker, file and presetting, and its flags come from
+// the valve as loaded. False, with nothing changed, at 100 branches.
+bool AddBranch(TProject& project, int32_t& selected, const TValve& valve);
 
 // Removes branch n; the following branches move one slot down. False unless 1 <= n <= count.
 bool RemoveBranch(TProject& project, int32_t n);

@@ -23,26 +23,24 @@ std::optional<PageFault> ConfirmBranchPage(const BranchPage& page, const PageVal
                                            TBranch& branch) {
     TBranch stored = branch;
 
-    if (page.name.Changed()) {
-        if (page.name.shown.empty())
-            return kFillName;
+    // A new branch has neither name nor valve until the user gives them.
+    if (LeavesEmpty(page.name, branch.Name))
+        return kFillName;
+    if (page.name.Changed())
         stored.Name = StoredName(page.name.shown);
-    }
     if (page.state.Changed())
         stored.State = page.state.shown;
 
+    if (LeavesEmpty(page.manufacturer, branch.Manufacturer))
+        return kSelectManufacturer;
     const bool makerChanged = page.manufacturer.Changed();
-    if (makerChanged) {
-        if (page.manufacturer.shown.empty())
-            return kSelectManufacturer;
+    if (makerChanged)
         stored.Manufacturer = page.manufacturer.shown;
-    }
+    if (LeavesEmpty(page.type, branch.Valve))
+        return kSelectType;
     const bool typeChanged = page.type.Changed();
-    if (typeChanged) {
-        if (page.type.shown.empty())
-            return kSelectType;
+    if (typeChanged)
         stored.Valve = FileFromTypeName(page.type.shown);
-    }
     const PresettingRange valve = loadValve(stored.Manufacturer, stored.Valve);
 
     struct Value {
@@ -86,6 +84,7 @@ std::optional<PageFault> ConfirmBranchPage(const BranchPage& page, const PageVal
     if (page.date.Changed())
         stored.Date = StoredDate(page.date.shown);
     stored.ValveOk = valve.hasPresetting;
+    stored.KvInPresetting = valve.kvInPresetting;
     branch = std::move(stored);
     return std::nullopt;
 }

@@ -32,7 +32,11 @@ std::optional<double> TypedPresetting(std::u16string_view text, const Presetting
 } // namespace
 
 PresettingRange RangeOf(const TValve& valve) {
-    return {HasPresetting(valve), valve.A01, valve.A02};
+    return {HasPresetting(valve), valve.A01, valve.A02, PresettingHoldsKv(valve)};
+}
+
+bool LeavesEmpty(const PageText& field, std::u16string_view model) {
+    return field.Changed() ? field.shown.empty() : model.empty();
 }
 
 Text StoredText(std::u16string_view typed) {
@@ -82,26 +86,25 @@ std::optional<double> CheckedFlow(const PageText& field, double model) {
 
 std::optional<double> CheckedInitialPresetting(const PageText& field, double model,
                                                const PresettingRange& valve, bool valveChanged) {
+    if (!valve.hasPresetting)
+        return kNoPresetting;
     if (!field.Changed()) {
-        if (valve.hasPresetting && valveChanged && !InRange(model, valve))
+        if (valveChanged && !InRange(model, valve))
             return std::nullopt;
         return model;
     }
-    if (!valve.hasPresetting)
-        return ParseNumber(field.shown);
     return TypedPresetting(field.shown, valve);
 }
 
 std::optional<double> CheckedPresetting(const PageText& field, double model,
                                         const PresettingRange& valve, bool valveChanged) {
+    if (!valve.hasPresetting && !valve.kvInPresetting)
+        return kNoPresetting;
     if (!field.Changed()) {
-        if (valve.hasPresetting && valveChanged && model != kPresettingNotSet &&
-            !InRange(model, valve))
+        if (valveChanged && model != kPresettingNotSet && !InRange(model, valve))
             return std::nullopt;
         return model;
     }
-    if (!valve.hasPresetting)
-        return ParseNumber(field.shown);
     if (field.shown.empty())
         return kPresettingNotSet;
     return TypedPresetting(field.shown, valve);

@@ -54,11 +54,13 @@ struct PageChoice {
     bool Changed() const { return !filled || shown != *filled; }
 };
 
-// What the checks need of the page's valve.
+// What the checks need of the page's valve. A valve given by its Kv has no presetting; its
+// presetting field holds the Kv, within the same range.
 struct PresettingRange {
     bool hasPresetting = false;
     double A01 = 0;
     double A02 = 0;
+    bool kvInPresetting = false;
 };
 PresettingRange RangeOf(const TValve& valve);
 
@@ -77,19 +79,24 @@ Text StoredName(std::u16string_view typed);
 // A typed date as stored: StoredText normalised to the user's short date form.
 Text StoredDate(std::u16string_view typed);
 
+// A maker, type or name field that leaves the slot without one: changed to an empty text, or
+// left as filled over a slot that has none.
+bool LeavesEmpty(const PageText& field, std::u16string_view model);
+
 // The checks shared by both pages. Each gives the value to store, or nothing when the field is
 // at fault. A changed text that no step of ParseNumber accepts is at fault as an empty one is.
 // A pressure field: -200000..2000000 Pa, typed in the current pressure unit.
 std::optional<double> CheckedPressure(const PageText& field, double model);
 // A flow field: 0..10000000 l/h, typed in the current flow unit.
 std::optional<double> CheckedFlow(const PageText& field, double model);
-// The initial presetting: within [A01, A02] for a valve with presetting, stored unchecked as
-// ParseNumber gives it otherwise. An unchanged field keeps the model's value, checked against
-// the range when the valve was changed.
+// The initial presetting: within [A01, A02] for a valve with presetting. An unchanged field keeps
+// the model's value, checked against the range when the valve was changed. A valve without
+// presetting, one given by its Kv too, has none (-1), whatever its hidden field holds.
 std::optional<double> CheckedInitialPresetting(const PageText& field, double model,
                                                const PresettingRange& valve, bool valveChanged);
-// The presetting: as the initial presetting, but an empty text (and a model value that is not
-// set) stands for a presetting that is not set.
+// The presetting, or the Kv of a valve given by its Kv: as the initial presetting, but an empty
+// text (and a model value that is not set) stands for one that is not set. A valve with neither
+// has none (-1).
 std::optional<double> CheckedPresetting(const PageText& field, double model,
                                         const PresettingRange& valve, bool valveChanged);
 

@@ -1,6 +1,7 @@
 #include "main/page_hints.h"
 
 #include "common/number.h"
+#include "project/project.h"
 #include "units/flow.h"
 #include "units/pressure.h"
 
@@ -16,6 +17,17 @@ Text Range(const Text& low, const Text& high) {
 
 Text PresettingRangeHint(const TValve& valve) {
     return Range(FormatFixed(valve.A01, 2, u'.'), FormatFixed(valve.A02, 2, u'.'));
+}
+
+PresettingFields PresettingFieldsOf(const TValve& valve, bool typeShown) {
+    PresettingFields fields;
+    const bool kv = typeShown && PresettingHoldsKv(valve);
+    fields.initialPresetting = typeShown && HasPresetting(valve);
+    fields.presetting = fields.initialPresetting || kv;
+    fields.presettingCaption = PresettingCaption(kv);
+    if (fields.presetting)
+        fields.rangeHint = PresettingRangeHint(valve);
+    return fields;
 }
 
 Text PressureRangeHint() {

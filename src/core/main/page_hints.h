@@ -13,4 +13,16 @@ Text PressureRangeHint();
 // "[ 0.0 to 10000.0 ]" in m3/h: the flows a page accepts.
 Text FlowRangeHint();
 
+// The presetting fields of a page for the valve whose type the page shows: both presettings for
+// a valve with presetting; only the presetting, captioned as the Kv it holds, for a valve given
+// by its Kv; none for a valve without presetting, nor while no type is shown (the page's valve
+// then is not one the user sees).
+struct PresettingFields {
+    bool initialPresetting = false;
+    bool presetting = false;
+    Text presettingCaption; // looked up
+    Text rangeHint;         // under each field shown; empty when none is
+};
+PresettingFields PresettingFieldsOf(const TValve& valve, bool typeShown);
+
 } // namespace tarvio

@@ -33,9 +33,9 @@ PresettingSuggestion Reason(const Text& text) {
 PresettingSuggestion SuggestPresettingOnPage(const BranchPage& page, const TBranch& branch,
                                              const TValve& valve) {
     // The page's valve stands for the lists only once both are chosen, as Ok requires.
-    if (page.manufacturer.Changed() && page.manufacturer.shown.empty())
+    if (LeavesEmpty(page.manufacturer, branch.Manufacturer))
         return Reason(Translate(u"Select manufacturer"));
-    if (page.type.Changed() && page.type.shown.empty())
+    if (LeavesEmpty(page.type, branch.Valve))
         return Reason(Translate(u"Select type"));
 
     // A text Ok would refuse is no value, as an empty one.

@@ -18,6 +18,11 @@ constexpr PageFault kValidInitialPresetting{Translatable(u"Please fill valid pre
 constexpr PageFault kValidPresetting{Translatable(u"Please fill valid presetting"),
                                      PageField::Presetting};
 
+// The field read as shown, as if the user had just typed it.
+PageText AsTyped(const PageText& field) {
+    return {field.shown, std::nullopt};
+}
+
 } // namespace
 
 std::optional<PageFault> ConfirmProjectPage(const ProjectPage& page,
@@ -41,20 +46,18 @@ std::optional<PageFault> ConfirmProjectPage(const ProjectPage& page,
 
     PresettingRange valve;
     if (page.commonValve) {
-        const bool makerChanged = boxChanged || page.manufacturer.Changed();
-        if (makerChanged) {
-            if (page.manufacturer.shown.empty())
-                return kSelectManufacturer;
-            common.Manufacturer = page.manufacturer.shown;
-        }
-        const bool typeChanged = boxChanged || page.type.Changed();
-        if (typeChanged) {
-            if (page.type.shown.empty())
-                return kSelectType;
-            common.Valve = FileFromTypeName(page.type.shown);
-        }
+        const PageText maker = boxChanged ? AsTyped(page.manufacturer) : page.manufacturer;
+        if (LeavesEmpty(maker, common.Manufacturer))
+            return kSelectManufacturer;
+        if (maker.Changed())
+            common.Manufacturer = maker.shown;
+        const PageText type = boxChanged ? AsTyped(page.type) : page.type;
+        if (LeavesEmpty(type, common.Valve))
+            return kSelectType;
+        if (type.Changed())
+            common.Valve = FileFromTypeName(type.shown);
         valve = loadValve(common.Manufacturer, common.Valve);
-        const bool valveChanged = makerChanged || typeChanged;
+        const bool valveChanged = maker.Changed() || type.Changed();
         const auto initial = CheckedInitialPresetting(page.initialPresetting,
                                                       common.Init_Presetting, valve, valveChanged);
         if (!initial)
@@ -72,6 +75,7 @@ std::optional<PageFault> ConfirmProjectPage(const ProjectPage& page,
     if (page.date.Changed())
         common.Date = StoredDate(page.date.shown);
     common.ValveOk = valve.hasPresetting;
+    common.KvInPresetting = valve.kvInPresetting;
     if (page.state.Changed())
         stored.State = page.state.shown;
     project = std::move(stored);

@@ -33,6 +33,14 @@ Text FlowHeading(std::u16string_view translated) {
     return Text(translated) + FlowUnitSuffix(CurrentFlow);
 }
 
+// The presetting column's heading names a presetting, so a Kv is captioned in its cell.
+Text PresettingCell(const TBranch& slot) {
+    const Text text = PresettingText(slot.Presetting);
+    if (!slot.KvInPresetting || text.empty())
+        return text;
+    return PresettingCaption(true) + u": " + text;
+}
+
 void SetProjectBlock(TextTable& table, const TProject& project) {
     SetRow(table, 0,
            {Translate(u"Project name"), Translate(u"Project state"),
@@ -47,7 +55,7 @@ void SetProjectBlock(TextTable& table, const TProject& project) {
             withCommon ? common.Manufacturer : Text(),
             withCommon ? StoredTypeName(common.Valve) : Text(),
             withCommon ? PresettingText(common.Init_Presetting) : Text(),
-            withCommon ? PresettingText(common.Presetting) : Text()});
+            withCommon ? PresettingCell(common) : Text()});
 }
 
 void SetBranchHeadings(TextTable& table) {
@@ -66,8 +74,7 @@ void SetBranchRow(TextTable& table, int row, const TBranch& branch) {
             StoredTypeName(branch.Valve), PressureText(branch.Pressure),
             PressureText(branch.Close_Pressure), FlowText(branch.Init_Flow),
             FlowText(branch.Request_Flow), FlowText(branch.Flow),
-            PresettingText(branch.Init_Presetting), PresettingText(branch.Presetting),
-            branch.Date});
+            PresettingText(branch.Init_Presetting), PresettingCell(branch), branch.Date});
 }
 
 } // namespace

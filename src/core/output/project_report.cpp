@@ -50,7 +50,8 @@ void AddPageHead(ReportLines& report, const TProject& project, std::u16string_vi
         report.FlushReportLine();
         AddPair(report, Translate(u"Initial presetting"), PresettingText(common.Init_Presetting));
         report.FlushReportLine();
-        AddPair(report, Translate(u"Presetting"), PresettingText(common.Presetting));
+        AddPair(report, PresettingCaption(common.KvInPresetting),
+                PresettingText(common.Presetting));
         report.FlushReportLine();
     }
     AddPair(report, Translate(u"Input pressure"), PressureWithUnit(project.Input_Pressure));
@@ -76,7 +77,7 @@ void AddBranch(ReportLines& report, const TBranch& branch) {
     AddPair(report, Translate(u"Flow"), FlowWithUnit(branch.Flow) + u"  ");
     report.FlushReportLine();
     AddPair(report, Translate(u"Initial presetting"), PresettingText(branch.Init_Presetting));
-    AddPair(report, Translate(u"Presetting"), PresettingText(branch.Presetting));
+    AddPair(report, PresettingCaption(branch.KvInPresetting), PresettingText(branch.Presetting));
     report.FlushReportLine();
     if (!branch.Date.empty()) {
         AddPair(report, Translate(u"Date of acquisition"), branch.Date);

@@ -52,6 +52,10 @@ Text PresettingText(double presetting) {
     return FormatFixed(presetting, 2, CurrentLocale().decimalSeparator);
 }
 
+Text PresettingCaption(bool kvInPresetting) {
+    return kvInPresetting ? Translate(u"Kv [m3/h]") : Translate(u"Presetting");
+}
+
 void InitialiseBranch(TBranch& branch, const ValveSelection& valve) {
     branch.Name.clear();
     branch.Manufacturer = valve.Manufacturer;

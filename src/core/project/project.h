@@ -32,6 +32,8 @@ struct TBranch {
     Text Date;       // the user's short date form at the time of editing
     int32_t State = 0;
     bool ValveOk = false; // worked out from the slot's valve, never stored
+    // The slot's valve is given by its Kv, which Presetting holds; worked out with ValveOk.
+    bool KvInPresetting = false;
 
     bool operator==(const TBranch&) const = default;
 };
@@ -68,6 +70,9 @@ Text BranchStateText(int32_t state);
 // The text of a presetting wherever one is shown: empty when not set, "None" (looked up) for a
 // valve without presetting, else two decimals with the user's separator.
 Text PresettingText(double presetting);
+// The caption of a slot's presetting wherever one is shown: "Presetting", or "Kv [m3/h]" when the
+// slot's valve is given by its Kv (looked up).
+Text PresettingCaption(bool kvInPresetting);
 
 // A fresh branch with the given valve; ValveOk is left as it was.
 void InitialiseBranch(TBranch& branch, const ValveSelection& valve);

@@ -15,6 +15,7 @@ std::optional<Error> RefreshValveFlags(TProject& project, SlotValveCheck& check)
     for (int32_t slot = 0; slot <= last; ++slot) {
         SlotValveFlag flag = check.ValveOk(project.Branches[slot]);
         project.Branches[slot].ValveOk = flag.valveOk;
+        project.Branches[slot].KvInPresetting = flag.kvInPresetting;
         if (!first)
             first = std::move(flag.failure);
     }

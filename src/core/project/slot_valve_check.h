@@ -7,10 +7,12 @@
 
 namespace tarvio {
 
-// A slot's ValveOk, and the error of the slot's valve document when that held one.
+// A slot's ValveOk, the error of the slot's valve document when that held one, and the slot's
+// KvInPresetting.
 struct SlotValveFlag {
     bool valveOk = false;
     std::optional<Error> failure;
+    bool kvInPresetting = false;
 };
 
 // Works out a slot's ValveOk: whether the slot's valve, as loaded from the catalogue, has a
@@ -30,8 +32,8 @@ public:
     SlotValveFlag ValveOk(const TBranch& slot) override;
 };
 
-// Sets ValveOk of slots 0 to Branch_Count, in order, as after a project file was opened. Gives
-// the error of the first valve document that held one, to be shown once.
+// Sets ValveOk and KvInPresetting of slots 0 to Branch_Count, in order, as after a project file was
+// opened. Gives the error of the first valve document that held one, to be shown once.
 std::optional<Error> RefreshValveFlags(TProject& project, SlotValveCheck& check);
 
 } // namespace tarvio

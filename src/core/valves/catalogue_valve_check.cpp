@@ -9,6 +9,7 @@ SlotValveFlag CatalogueValveCheck::ValveOk(const TBranch& slot) {
     SlotValveFlag flag;
     flag.failure = LoadSlotValve(CurrentValve, slot.Manufacturer, slot.Valve);
     flag.valveOk = HasPresetting(CurrentValve);
+    flag.kvInPresetting = PresettingHoldsKv(CurrentValve);
     return flag;
 }
 

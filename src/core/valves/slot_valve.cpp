@@ -17,4 +17,8 @@ std::optional<Error> LoadSlotValve(TValve& valve, const Text& manufacturer, cons
     return std::nullopt;
 }
 
+ValveSelection SelectionOf(const TValve& valve) {
+    return {valve.Manufacturer, valve.Valve, valve.Presetting};
+}
+
 } // namespace tarvio

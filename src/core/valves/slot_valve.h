@@ -2,6 +2,7 @@
 
 #include "common/error.h"
 #include "common/text.h"
+#include "project/project.h"
 #include "valves/valve.h"
 
 #include <optional>
@@ -14,5 +15,8 @@ namespace tarvio {
 // leaves the valve as one that cannot be loaded, and its error is given back for the caller to
 // show once it has finished.
 std::optional<Error> LoadSlotValve(TValve& valve, const Text& manufacturer, const Text& valveFile);
+
+// The maker, valve file and presetting that a fresh slot takes from a valve.
+ValveSelection SelectionOf(const TValve& valve);
 
 } // namespace tarvio

@@ -210,6 +210,10 @@ bool HasPresetting(const TValve& valve) {
     return !valve.IsDirectKv && kind && kind->hasPresetting;
 }
 
+bool PresettingHoldsKv(const TValve& valve) {
+    return !valve.IsDirectKv && valve.Type == kDirectKvKind;
+}
+
 bool IsKnownKind(uint8_t type) {
     return KindOf(type) != nullptr;
 }

@@ -47,6 +47,9 @@ void UpdateKv(TValve& valve);
 // The flow (l/h) at a differential pressure (Pa); -1000 when it cannot be computed.
 double FlowFromPressure(const TValve& valve, double pressure);
 bool HasPresetting(const TValve& valve);
+// A valve of the kind given by its Kv, whose presetting field holds that Kv; a valve given by a
+// direct Kv of its own holds it elsewhere.
+bool PresettingHoldsKv(const TValve& valve);
 // True for the kinds of characteristic the catalogue knows.
 bool IsKnownKind(uint8_t type);
 // The name a loaded valve shows, made from its file name.

@@ -29,11 +29,6 @@ void FilledTexts::Take(std::initializer_list<const QLineEdit*> edits,
     }
 }
 
-void FilledTexts::Forget() {
-    texts_.clear();
-    choices_.clear();
-}
-
 PageText FilledTexts::Text(const QLineEdit* edit) const {
     return {FromQString(edit->text()), Lookup(texts_, edit)};
 }

@@ -18,8 +18,6 @@ public:
     // Takes what the fields show now as what they were filled with.
     void Take(std::initializer_list<const QLineEdit*> edits,
               std::initializer_list<const QComboBox*> lists);
-    // No field counts as filled: every field is read as it is shown.
-    void Forget();
 
     // The edit's text, the list's current text, the list's current index.
     PageText Text(const QLineEdit* edit) const;

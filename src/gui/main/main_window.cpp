@@ -19,6 +19,7 @@
 #include "lang/translate.h"
 #include "settings/settings.h"
 #include "valves/process_valves.h"
+#include "valves/slot_valve.h"
 #include "valves/valve.h"
 #include "valves/valve_catalogue.h"
 
@@ -40,7 +41,7 @@ constexpr char16_t kProjectFilter[] = u"Project files|*.proj|All Files|*.*";
 } // namespace
 
 ValveSelection TMainF::SelectionOfCurrentValve() {
-    return {CurrentValve.Manufacturer, CurrentValve.Valve, CurrentValve.Presetting};
+    return SelectionOf(CurrentValve);
 }
 
 TMainF::TMainF(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {

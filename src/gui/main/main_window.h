@@ -154,13 +154,13 @@ private:
     void ShowSuggestedPresetting(const TBranch& branch);
     void CmSuggestPresetting();
     void CmUseSuggestedPresetting();
-    // The maker and type fields are there only with the common valve, the presettings only
-    // for a valve that has them.
+    // The maker and type fields are there only with the common valve, the presetting fields as
+    // the valve of the type shown has them.
     void ShowCommonValveFields();
     void FillMakerLists();
-    // Selects the slot's maker and type in the page's lists, and loads the slot's valve into the
-    // page's valve; the maker list's text becomes the slot's maker when it has none.
-    void FillValveLists(QComboBox* makers, QComboBox* types, TBranch& slot, TValve& valve);
+    // Selects the slot's maker and type in the page's lists, none where the lists do not hold
+    // them, and loads the slot's valve into the page's valve.
+    void FillValveLists(QComboBox* makers, QComboBox* types, const TBranch& slot, TValve& valve);
     tarvio::ProjectPage ReadProjectPage() const;
     tarvio::BranchPage ReadBranchPage() const;
     QWidget* ProjectField(PageField field) const;

@@ -52,20 +52,33 @@ void FillTypes(QComboBox* types, std::u16string_view maker) {
     types->setCurrentIndex(-1);
 }
 
-std::vector<Text> Items(const QComboBox* list) {
-    std::vector<Text> items;
-    for (int i = 0; i < list->count(); ++i)
-        items.push_back(FromQString(list->itemText(i)));
-    return items;
-}
-
-void Select(QComboBox* list, std::u16string_view text) {
-    list->setCurrentIndex(list->count() == 0 ? -1 : SelectByText(Items(list), text));
+// The item that is the text, or none: a list never shows a maker or type the slot does not hold.
+void SelectHeld(QComboBox* list, const Text& text) {
+    list->setCurrentIndex(text.empty() ? -1 : list->findText(ToQString(text)));
 }
 
 void SetVisible(std::initializer_list<QWidget*> widgets, bool visible) {
     for (QWidget* widget : widgets)
         widget->setVisible(visible);
+}
+
+// The two presetting rows of a page.
+struct PresettingRows {
+    QLabel* initialLabel;
+    QLineEdit* initial;
+    QLabel* initialHint;
+    QLabel* label;
+    QLineEdit* presetting;
+    QLabel* hint;
+};
+
+void ShowPresettingRows(const PresettingRows& rows, const PresettingFields& fields) {
+    SetVisible({rows.initialLabel, rows.initial, rows.initialHint}, fields.initialPresetting);
+    SetVisible({rows.label, rows.presetting, rows.hint}, fields.presetting);
+    SetText(rows.label, fields.presettingCaption);
+    rows.presetting->setAccessibleName(rows.label->text());
+    SetText(rows.initialHint, fields.rangeHint);
+    SetText(rows.hint, fields.rangeHint);
 }
 
 } // namespace
@@ -117,14 +130,11 @@ void TMainF::FillMakerLists() {
     }
 }
 
-void TMainF::FillValveLists(QComboBox* makers, QComboBox* types, TBranch& slot, TValve& valve) {
-    if (makers->currentIndex() < 0 && makers->count() > 0)
-        makers->setCurrentIndex(0);
-    if (slot.Manufacturer.empty())
-        slot.Manufacturer = FromQString(makers->currentText());
-    FillTypes(types, slot.Manufacturer);
-    Select(makers, slot.Manufacturer);
-    Select(types, TypeNameFromFile(slot.Valve));
+void TMainF::FillValveLists(QComboBox* makers, QComboBox* types, const TBranch& slot,
+                            TValve& valve) {
+    SelectHeld(makers, slot.Manufacturer);
+    FillTypes(types, FromQString(makers->currentText()));
+    SelectHeld(types, slot.Valve.empty() ? Text() : TypeNameFromFile(slot.Valve));
     const std::optional<Error> failure = LoadSlotValve(valve, slot.Manufacturer, slot.Valve);
     UpdateHints();
     if (failure)
@@ -135,8 +145,8 @@ void TMainF::ShowProjectPage() {
     std::optional<Error> failure;
     {
         const FillingScope filling(filling_);
-        TProject& project = Project();
-        TBranch& common = project.Branches[0];
+        const TProject& project = Project();
+        const TBranch& common = project.Branches[0];
         SetText(prj_.editProjectName, project.Name);
         FillStates(prj_.comboboxProjectState, ProjectStateText, project.State);
         SetText(prj_.labelPrjInputPressure, PressureCaption(Translate(u"Input pressure")));
@@ -177,7 +187,7 @@ void TMainF::ShowBranchPage(int32_t n) {
     std::optional<Error> failure;
     {
         const FillingScope filling(filling_);
-        TBranch& branch = Project().Branches[static_cast<size_t>(n)];
+        const TBranch& branch = Project().Branches[static_cast<size_t>(n)];
         SetText(br_.editBranchName, branch.Name);
         FillStates(br_.comboboxBranchState, BranchStateText, branch.State);
         try {
@@ -234,15 +244,12 @@ void TMainF::CmUseSuggestedPresetting() {
 }
 
 void TMainF::UpdateHints() {
-    SetText(prj_.labelPrjInitPresettingHint, PresettingRangeHint(ProjectValve));
-    SetText(prj_.labelPrjPresettingHint, PresettingRangeHint(ProjectValve));
     ShowCommonValveFields();
-    SetText(br_.diaBranchInitialPresettingHint, PresettingRangeHint(CurrentValve));
-    SetText(br_.diaBranchPresettingHint, PresettingRangeHint(CurrentValve));
-    SetVisible({br_.labelBranchInitPreset, br_.editBranchInitialPresetting,
-                br_.diaBranchInitialPresettingHint, br_.labelBranchPreset, br_.editBranchPresetting,
-                br_.diaBranchPresettingHint},
-               HasPresetting(CurrentValve));
+    ShowPresettingRows(
+        {br_.labelBranchInitPreset, br_.editBranchInitialPresetting,
+         br_.diaBranchInitialPresettingHint, br_.labelBranchPreset, br_.editBranchPresetting,
+         br_.diaBranchPresettingHint},
+        PresettingFieldsOf(CurrentValve, br_.comboboxBranchType->currentIndex() >= 0));
     const Text pressureRange = PressureRangeHint();
     for (QLabel* hint :
          {prj_.labelPrjInputPressureHint, br_.diaBranchClosedPressureHint, br_.Label2})
@@ -256,16 +263,14 @@ void TMainF::UpdateHints() {
 }
 
 void TMainF::ShowCommonValveFields() {
-    // The presettings wait for a type: before one is chosen the project valve is not the one
-    // the fields would be checked against.
     const bool common = prj_.checkboxPrjCommonValve->isChecked();
     SetVisible({prj_.labelPrjManufacturer, prj_.comboboxPrjManufacturer, prj_.labelPrjType,
                 prj_.comboboxPrjType},
                common);
-    SetVisible({prj_.labelPrjInitPresetting, prj_.editPrjInitPresetting,
-                prj_.labelPrjInitPresettingHint, prj_.labelPrjPresetting, prj_.editPrjPresetting,
-                prj_.labelPrjPresettingHint},
-               common && prj_.comboboxPrjType->currentIndex() >= 0 && HasPresetting(ProjectValve));
+    ShowPresettingRows(
+        {prj_.labelPrjInitPresetting, prj_.editPrjInitPresetting, prj_.labelPrjInitPresettingHint,
+         prj_.labelPrjPresetting, prj_.editPrjPresetting, prj_.labelPrjPresettingHint},
+        PresettingFieldsOf(ProjectValve, common && prj_.comboboxPrjType->currentIndex() >= 0));
 }
 
 void TMainF::MarkProjectPageChanged() {
@@ -336,6 +341,7 @@ void TMainF::comboboxBranchManufacturerChange() {
         CurrentValve.Manufacturer = FromQString(br_.comboboxBranchManufacturer->currentText());
         const FillingScope filling(filling_);
         FillTypes(br_.comboboxBranchType, CurrentValve.Manufacturer);
+        UpdateHints();
     }
     MarkBranchPageChanged();
     CmSuggestPresetting();

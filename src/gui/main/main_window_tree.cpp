@@ -1,5 +1,5 @@
 // The project tree of the main window and the branch commands on it.
-#include "gui/main/filling_scope.h"
+#include "common/error.h"
 #include "gui/main/main_window.h"
 #include "gui/main/project_tree_view.h"
 #include "gui/platform/dialogs.h"
@@ -8,13 +8,13 @@
 #include "lang/translate.h"
 #include "main/branch_commands.h"
 #include "valves/process_valves.h"
-#include "valves/valve.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
+#include <optional>
 
 namespace tarvio::gui {
 
@@ -65,24 +65,26 @@ void TMainF::ShowSelectionStatus() {
 }
 
 void TMainF::actAddBranchExecute() {
-    if (!AddBranch(Project(), selectedBranch_, SelectionOfCurrentValve(),
-                   HasPresetting(CurrentValve))) {
+    if (!AddBranch(Project(), selectedBranch_, CurrentValve)) {
         dialogs_.Message(this, Translate(u"Cannot add branch (maximum 100 branches)"),
                          Translate(u"Error"));
         return;
     }
     MarkModified(Project());
     BuildProjectTree();
-    ActivatePage(tabBranch_);
-    {
-        const FillingScope filling(filling_);
-        br_.editBranchName->clear();
+    // The page shows the branch as it was initialised, so that Ok stores only what is typed on
+    // it; the new branch waits for its name even when its valve document cannot be read.
+    std::optional<Error> failure;
+    try {
+        ShowBranchPage(selectedBranch_);
+    } catch (const Error& error) {
+        failure = error;
     }
     br_.editBranchName->setFocus();
-    // The other fields keep what they showed: Ok reads each of them as shown.
-    branchFilled_.Forget();
     MarkBranchPageChanged();
     newBranchPending_ = true;
+    if (failure)
+        throw *failure;
 }
 
 void TMainF::actDeleteBranchExecute() {

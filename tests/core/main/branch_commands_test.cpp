@@ -5,7 +5,16 @@
 namespace tarvio {
 namespace {
 
-const ValveSelection kValve{u"Kordal", u"DN15.xml", 2.5};
+TValve ValveOfKind(uint8_t kind) {
+    TValve valve;
+    valve.Manufacturer = u"Kordal";
+    valve.Valve = u"DN15.xml";
+    valve.Presetting = 2.5;
+    valve.Type = kind;
+    return valve;
+}
+
+const TValve kValve = ValveOfKind(0);
 
 TProject Named(std::initializer_list<const char16_t*> names) {
     TProject project;
@@ -26,7 +35,7 @@ TEST(AddBranch, InsertsAFreshBranchAfterTheSelectedOneAndSelectsIt) {
     TProject project = Named({u"a", u"b", u"c"});
     project.Branches[3].State = 4;
     int32_t selected = 2;
-    ASSERT_TRUE(AddBranch(project, selected, kValve, true));
+    ASSERT_TRUE(AddBranch(project, selected, kValve));
     EXPECT_EQ(selected, 3);
     EXPECT_EQ(Names(project), (std::vector<std::u16string>{u"slot 0", u"a", u"b", u"", u"c"}));
     const TBranch& fresh = project.Branches[3];
@@ -39,10 +48,36 @@ TEST(AddBranch, InsertsAFreshBranchAfterTheSelectedOneAndSelectsIt) {
     EXPECT_EQ(project.Branches[4].State, 4); // the former branch 3, moved whole
 }
 
+TEST(AddBranch, TheFreshBranchsFlagsFollowTheValve) {
+    struct Case {
+        uint8_t kind;
+        bool directKv;
+        bool valveOk;
+        bool kvInPresetting;
+    };
+    const Case cases[] = {
+        {0, false, true, false},  // with presetting
+        {9, false, false, false}, // without
+        {kDirectKvKind, false, false, true},
+        {kDirectKvKind, true, false, false}, // its Kv is not in the presetting
+    };
+    for (const Case& c : cases) {
+        TProject project = Named({u"a"});
+        project.Branches[2].ValveOk = !c.valveOk;
+        project.Branches[2].KvInPresetting = !c.kvInPresetting;
+        TValve valve = ValveOfKind(c.kind);
+        valve.IsDirectKv = c.directKv;
+        int32_t selected = 1;
+        ASSERT_TRUE(AddBranch(project, selected, valve));
+        EXPECT_EQ(project.Branches[2].ValveOk, c.valveOk) << int(c.kind);
+        EXPECT_EQ(project.Branches[2].KvInPresetting, c.kvInPresetting) << int(c.kind);
+    }
+}
+
 TEST(AddBranch, WithTheProjectSelectedInsertsTheFirstBranch) {
     TProject project = Named({u"a"});
     int32_t selected = 0;
-    ASSERT_TRUE(AddBranch(project, selected, kValve, false));
+    ASSERT_TRUE(AddBranch(project, selected, kValve));
     EXPECT_EQ(selected, 1);
     EXPECT_EQ(Names(project), (std::vector<std::u16string>{u"slot 0", u"", u"a"}));
 }
@@ -51,9 +86,9 @@ TEST(AddBranch, RefusesTheHundredAndFirstBranch) {
     TProject project;
     project.Branch_Count = 99;
     int32_t selected = 99;
-    ASSERT_TRUE(AddBranch(project, selected, kValve, true));
+    ASSERT_TRUE(AddBranch(project, selected, kValve));
     EXPECT_EQ(project.Branch_Count, 100);
-    EXPECT_FALSE(AddBranch(project, selected, kValve, true));
+    EXPECT_FALSE(AddBranch(project, selected, kValve));
     EXPECT_EQ(project.Branch_Count, 100);
     EXPECT_EQ(selected, 100);
 }

@@ -190,15 +190,73 @@ TEST_F(BranchPageRulesTest, ANewBranchReadsEveryFieldAsShown) {
     EXPECT_EQ(branch.State, 0);
 }
 
-TEST_F(BranchPageRulesTest, WithoutPresettingThePresettingTextsAreStoredUnchecked) {
+TEST_F(BranchPageRulesTest, AValveWithoutPresettingStoresThatItHasNone) {
+    // Typed into the hidden fields, or left there from the valve before.
+    const std::pair<PageText, PageText> hidden[] = {{Typed(u""), Typed(u"12")},
+                                                    {Left(u"3.00"), Left(u"2.48")}};
     valve.hasPresetting = false;
+    for (const auto& [initial, presetting] : hidden) {
+        branch.Init_Presetting = 3;
+        branch.Presetting = 2.48;
+        branch.ValveOk = true;
+        BranchPage page = EditedPage();
+        page.initialPresetting = initial;
+        page.presetting = presetting;
+        EXPECT_EQ(Confirm(page), std::nullopt);
+        EXPECT_EQ(branch.Init_Presetting, kNoPresetting);
+        EXPECT_EQ(branch.Presetting, kNoPresetting);
+        EXPECT_FALSE(branch.ValveOk);
+        EXPECT_FALSE(branch.KvInPresetting);
+    }
+}
+
+TEST_F(BranchPageRulesTest, AValveGivenByItsKvStoresTheKvAsItsPresetting) {
+    valve = {false, 0.01, 500, true};
     BranchPage page = EditedPage();
-    page.initialPresetting = Typed(u"");
-    page.presetting = Typed(u"12");
+    page.initialPresetting = Left(u"2.00");
+    page.presetting = Typed(u"2,5");
     EXPECT_EQ(Confirm(page), std::nullopt);
-    EXPECT_EQ(branch.Init_Presetting, 0);
-    EXPECT_EQ(branch.Presetting, 12);
+    EXPECT_EQ(branch.Init_Presetting, kNoPresetting);
+    EXPECT_EQ(branch.Presetting, 2.5);
     EXPECT_FALSE(branch.ValveOk);
+    EXPECT_TRUE(branch.KvInPresetting);
+    page.presetting = Typed(u"501");
+    EXPECT_EQ(Confirm(page), (PageFault{u"Please fill valid presetting", PageField::Presetting}));
+}
+
+TEST_F(BranchPageRulesTest, ABranchAsInitialisedAsksForItsNameMakerAndType) {
+    TBranch fresh;
+    InitialiseBranch(fresh, {});
+    branch = fresh;
+    // The page as filled from the fresh branch: no name, no valve, zeros.
+    BranchPage page;
+    page.name = Left(u"");
+    page.state = {0, 0};
+    page.manufacturer = Left(u"");
+    page.type = Left(u"");
+    for (PageText* field : {&page.pressure, &page.disposalPressure, &page.requestedFlow,
+                            &page.initialFlow, &page.flow})
+        *field = Left(u"0.0");
+    page.initialPresetting = Left(u"0.00");
+    page.presetting = Left(u"");
+    page.date = Left(u"");
+    EXPECT_EQ(Confirm(page), (PageFault{u"Please fill name", PageField::Name}));
+    page.name = Typed(u"Riser 3", u"");
+    EXPECT_EQ(Confirm(page), (PageFault{u"Select manufacturer", PageField::Manufacturer}));
+    page.manufacturer = Typed(u"Brennvik", u"");
+    EXPECT_EQ(Confirm(page), (PageFault{u"Select type", PageField::Type}));
+    EXPECT_EQ(branch, fresh);
+    EXPECT_TRUE(loads.empty());
+    page.type = Typed(u"BV-S DN15", u"");
+    page.initialPresetting = Typed(u"2", u"0.00");
+    EXPECT_EQ(Confirm(page), std::nullopt);
+    TBranch expected = fresh;
+    expected.Name = u"Riser 3";
+    expected.Manufacturer = u"Brennvik";
+    expected.Valve = u"BV-S DN15.xml";
+    expected.Init_Presetting = 2;
+    expected.ValveOk = true;
+    EXPECT_EQ(branch, expected);
 }
 
 } // namespace

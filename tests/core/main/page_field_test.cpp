@@ -63,12 +63,42 @@ TEST_F(PresettingChecksTest, TypedPresettingsMustLieInTheValvesRange) {
     }
 }
 
-TEST_F(PresettingChecksTest, WithoutPresettingTheTextIsStoredUnchecked) {
+TEST_F(PresettingChecksTest, AValveWithoutPresettingHasNoneWhateverItsHiddenFieldsHold) {
     const PresettingRange none{false, 0, 8};
-    EXPECT_EQ(CheckedInitialPresetting(Typed(u"12"), 3, none, true), 12.0);
-    EXPECT_EQ(CheckedInitialPresetting(Typed(u""), 3, none, true), 0.0);
-    EXPECT_EQ(CheckedPresetting(Typed(u""), 3, none, true), 0.0);
-    EXPECT_EQ(CheckedPresetting(Typed(u"abc"), 3, none, true), 0.0);
+    for (const PageText& field : {Typed(u"12"), Typed(u""), Typed(u"abc"), Left(u"3.00")}) {
+        for (bool valveChanged : {false, true}) {
+            EXPECT_EQ(CheckedInitialPresetting(field, 3, none, valveChanged), kNoPresetting)
+                << ToUtf8(field.shown);
+            EXPECT_EQ(CheckedPresetting(field, 2.48, none, valveChanged), kNoPresetting)
+                << ToUtf8(field.shown);
+        }
+    }
+}
+
+TEST_F(PresettingChecksTest, AValveGivenByItsKvHoldsItInThePresettingAlone) {
+    const PresettingRange kv{false, 0.01, 500, true};
+    struct Case {
+        PageText field;
+        bool valveChanged;
+        std::optional<double> presetting;
+    };
+    const Case cases[] = {
+        {Typed(u"2,5"), false, 2.5},
+        {Typed(u"500"), false, 500.0},
+        {Typed(u"500.5"), false, std::nullopt},
+        {Typed(u"0"), false, std::nullopt},
+        {Typed(u""), false, kPresettingNotSet},
+        {Left(u"3.00"), false, 3.0},
+        {Left(u"3.00"), true, 3.0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CheckedPresetting(c.field, 3, kv, c.valveChanged), c.presetting)
+            << ToUtf8(c.field.shown);
+        EXPECT_EQ(CheckedInitialPresetting(c.field, 3, kv, c.valveChanged), kNoPresetting)
+            << ToUtf8(c.field.shown);
+    }
+    // A presetting of another valve that lies outside the Kv's range is no Kv.
+    EXPECT_EQ(CheckedPresetting(Left(u"None"), kNoPresetting, kv, true), std::nullopt);
 }
 
 TEST_F(PresettingChecksTest, AnUntouchedFieldKeepsTheModelsValue) {
@@ -86,8 +116,6 @@ TEST_F(PresettingChecksTest, AnUntouchedFieldIsCheckedAgainstAChangedValve) {
     EXPECT_EQ(CheckedPresetting(Left(u""), kPresettingNotSet, valve, true), kPresettingNotSet);
     EXPECT_EQ(CheckedPresetting(Left(u""), kNoPresetting, valve, true), std::nullopt);
     EXPECT_EQ(CheckedPresetting(Left(u""), 9, valve, true), std::nullopt);
-    const PresettingRange none{false, 0, 8};
-    EXPECT_EQ(CheckedPresetting(Left(u""), 9, none, true), 9.0);
 }
 
 TEST_F(PresettingChecksTest, PressureAndFlowRefuseEmptyUnreadableAndOutOfRangeTexts) {

@@ -32,5 +32,40 @@ TEST(PageHints, PresettingRangeAlwaysWithAPoint) {
     EXPECT_EQ(PresettingRangeHint(valve), u"[ 0.50 to 12.35 ]");
 }
 
+TEST(PageHints, PresettingFieldsFollowTheValveOfTheTypeShown) {
+    struct Case {
+        const char* what;
+        uint8_t kind;
+        bool directKv;
+        bool typeShown;
+        bool initial;
+        bool presetting;
+        const char16_t* caption;
+        const char16_t* hint;
+    };
+    const Case cases[] = {
+        {"with presetting", 0, false, true, true, true, u"Presetting", u"[ 0.50 to 8.00 ]"},
+        {"no type shown", 0, false, false, false, false, u"Presetting", u""},
+        {"without presetting", 9, false, true, false, false, u"Presetting", u""},
+        {"given by its Kv", kDirectKvKind, false, true, false, true, u"Kv [m3/h]",
+         u"[ 0.50 to 8.00 ]"},
+        {"given by its Kv, no type shown", kDirectKvKind, false, false, false, false, u"Presetting",
+         u""},
+        {"a direct Kv of its own", 0, true, true, false, false, u"Presetting", u""},
+    };
+    for (const Case& c : cases) {
+        TValve valve;
+        valve.Type = c.kind;
+        valve.IsDirectKv = c.directKv;
+        valve.A01 = 0.5;
+        valve.A02 = 8;
+        const PresettingFields fields = PresettingFieldsOf(valve, c.typeShown);
+        EXPECT_EQ(fields.initialPresetting, c.initial) << c.what;
+        EXPECT_EQ(fields.presetting, c.presetting) << c.what;
+        EXPECT_EQ(fields.presettingCaption, c.caption) << c.what;
+        EXPECT_EQ(fields.rangeHint, c.hint) << c.what;
+    }
+}
+
 } // namespace
 } // namespace tarvio

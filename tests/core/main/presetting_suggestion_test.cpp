@@ -45,6 +45,8 @@ struct LineCase {
     char16_t separator = u'.';
     PageText manufacturer = Left(u"Brennvik");
     PageText type = Left(u"BV-S DN15");
+    // The branch holds the valve of the lists as filled; else it has none.
+    bool branchHasValve = true;
 };
 
 void PrintTo(const LineCase& c, std::ostream* out) {
@@ -55,6 +57,10 @@ class SuggestionLine : public test::PageRulesTest, public testing::WithParamInte
 protected:
     SuggestionLine() {
         // 100 kPa and 0.45 m3/h, as the fields were filled.
+        if (GetParam().branchHasValve) {
+            branch.Manufacturer = u"Brennvik";
+            branch.Valve = u"BV-S DN15.xml";
+        }
         branch.Pressure = 100000;
         branch.Request_Flow = 450;
     }
@@ -117,7 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"maker chosen, no type yet", Typed(u"100"), Typed(u"0.25"), LineValve(),
                  u"Select type", false, u'.', Typed(u"Kordal"), Typed(u"")},
         LineCase{"no maker", Typed(u"100"), Typed(u"0.25"), LineValve(), u"Select manufacturer",
-                 false, u'.', Typed(u""), Typed(u"")}));
+                 false, u'.', Typed(u""), Typed(u"")},
+        LineCase{"a new branch, its lists left empty", Typed(u"100"), Typed(u"0.25"), LineValve(),
+                 u"Select manufacturer", false, u'.', Left(u""), Left(u""), false}));
 
 } // namespace
 } // namespace tarvio

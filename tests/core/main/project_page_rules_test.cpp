@@ -203,6 +203,47 @@ TEST_F(ProjectPageRulesTest, CheckingTheBoxAsksForAMakerAndAType) {
     EXPECT_EQ(Confirm(page), (PageFault{u"Please select type", PageField::Type}));
 }
 
+TEST_F(ProjectPageRulesTest, ACheckedBoxOverACommonValveWithoutValveAsksForOne) {
+    // A file that uses the common valve but names none: the lists show nothing to keep.
+    project.Use_Main_Valve = true;
+    project.Branches[0].Manufacturer.clear();
+    project.Branches[0].Valve.clear();
+    ProjectPage page = EditedPage();
+    page.manufacturer = Left(u"");
+    page.type = Left(u"");
+    EXPECT_EQ(Confirm(page), (PageFault{u"Please select manufacturer", PageField::Manufacturer}));
+    page.manufacturer = Typed(u"Kordal", u"");
+    EXPECT_EQ(Confirm(page), (PageFault{u"Please select type", PageField::Type}));
+    EXPECT_TRUE(loads.empty());
+}
+
+TEST_F(ProjectPageRulesTest, TheCommonValvesPresettingsFollowWhatItsValveHas) {
+    struct Case {
+        const char* what;
+        PresettingRange valve;
+        double initial;
+        double presetting;
+    };
+    const Case cases[] = {
+        {"without presetting", {false, 0, 8}, kNoPresetting, kNoPresetting},
+        {"given by its Kv", {false, 0.01, 500, true}, kNoPresetting, 2.5},
+    };
+    for (const Case& c : cases) {
+        valve = c.valve;
+        project.Branches[0].Init_Presetting = 3;
+        project.Branches[0].Presetting = 2.48;
+        ProjectPage page = EditedPage();
+        page.initialPresetting = Left(u"3.00");
+        page.presetting = Typed(u"2.5");
+        EXPECT_EQ(Confirm(page), std::nullopt) << c.what;
+        const TBranch& common = project.Branches[0];
+        EXPECT_EQ(common.Init_Presetting, c.initial) << c.what;
+        EXPECT_EQ(common.Presetting, c.presetting) << c.what;
+        EXPECT_FALSE(common.ValveOk) << c.what;
+        EXPECT_EQ(common.KvInPresetting, c.valve.kvInPresetting) << c.what;
+    }
+}
+
 TEST_F(ProjectPageRulesTest, ALongNameIsCutAndItsTabsBecomeBlanks) {
     ProjectPage page = EditedPage();
     page.name = Typed(u"Boiler\thouse, east wing, level 2");

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 
 namespace tarvio {
 namespace {
@@ -99,6 +100,34 @@ TEST(ProjectExportTable, HeadingsAndValuesFollowTheUnitsAndTheLanguage) {
     EXPECT_EQ(table.Cell(0, 3), u"Strangname");
     EXPECT_EQ(table.Cell(7, 3), u"Sollvolumenstrom [m3/h]");
     EXPECT_EQ(table.Cell(7, 4), u"1.0");
+}
+
+TEST(ProjectExportTable, CaptionsTheKvOfAValveGivenByItsKvInItsCell) {
+    const test::ProcessValues values(2, 5);
+    TProject project = School();
+    project.Branches[0].Presetting = 3.5;
+    project.Branches[0].KvInPresetting = true;
+    project.Branches[1].Presetting = 2.5;
+    project.Branches[1].KvInPresetting = true;
+    project.Branches[2].Presetting = kPresettingNotSet;
+    project.Branches[2].KvInPresetting = true;
+    struct Case {
+        bool german;
+        const char16_t* common;
+        const char16_t* branch;
+    };
+    for (const Case& c : {Case{false, u"Kv [m3/h]: 3.50", u"Kv [m3/h]: 2.50"},
+                          Case{true, u"Kv-Wert [m3/h]: 3.50", u"Kv-Wert [m3/h]: 2.50"}}) {
+        std::optional<test::German> language;
+        if (c.german)
+            language.emplace();
+        const TextTable table = ProjectExportTable(project);
+        EXPECT_EQ(table.Cell(8, 1), c.common);
+        EXPECT_EQ(table.Cell(10, 4), c.branch);
+        EXPECT_EQ(table.Cell(9, 4), u"");  // the initial presetting as it is
+        EXPECT_EQ(table.Cell(10, 5), u""); // a Kv not set has nothing to caption
+        EXPECT_EQ(table.Cell(10, 3), ProjectExportTable(School()).Cell(10, 3));
+    }
 }
 
 // The record number and the cell column of every cell record of row `row`.

@@ -4,6 +4,7 @@
 #include "output/project_report.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace tarvio {
 namespace {
@@ -167,6 +168,40 @@ TEST(ProjectReport, ShowsValuesInTheCurrentUnits) {
     EXPECT_EQ(lines[8], u"Input pressure" + Blanks(7) + u": 0.125 bar" + Blanks(9));
     EXPECT_EQ(lines[13].substr(23, 18), u"0.125 bar  " + Blanks(7));
     EXPECT_EQ(lines[14].substr(23, 18), u"1.0 m3/h  " + Blanks(8));
+}
+
+TEST(ProjectReport, CaptionsTheKvOfAValveGivenByItsKvInEachLanguage) {
+    const test::ProcessValues values(2, 5);
+    TProject project = WithBranches(2);
+    project.Branches[0].Presetting = 3.5;
+    project.Branches[0].KvInPresetting = true;
+    project.Branches[2].Init_Presetting = kNoPresetting;
+    project.Branches[2].Presetting = 2.5;
+    project.Branches[2].KvInPresetting = true;
+    struct Language {
+        bool german;
+        Text kv;
+        Text presetting;
+        Text initial;
+        Text none;
+    };
+    const Language languages[] = {
+        {false, u"Kv [m3/h]", u"Presetting", u"Initial presetting", u"None"},
+        {true, u"Kv-Wert [m3/h]", u"Voreinstellung", u"Anfangsvoreinstellung", u"Keine"},
+    };
+    auto label = [](const Text& text) { return text + Blanks(21 - text.size()) + u": "; };
+    auto column = [](const Text& text) { return text + Blanks(18 - text.size()); };
+    for (const Language& l : languages) {
+        std::optional<test::German> german;
+        if (l.german)
+            german.emplace();
+        const auto lines = ProjectReport(project, u"").Lines();
+        ASSERT_EQ(lines.size(), 24u);
+        EXPECT_EQ(lines[7], label(l.kv) + column(u"3.50"));
+        // The first branch's valve has a presetting; the second's holds its Kv.
+        EXPECT_EQ(lines[15].substr(41), label(l.presetting) + column(u"3.00"));
+        EXPECT_EQ(lines[22], label(l.initial) + column(l.none) + label(l.kv) + column(u"2.50"));
+    }
 }
 
 TEST(ProjectReport, LooksUpEveryLabelInTheCurrentLanguage) {

@@ -14,29 +14,40 @@ TEST(CatalogueValveCheck, SetsEachSlotFromItsOwnValve) {
     catalogue.WriteValve("Maker", "Presetting.xml", {"<Type>0</Type>", "<K01>1</K01>"});
     catalogue.WriteValve("Maker", "Fixed.xml", {"<Type>9</Type>", "<K01>1</K01>"});
     catalogue.WriteValve("Maker", "Orifice.xml", {"<Type>2</Type>", "<K16>4</K16>"});
-    TProject project;
-    const std::vector<std::pair<const char16_t*, bool>> slots = {
-        {u"Fixed.xml", false},
-        {u"Presetting.xml", true},
-        {u"Orifice.xml", false},
+    catalogue.WriteValve("Maker", "Kv.xml", {"<Type>10</Type>", "<A01>0.1</A01>"});
+    struct Slot {
+        const char16_t* valve;
+        bool valveOk;
+        bool kvInPresetting;
+    };
+    const std::vector<Slot> slots = {
+        {u"Fixed.xml", false, false},
+        {u"Presetting.xml", true, false},
+        {u"Kv.xml", false, true},
+        {u"Orifice.xml", false, false},
         // Neither a missing nor an escaping valve inherits the valve loaded before it.
-        {u"Missing.xml", true},
-        {u"Fixed.xml", false},
-        {u"../Maker/Fixed.xml", true},
-        {u"Fixed.xml", false}};
+        {u"Missing.xml", true, false},
+        {u"Kv.xml", false, true},
+        {u"Fixed.xml", false, false},
+        {u"../Maker/Fixed.xml", true, false},
+        {u"Fixed.xml", false, false}};
+    TProject project;
     project.Branch_Count = static_cast<int32_t>(slots.size()) - 1;
     for (size_t i = 0; i < slots.size(); ++i) {
         project.Branches[i].Manufacturer = u"Maker";
-        project.Branches[i].Valve = slots[i].first;
-        project.Branches[i].ValveOk = !slots[i].second;
+        project.Branches[i].Valve = slots[i].valve;
+        project.Branches[i].ValveOk = !slots[i].valveOk;
+        project.Branches[i].KvInPresetting = !slots[i].kvInPresetting;
     }
     project.Branches[slots.size()].Manufacturer = u"Maker";
     project.Branches[slots.size()].Valve = u"Presetting.xml";
 
     CatalogueValveCheck check;
     RefreshValveFlags(project, check);
-    for (size_t i = 0; i < slots.size(); ++i)
-        EXPECT_EQ(project.Branches[i].ValveOk, slots[i].second) << "slot " << i;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        EXPECT_EQ(project.Branches[i].ValveOk, slots[i].valveOk) << "slot " << i;
+        EXPECT_EQ(project.Branches[i].KvInPresetting, slots[i].kvInPresetting) << "slot " << i;
+    }
     EXPECT_FALSE(project.Branches[slots.size()].ValveOk);
     EXPECT_EQ(CurrentValve.Valve, u"Fixed.xml");
     EXPECT_EQ(CurrentValve.Type, 9);

@@ -78,6 +78,9 @@ TEST_F(LanguageCommandTest, EachShippedLanguageChangesMenusPagesAndTree) {
         EXPECT_EQ(LabelText("labelBranchName"), source["Branch name"]);
         EXPECT_EQ(LabelText("labelPrjInputPressure"), source["Input pressure"] + " [kPa]");
         EXPECT_EQ(LabelText("labelPrjConfirm"), source["Confirm changes ?"]);
+        // The presetting fields are captioned after the valve shown, in the language too.
+        EXPECT_EQ(LabelText("labelPrjPresetting"), source["Presetting"]);
+        EXPECT_EQ(LabelText("labelBranchPreset"), source["Presetting"]);
         EXPECT_EQ(TabText("TabBranch"),
                   std::string(20, ' ') + source["Branch"] + std::string(20, ' '));
         EXPECT_EQ(TreeTexts()[0], source["Project"]);

@@ -1,5 +1,7 @@
 #include "gui/units/unit_selection_dialog.h"
 #include "main_window_fixture.h"
+#include "output/project_export.h"
+#include "output/project_report.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -8,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace tarvio::gui::test {
 namespace {
@@ -240,10 +243,9 @@ TEST_F(PropertyPagesTest, AddBranchWaitsForItsNameAndCancelRemovesIt) {
     EXPECT_EQ(Focused(), "editBranchName");
     EXPECT_TRUE(Shown("diaSaveChangesBranch"));
     EXPECT_TRUE(Locked());
-    // The other fields still show branch 1, and Ok would store them as shown.
-    EXPECT_EQ(Text("editBranchPressure"), "20.0");
     Click("diaBrOk");
     EXPECT_EQ(Messages(), std::vector<std::string>{"Please fill name | Error"});
+    EXPECT_EQ(Focused(), "editBranchName");
     Click("diaBrCancel");
     EXPECT_EQ(Project().Branch_Count, 2);
     EXPECT_EQ(Project().Branches[2].Name, u"Riser B");
@@ -252,20 +254,153 @@ TEST_F(PropertyPagesTest, AddBranchWaitsForItsNameAndCancelRemovesIt) {
     EXPECT_FALSE(Locked());
 }
 
-TEST_F(PropertyPagesTest, ANewBranchStoresWhatItsPageShows) {
+TEST_F(PropertyPagesTest, AddInAnOpenedProjectShowsAndStoresTheBranchAsInitialised) {
     Start();
     OpenSchool();
+    TBranch& first = Project().Branches[1];
+    first.State = 2;
+    first.Init_Flow = 400;
+    first.Flow = 450;
+    first.Presetting = 2.48;
+    first.Date = u"03.05.2024";
     SelectBranch(1);
+    ASSERT_EQ(Child<QComboBox>("comboboxBranchState")->currentText(), "Balanced branch");
+    ASSERT_EQ(Text("editBranchPressure"), "20.0");
+    Trigger("actAddBranch");
+    ASSERT_EQ(window->SelectedBranch(), 2);
+    EXPECT_EQ(Focused(), "editBranchName");
+    EXPECT_EQ(Text("editBranchName"), "");
+    EXPECT_EQ(Child<QComboBox>("comboboxBranchState")->currentText(), "New branch");
+    for (const char* zero : {"editBranchPressure", "editBranchDisposalPressure",
+                             "editBranchRequestedFlow", "editBranchInitialFlow", "editBranchFlow"})
+        EXPECT_EQ(Text(zero), "0.0") << zero;
+    EXPECT_EQ(Text("editBranchDate"), "");
+    // The valve of the branch before, its presetting brought into the range [1, 10].
+    EXPECT_EQ(Child<QComboBox>("comboboxBranchManufacturer")->currentText(), "Calidor");
+    EXPECT_EQ(Child<QComboBox>("comboboxBranchType")->currentText(), "CMV DN15");
+    EXPECT_EQ(Text("editBranchInitialPresetting"), "1.00");
+    EXPECT_EQ(Text("editBranchPresetting"), "");
+    EXPECT_EQ(LabelText("diaBranchPresettingHint"), "[ 1.00 to 10.00 ]");
+
+    Edit("editBranchName")->setText("Riser A2");
+    Click("diaBrOk");
+    EXPECT_TRUE(Messages().empty());
+    TBranch expected;
+    InitialiseBranch(expected, {u"Calidor", u"CMV DN15.xml", 1});
+    expected.Name = u"Riser A2";
+    expected.ValveOk = true;
+    EXPECT_EQ(Project().Branches[2], expected);
+    EXPECT_EQ(Project().Branches[1].Name, u"Riser A");
+    EXPECT_EQ(Project().Branch_Count, 3);
+}
+
+TEST_F(PropertyPagesTest, AddInANewProjectShowsNoValveUntilOneIsChosen) {
+    Start();
+    Trigger("actAddBranch");
+    ASSERT_EQ(window->SelectedBranch(), 1);
+    auto* makers = Child<QComboBox>("comboboxBranchManufacturer");
+    auto* types = Child<QComboBox>("comboboxBranchType");
+    EXPECT_EQ(makers->currentIndex(), -1);
+    EXPECT_EQ(types->currentIndex(), -1);
+    EXPECT_GT(makers->count(), 0);
+    for (const char* hidden : {"editBranchInitialPresetting", "diaBranchInitialPresettingHint",
+                               "editBranchPresetting", "diaBranchPresettingHint"})
+        EXPECT_FALSE(Shown(hidden)) << hidden;
+    Edit("editBranchName")->setText("Riser 1");
+    Click("diaBrOk");
+    EXPECT_EQ(Focused(), "comboboxBranchManufacturer");
+    Choose("comboboxBranchManufacturer", "Calidor");
+    EXPECT_FALSE(Shown("editBranchPresetting"));
+    Click("diaBrOk");
+    EXPECT_EQ(Focused(), "comboboxBranchType");
+    EXPECT_EQ(Project().Branches[1].Name, u"");
+    EXPECT_EQ(Project().Branches[1].Manufacturer, u"");
+
+    Choose("comboboxBranchType", "CMV DN15");
+    EXPECT_TRUE(Shown("editBranchInitialPresetting"));
+    EXPECT_EQ(LabelText("diaBranchInitialPresettingHint"), "[ 1.00 to 10.00 ]");
+    // The initialised presetting, shown, is not one of this valve.
+    Click("diaBrOk");
+    EXPECT_EQ(Focused(), "editBranchInitialPresetting");
+    Edit("editBranchInitialPresetting")->setText("2");
+    Click("diaBrOk");
+    EXPECT_EQ(Messages(),
+              (std::vector<std::string>{"Select manufacturer | Error", "Select type | Error",
+                                        "Please fill valid presetting | Error"}));
+    const TBranch& added = Project().Branches[1];
+    EXPECT_EQ(added.Name, u"Riser 1");
+    EXPECT_EQ(added.Manufacturer, u"Calidor");
+    EXPECT_EQ(added.Valve, u"CMV DN15.xml");
+    EXPECT_EQ(added.Init_Presetting, 2);
+    EXPECT_EQ(added.Presetting, kPresettingNotSet);
+    EXPECT_FALSE(Shown("diaSaveChangesBranch"));
+}
+
+TEST_F(PropertyPagesTest, AValveWithoutPresettingStoresNoneForItsHiddenFields) {
+    Start();
+    OpenSchool();
+    Project().Branches[1].Init_Presetting = 3;
+    Project().Branches[1].Presetting = 2.48;
+    SelectBranch(1);
+    ASSERT_EQ(Text("editBranchPresetting"), "2.48");
+    Choose("comboboxBranchManufacturer", "Brennvik");
+    Choose("comboboxBranchType", "RTV fixed DN15");
+    EXPECT_FALSE(Shown("editBranchInitialPresetting"));
+    EXPECT_FALSE(Shown("editBranchPresetting"));
+    Click("diaBrOk");
+    // Added after it, on the same valve: the fields still hidden.
     Trigger("actAddBranch");
     Edit("editBranchName")->setText("Riser A2");
     Click("diaBrOk");
     EXPECT_TRUE(Messages().empty());
-    const TBranch& added = Project().Branches[2];
-    EXPECT_EQ(added.Name, u"Riser A2");
-    EXPECT_EQ(added.Valve, u"CMV DN15.xml");
-    EXPECT_NEAR(added.Pressure, 20000, 0.01);
-    EXPECT_EQ(added.Init_Presetting, 2);
-    EXPECT_EQ(Project().Branch_Count, 3);
+    for (int n : {1, 2}) {
+        const TBranch& branch = Project().Branches[n];
+        EXPECT_EQ(branch.Valve, u"RTV fixed DN15.xml") << n;
+        EXPECT_EQ(branch.Init_Presetting, kNoPresetting) << n;
+        EXPECT_EQ(branch.Presetting, kNoPresetting) << n;
+        EXPECT_FALSE(branch.ValveOk) << n;
+    }
+    const auto report = ProjectReport(Project(), u"").Lines();
+    EXPECT_EQ(std::count(report.begin(), report.end(),
+                         u"Initial presetting   : None              "
+                         u"Presetting           : None              "),
+              2);
+}
+
+TEST_F(PropertyPagesTest, AValveGivenByItsKvTakesItsKvInTheCaptionedPresettingField) {
+    Start();
+    OpenSchool();
+    SelectBranch(2);
+    Choose("comboboxBranchManufacturer", "Velmora");
+    Choose("comboboxBranchType", "Kv direct");
+    EXPECT_FALSE(Shown("editBranchInitialPresetting"));
+    EXPECT_TRUE(Shown("editBranchPresetting"));
+    EXPECT_EQ(LabelText("labelBranchPreset"), "Kv [m3/h]");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Edit("editBranchPresetting"))
+                  ->text(QAccessible::Name)
+                  .toStdString(),
+              "Kv [m3/h]");
+    EXPECT_EQ(LabelText("diaBranchPresettingHint"), "[ 0.01 to 500.00 ]");
+    Edit("editBranchPresetting")->setText("2,5");
+    Click("diaBrOk");
+    EXPECT_TRUE(Messages().empty());
+    const TBranch& branch = Project().Branches[2];
+    EXPECT_EQ(branch.Presetting, 2.5);
+    EXPECT_EQ(branch.Init_Presetting, kNoPresetting);
+    EXPECT_TRUE(branch.KvInPresetting);
+    EXPECT_FALSE(branch.ValveOk);
+    EXPECT_EQ(Text("editBranchPresetting"), "2.50");
+
+    const auto report = ProjectReport(Project(), u"").Lines();
+    EXPECT_NE(std::find(report.begin(), report.end(),
+                        u"Initial presetting   : None              "
+                        u"Kv [m3/h]            : 2.50              "),
+              report.end());
+    EXPECT_EQ(ProjectExportTable(Project()).Cell(10, 5), u"Kv [m3/h]: 2.50");
+    // A valve with presetting captions its field so again.
+    SelectBranch(1);
+    EXPECT_EQ(LabelText("labelBranchPreset"), "Presetting");
+    EXPECT_TRUE(Shown("editBranchInitialPresetting"));
 }
 
 TEST_F(PropertyPagesTest, TheCloseBoxAsksToConfirmAPendingEdit) {
