@@ -87,7 +87,7 @@ std::optional<double> CheckedFlow(const PageText& field, double model) {
 std::optional<double> CheckedInitialPresetting(const PageText& field, double model,
                                                const PresettingRange& valve, bool valveChanged) {
     if (!valve.hasPresetting)
-        return kNoPresetting;
+        return kPresettingNotSet;
     if (!field.Changed()) {
         if (valveChanged && !InRange(model, valve))
             return std::nullopt;
@@ -99,7 +99,7 @@ std::optional<double> CheckedInitialPresetting(const PageText& field, double mod
 std::optional<double> CheckedPresetting(const PageText& field, double model,
                                         const PresettingRange& valve, bool valveChanged) {
     if (!valve.hasPresetting && !valve.kvInPresetting)
-        return kNoPresetting;
+        return kPresettingNotSet;
     if (!field.Changed()) {
         if (valveChanged && model != kPresettingNotSet && !InRange(model, valve))
             return std::nullopt;

@@ -91,12 +91,12 @@ std::optional<double> CheckedPressure(const PageText& field, double model);
 std::optional<double> CheckedFlow(const PageText& field, double model);
 // The initial presetting: within [A01, A02] for a valve with presetting. An unchanged field keeps
 // the model's value, checked against the range when the valve was changed. A valve without
-// presetting, one given by its Kv too, has none (-1), whatever its hidden field holds.
+// presetting, one given by its Kv too, stores it as not set, whatever its hidden field holds.
 std::optional<double> CheckedInitialPresetting(const PageText& field, double model,
                                                const PresettingRange& valve, bool valveChanged);
 // The presetting, or the Kv of a valve given by its Kv: as the initial presetting, but an empty
 // text (and a model value that is not set) stands for one that is not set. A valve with neither
-// has none (-1).
+// stores it as not set.
 std::optional<double> CheckedPresetting(const PageText& field, double model,
                                         const PresettingRange& valve, bool valveChanged);
 

@@ -190,7 +190,7 @@ TEST_F(BranchPageRulesTest, ANewBranchReadsEveryFieldAsShown) {
     EXPECT_EQ(branch.State, 0);
 }
 
-TEST_F(BranchPageRulesTest, AValveWithoutPresettingStoresThatItHasNone) {
+TEST_F(BranchPageRulesTest, AValveWithoutPresettingStoresItsPresettingsAsNotSet) {
     // Typed into the hidden fields, or left there from the valve before.
     const std::pair<PageText, PageText> hidden[] = {{Typed(u""), Typed(u"12")},
                                                     {Left(u"3.00"), Left(u"2.48")}};
@@ -203,8 +203,8 @@ TEST_F(BranchPageRulesTest, AValveWithoutPresettingStoresThatItHasNone) {
         page.initialPresetting = initial;
         page.presetting = presetting;
         EXPECT_EQ(Confirm(page), std::nullopt);
-        EXPECT_EQ(branch.Init_Presetting, kNoPresetting);
-        EXPECT_EQ(branch.Presetting, kNoPresetting);
+        EXPECT_EQ(branch.Init_Presetting, kPresettingNotSet);
+        EXPECT_EQ(branch.Presetting, kPresettingNotSet);
         EXPECT_FALSE(branch.ValveOk);
         EXPECT_FALSE(branch.KvInPresetting);
     }
@@ -216,7 +216,7 @@ TEST_F(BranchPageRulesTest, AValveGivenByItsKvStoresTheKvAsItsPresetting) {
     page.initialPresetting = Left(u"2.00");
     page.presetting = Typed(u"2,5");
     EXPECT_EQ(Confirm(page), std::nullopt);
-    EXPECT_EQ(branch.Init_Presetting, kNoPresetting);
+    EXPECT_EQ(branch.Init_Presetting, kPresettingNotSet);
     EXPECT_EQ(branch.Presetting, 2.5);
     EXPECT_FALSE(branch.ValveOk);
     EXPECT_TRUE(branch.KvInPresetting);

@@ -63,13 +63,13 @@ TEST_F(PresettingChecksTest, TypedPresettingsMustLieInTheValvesRange) {
     }
 }
 
-TEST_F(PresettingChecksTest, AValveWithoutPresettingHasNoneWhateverItsHiddenFieldsHold) {
+TEST_F(PresettingChecksTest, AValveWithoutPresettingStoresNotSetWhateverItsHiddenFieldsHold) {
     const PresettingRange none{false, 0, 8};
     for (const PageText& field : {Typed(u"12"), Typed(u""), Typed(u"abc"), Left(u"3.00")}) {
         for (bool valveChanged : {false, true}) {
-            EXPECT_EQ(CheckedInitialPresetting(field, 3, none, valveChanged), kNoPresetting)
+            EXPECT_EQ(CheckedInitialPresetting(field, 3, none, valveChanged), kPresettingNotSet)
                 << ToUtf8(field.shown);
-            EXPECT_EQ(CheckedPresetting(field, 2.48, none, valveChanged), kNoPresetting)
+            EXPECT_EQ(CheckedPresetting(field, 2.48, none, valveChanged), kPresettingNotSet)
                 << ToUtf8(field.shown);
         }
     }
@@ -94,7 +94,7 @@ TEST_F(PresettingChecksTest, AValveGivenByItsKvHoldsItInThePresettingAlone) {
     for (const Case& c : cases) {
         EXPECT_EQ(CheckedPresetting(c.field, 3, kv, c.valveChanged), c.presetting)
             << ToUtf8(c.field.shown);
-        EXPECT_EQ(CheckedInitialPresetting(c.field, 3, kv, c.valveChanged), kNoPresetting)
+        EXPECT_EQ(CheckedInitialPresetting(c.field, 3, kv, c.valveChanged), kPresettingNotSet)
             << ToUtf8(c.field.shown);
     }
     // A presetting of another valve that lies outside the Kv's range is no Kv.

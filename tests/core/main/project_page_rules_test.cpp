@@ -225,8 +225,8 @@ TEST_F(ProjectPageRulesTest, TheCommonValvesPresettingsFollowWhatItsValveHas) {
         double presetting;
     };
     const Case cases[] = {
-        {"without presetting", {false, 0, 8}, kNoPresetting, kNoPresetting},
-        {"given by its Kv", {false, 0.01, 500, true}, kNoPresetting, 2.5},
+        {"without presetting", {false, 0, 8}, kPresettingNotSet, kPresettingNotSet},
+        {"given by its Kv", {false, 0.01, 500, true}, kPresettingNotSet, 2.5},
     };
     for (const Case& c : cases) {
         valve = c.valve;

@@ -164,7 +164,7 @@ TEST_F(PropertyPagesTest, FieldsLeftAsFilledKeepTheModelsValues) {
     EXPECT_FALSE(Shown("editBranchInitialPresetting"));
     Edit("editBranchDate")->setText("3.4.2024 14:05");
     Click("diaBrOk");
-    EXPECT_EQ(Project().Branches[2].Init_Presetting, kNoPresetting);
+    EXPECT_EQ(Project().Branches[2].Init_Presetting, kPresettingNotSet);
     EXPECT_EQ(Project().Branches[2].Date, u"03.04.2024");
     EXPECT_TRUE(Messages().empty());
 }
@@ -336,7 +336,7 @@ TEST_F(PropertyPagesTest, AddInANewProjectShowsNoValveUntilOneIsChosen) {
     EXPECT_FALSE(Shown("diaSaveChangesBranch"));
 }
 
-TEST_F(PropertyPagesTest, AValveWithoutPresettingStoresNoneForItsHiddenFields) {
+TEST_F(PropertyPagesTest, AValveWithoutPresettingStoresNotSetForItsHiddenFields) {
     Start();
     OpenSchool();
     Project().Branches[1].Init_Presetting = 3;
@@ -356,14 +356,14 @@ TEST_F(PropertyPagesTest, AValveWithoutPresettingStoresNoneForItsHiddenFields) {
     for (int n : {1, 2}) {
         const TBranch& branch = Project().Branches[n];
         EXPECT_EQ(branch.Valve, u"RTV fixed DN15.xml") << n;
-        EXPECT_EQ(branch.Init_Presetting, kNoPresetting) << n;
-        EXPECT_EQ(branch.Presetting, kNoPresetting) << n;
+        EXPECT_EQ(branch.Init_Presetting, kPresettingNotSet) << n;
+        EXPECT_EQ(branch.Presetting, kPresettingNotSet) << n;
         EXPECT_FALSE(branch.ValveOk) << n;
     }
     const auto report = ProjectReport(Project(), u"").Lines();
     EXPECT_EQ(std::count(report.begin(), report.end(),
-                         u"Initial presetting   : None              "
-                         u"Presetting           : None              "),
+                         u"Initial presetting   :                   "
+                         u"Presetting           :                   "),
               2);
 }
 
@@ -386,14 +386,14 @@ TEST_F(PropertyPagesTest, AValveGivenByItsKvTakesItsKvInTheCaptionedPresettingFi
     EXPECT_TRUE(Messages().empty());
     const TBranch& branch = Project().Branches[2];
     EXPECT_EQ(branch.Presetting, 2.5);
-    EXPECT_EQ(branch.Init_Presetting, kNoPresetting);
+    EXPECT_EQ(branch.Init_Presetting, kPresettingNotSet);
     EXPECT_TRUE(branch.KvInPresetting);
     EXPECT_FALSE(branch.ValveOk);
     EXPECT_EQ(Text("editBranchPresetting"), "2.50");
 
     const auto report = ProjectReport(Project(), u"").Lines();
     EXPECT_NE(std::find(report.begin(), report.end(),
-                        u"Initial presetting   : None              "
+                        u"Initial presetting   :                   "
                         u"Kv [m3/h]            : 2.50              "),
               report.end());
     EXPECT_EQ(ProjectExportTable(Project()).Cell(10, 5), u"Kv [m3/h]: 2.50");
