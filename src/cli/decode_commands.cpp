@@ -116,8 +116,7 @@ int RunDecode(Invocation& invocation) {
     RecordModel record;
     DecodeMemoryImage(image, RecordHeader, CurrentValve, record);
     const std::filesystem::path target = RecordFilePath(ArgumentPath(output));
-    if (!WriteRecordFile(target, record))
-        throw FileFailure{"cannot write " + target.string()};
+    WriteOrFail(target, [&] { return WriteRecordFile(target, record); });
     return 0;
 }
 

@@ -30,9 +30,10 @@ int RunExport(Invocation& invocation) {
     LoadTranslationTable();
     ProjectSession session;
     const std::optional<Error> valveFailure = OpenFromTemplate(session, invocation.Arguments()[0]);
-    const Text fileName = FromPath(ArgumentPath(*output));
-    if (!SaveProjectExport(ProjectExportTable(session.Project()), fileName, exportFormat))
-        throw FileFailure{"cannot write " + ToUtf8(ExportFileName(fileName, exportFormat))};
+    const std::filesystem::path fileName = ArgumentPath(*output);
+    WriteOrFail(ExportFileName(fileName, exportFormat), [&] {
+        return SaveProjectExport(ProjectExportTable(session.Project()), fileName, exportFormat);
+    });
     if (valveFailure)
         throw *valveFailure;
     return 0;

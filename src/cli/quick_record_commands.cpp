@@ -30,9 +30,10 @@ int RunQuickExport(Invocation& invocation) {
     const std::string& source = invocation.Arguments()[0];
     if (!ReadQuickRecordFile(ArgumentPath(source), records))
         throw FileFailure{"cannot read " + source};
-    const Text fileName = FromPath(ArgumentPath(*output));
-    if (!SaveRecordsTable(QuickRecordsTable(records), fileName, exportFormat))
-        throw FileFailure{"cannot write " + ToUtf8(ExportFileName(fileName, exportFormat))};
+    const std::filesystem::path fileName = ArgumentPath(*output);
+    WriteOrFail(ExportFileName(fileName, exportFormat), [&] {
+        return SaveRecordsTable(QuickRecordsTable(records), fileName, exportFormat);
+    });
     return 0;
 }
 

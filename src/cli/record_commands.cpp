@@ -32,8 +32,7 @@ int RunRecordCopy(Invocation& invocation) {
     invocation.ExpectArguments(2, 2);
     const RecordModel record = ReadRecord(invocation.Arguments()[0]);
     const std::filesystem::path target = RecordFilePath(ArgumentPath(invocation.Arguments()[1]));
-    if (!WriteRecordFile(target, record))
-        throw FileFailure{"cannot write " + ToUtf8(FromPath(target))};
+    WriteOrFail(target, [&] { return WriteRecordFile(target, record); });
     return 0;
 }
 
@@ -47,9 +46,9 @@ int RunRecordExport(Invocation& invocation) {
         throw UsageError{"record-export needs --output OUT"};
     const ExportFormat exportFormat = FormatOption(format);
     const TextTable table = RecordsTable(MakeRecordsView(ReadRecord(invocation.Arguments()[0])));
-    const Text fileName = FromPath(ArgumentPath(*output));
-    if (!SaveRecordsTable(table, fileName, exportFormat))
-        throw FileFailure{"cannot write " + ToUtf8(ExportFileName(fileName, exportFormat))};
+    const std::filesystem::path fileName = ArgumentPath(*output);
+    WriteOrFail(ExportFileName(fileName, exportFormat),
+                [&] { return SaveRecordsTable(table, fileName, exportFormat); });
     return 0;
 }
 

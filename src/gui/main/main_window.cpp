@@ -174,9 +174,9 @@ bool TMainF::SaveProjectAs() {
     const auto chosen = dialogs_.SaveFileName(this, kProjectFilter, u"proj", start);
     if (!chosen)
         return false;
-    const Text path = WithProjectExtension(*chosen);
+    const Text path = WithProjectExtension(FromPath(*chosen));
     // The dialog asked about the name it saw; the name with ".proj" appended is asked here.
-    if (!MayReplace(dialogs_, this, *chosen, path))
+    if (!MayReplace(dialogs_, this, *chosen, ToPath(path)))
         return false;
     if (!session_.SaveAs(ToPath(path))) {
         ShowFileError(dialogs_, this, path);

@@ -177,7 +177,8 @@ TEST_F(DecodeCommand, BadInputGivesAMessageAndWritesNothing) {
         {{"decode", image, "--header", bad("DirectKv=inf\n"), "--output", Path("out.reco")},
          "tarvio-cli: " + Path("bad7.ini") + ": DirectKv 'inf' is not a number\n"},
         {{"decode", image, "--header", header, "--output", Path("no folder/out")},
-         "tarvio-cli: cannot write " + Path("no folder/out.reco") + "\n"},
+         "tarvio-cli: cannot write " + Path("no folder/out.reco") +
+             ": No such file or directory\n"},
     };
     for (const auto& c : cases) {
         const CliResult result = Cli(c.words);
