@@ -1,10 +1,10 @@
 // decode: a memory image of the instrument decoded, as a read from the instrument decodes it,
 // into a record written as the records window's Save writes it.
 #include "cli/cli_command.h"
+#include "cli/global_options.h"
 #include "common/file_bytes.h"
 #include "common/number.h"
 #include "documents/ini_file.h"
-#include "lang/message_catalogue.h"
 #include "records/memory_image.h"
 #include "records/memory_image_decoder.h"
 #include "records/record_file.h"
@@ -109,7 +109,7 @@ int RunDecode(Invocation& invocation) {
     if (headerName.empty() || output.empty())
         throw UsageError{"decode needs --header and --output"};
     // Loading a valve and naming a direct Kv look texts up.
-    LoadTranslationTable();
+    LoadLanguage();
     MemoryImage image;
     const size_t size = ReadImage(invocation.Arguments()[0], image);
     RecordHeader = ReadHeader(headerName, size);

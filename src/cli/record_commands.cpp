@@ -2,9 +2,9 @@
 // reads it, then written as its Save writes it, exported as its Export menu does, or laid out and
 // printed as its table of records.
 #include "cli/cli_command.h"
+#include "cli/global_options.h"
 #include "cli/output_options.h"
 #include "common/text.h"
-#include "lang/message_catalogue.h"
 #include "records/record_file.h"
 #include "records/records_output.h"
 #include "records/records_view.h"
@@ -20,7 +20,7 @@ namespace {
 // The record of the file, read as the window reads it; loading its valve and the window's texts
 // look up their words.
 RecordModel ReadRecord(const std::string& source) {
-    LoadTranslationTable();
+    LoadLanguage();
     RecordModel record;
     if (!ReadRecordFile(ArgumentPath(source), record, CurrentValve, RecordValve2))
         throw FileFailure{"cannot read " + source};

@@ -2,6 +2,7 @@
 // the record windows see them.
 #include "cli/advice_value.h"
 #include "cli/cli_command.h"
+#include "cli/global_options.h"
 #include "common/text.h"
 #include "lang/message_catalogue.h"
 #include "valves/presetting_advice.h"
@@ -86,7 +87,7 @@ int RunValve(Invocation& invocation) {
     // The description of a direct-Kv valve and the advice are in the current language; English
     // needs no table.
     if (CurrentLanguage() != 0)
-        LoadTranslationTable();
+        LoadLanguage();
     if (!LoadCharacteristic(valve))
         throw FileFailure{"cannot load the valve " + file + " of " + maker};
     // As a record read does: the loaded kind's values first, then the direct Kv over them.

@@ -15,6 +15,7 @@
 #include "gui/records/new_record_dialog.h"
 #include "gui/records/records_window.h"
 #include "gui/units/unit_selection_dialog.h"
+#include "lang/language_choice.h"
 #include "lang/message_catalogue.h"
 #include "lang/translate.h"
 #include "settings/settings.h"
@@ -86,7 +87,27 @@ void TMainF::Start() {
         ApplySettings(settings_);
     });
     RunGuarded(dialogs_, this, [] { LoadLanguageIndex(); });
-    RunGuarded(dialogs_, this, [this] { ApplyTexts(); });
+    // A language of the settings that cannot be loaded gives way to English, said once here and
+    // stored when the window closes.
+    RunGuarded(dialogs_, this, [this] {
+        if (const auto fault = UseLanguageOrEnglish(settings_.language)) {
+            settings_.language = CurrentLanguage();
+            dialogs_.Message(this,
+                             Translate(u"The language cannot be loaded, English is used") + u"\n" +
+                                 FromPath(fault->file),
+                             Translate(u"Language"));
+        }
+    });
+    RunGuarded(dialogs_, this, [this] {
+        try {
+            ApplyTexts();
+        } catch (const Error& error) {
+            const auto fault = LanguageFaultOf(CurrentLanguage());
+            if (!fault)
+                throw;
+            ShowFileError(dialogs_, this, FromPath(fault->file), error.Message());
+        }
+    });
     RunGuarded(dialogs_, this, [this] {
         LoadMakerList(makers_);
         FillMakerLists();
