@@ -45,7 +45,11 @@ void Plant(const fs::path& folder, const Left& left) {
         fs::create_symlink("victim", path);
         break;
     }
-    if (left.kind != Kind::Link)
+    // Windows' C library sets no times of a folder: there it stays young.
+    std::error_code folderTime;
+    if (left.kind == Kind::Folder)
+        fs::last_write_time(path, fs::file_time_type::clock::now() - left.age, folderTime);
+    else if (left.kind != Kind::Link)
         fs::last_write_time(path, fs::file_time_type::clock::now() - left.age);
 #ifndef _WIN32
     if (left.kind == Kind::OthersFile) {
@@ -68,7 +72,7 @@ TEST(AbandonedSaves, ASaveRemovesOnlyItsOwnFilesOfSavesKilledAnHourAgo) {
         {"a.proj.0123456789abcde.part", Kind::File, 2h, false},
         {"a.proj.0123456789abcdefa.part", Kind::File, 2h, false},
         {"a.proj.0123456789abcdeg.part", Kind::File, 2h, false},
-        {"a.proj.0123456789ABCDEF.part", Kind::File, 2h, false},
+        {"a.proj.ABCDEF0123456789.part", Kind::File, 2h, false},
         {"a.proj.0123456789abcdef.part.keep", Kind::File, 2h, false},
         {"a.proj.0123456789abcdef", Kind::File, 2h, false},
         {"a.proj.2222222222222222.part", Kind::Folder, 2h, false},

@@ -28,6 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+#ifndef _WIN32
 fs::perms RightsOf(const fs::path& file) {
     return fs::status(file).permissions();
 }
@@ -44,7 +45,6 @@ fs::path FileBeside(const fs::path& target) {
     return found.value_or(fs::path());
 }
 
-#ifndef _WIN32
 // The user's umask as the test sets it, then as it was.
 class ScopedUmask {
 public:
