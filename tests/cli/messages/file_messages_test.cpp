@@ -1,10 +1,8 @@
 // What tarvio-cli says about the files it writes, the language it loads, the makers it lists and
 // the headers it decodes: each message names the file and why, said once, and a failure writes
 // nothing.
-#include "project/project_file.h"
-#include "records/record_file.h"
 #include "support/cli_run.h"
-#include "support/quick_record_writer.h"
+#include "support/small_documents.h"
 #include "support/test_folders.h"
 
 #include <filesystem>
@@ -41,17 +39,7 @@ protected:
         fs::remove(data / "language" / "messages_de.txt");
         fs::remove_all(data / "Valves" / "Velmora");
         fs::create_directories(in);
-        TProject project;
-        project.Branch_Count = 1;
-        project.Branches[1].Name = u"Riser 1";
-        ASSERT_TRUE(WriteProject(in / "p.proj", project));
-        RecordModel record;
-        record.RecordCount = 1;
-        record.RecordSet[0] = {u"7.3.2014", u"10:00:00", u"10000", u"300", u"20"};
-        ASSERT_TRUE(WriteRecordFile(in / "r.reco", record));
-        TQRecords reading;
-        reading.Description = u"Riser 1";
-        ASSERT_TRUE(test::WriteQuickRecords(in / "q.qrec", {reading}));
+        test::WriteSmallDocuments(in);
         // One sample of time only.
         test::WriteBytes(in / "image.bin",
                          std::string(4760, '\0') + std::string("\x05\x04\x0A\x1F", 4));
@@ -115,13 +103,13 @@ TEST_F(FileMessages, NameTheFileAndWhyAndWriteNothingOnFailure) {
          {"loop.proj"},
          [](const fs::path& o) { fs::create_symlink("loop.proj", o / "loop.proj"); }},
         {nullptr,
-         {"project-copy", In("p.proj"), Out("folder.proj")},
+         {"project-copy", In("school.proj"), Out("folder.proj")},
          1,
          "tarvio-cli: cannot write " + Out("folder.proj") + ": Is a directory",
          {"folder.proj"},
          [](const fs::path& o) { fs::create_directory(o / "folder.proj"); }},
         {nullptr,
-         {"record-copy", In("r.reco"), Out("locked.reco")},
+         {"record-copy", In("night.reco"), Out("locked.reco")},
          1,
          "tarvio-cli: cannot write " + Out("locked.reco") + ": Permission denied",
          {"locked.reco"},
@@ -130,29 +118,29 @@ TEST_F(FileMessages, NameTheFileAndWhyAndWriteNothingOnFailure) {
              fs::permissions(o / "locked.reco", fs::perms::owner_read);
          }},
         {nullptr,
-         {"report", In("p.proj"), "--output", Out("missing/r.txt")},
+         {"report", In("school.proj"), "--output", Out("missing/r.txt")},
          1,
          "tarvio-cli: cannot write " + Out("missing/r.txt") + noFolder,
          {}},
         {nullptr,
-         {"report", In("p.proj"), "--pdf", Out("missing/r.pdf")},
+         {"report", In("school.proj"), "--pdf", Out("missing/r.pdf")},
          1,
          "tarvio-cli: cannot write " + Out("missing/r.pdf") + noFolder,
          {}},
-        {nullptr, {"record-report", In("r.reco"), "--pdf", Out("r.pdf")}, 0, "", {"r.pdf"}},
+        {nullptr, {"record-report", In("night.reco"), "--pdf", Out("r.pdf")}, 0, "", {"r.pdf"}},
         // Export names that are no UTF-8 name the file they spell.
         {nullptr,
-         {"export", In("p.proj"), "--format", "csv", "--output", Out("\xC9t\xE9")},
+         {"export", In("school.proj"), "--format", "csv", "--output", Out("\xC9t\xE9")},
          0,
          "",
          {"\xC9t\xE9.csv"}},
         {nullptr,
-         {"record-export", In("r.reco"), "--format", "xls", "--output", Out("Nacht \xFC")},
+         {"record-export", In("night.reco"), "--format", "xls", "--output", Out("Nacht \xFC")},
          0,
          "",
          {"Nacht \xFC.xls"}},
         {nullptr,
-         {"quick-export", In("q.qrec"), "--format", "html", "--output", Out("Str\xE4nge")},
+         {"quick-export", In("risers.qrec"), "--format", "html", "--output", Out("Str\xE4nge")},
          0,
          "",
          {"Str\xE4nge.htm"}},
@@ -164,7 +152,7 @@ TEST_F(FileMessages, NameTheFileAndWhyAndWriteNothingOnFailure) {
              "; English is used",
          {}},
         {"1",
-         {"export", In("p.proj"), "--format", "csv", "--output", Out("list")},
+         {"export", In("school.proj"), "--format", "csv", "--output", Out("list")},
          0,
          "tarvio-cli: cannot read the language file " + Data("language/messages_de.txt") +
              "; English is used",
@@ -176,7 +164,8 @@ TEST_F(FileMessages, NameTheFileAndWhyAndWriteNothingOnFailure) {
          "tarvio-cli: cannot read the language file " + Data("language/messages_de.txt"),
          {}},
         {nullptr,
-         {"--language", "99", "export", In("p.proj"), "--format", "csv", "--output", Out("list")},
+         {"--language", "99", "export", In("school.proj"), "--format", "csv", "--output",
+          Out("list")},
          1,
          "tarvio-cli: language 99 is not listed in " + Data("language/messages.ini"),
          {}},

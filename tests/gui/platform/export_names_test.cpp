@@ -1,10 +1,8 @@
 // An export writes the file the save dialog's name spells, byte for byte, also when the name is
 // no valid UTF-8 (a name of a Latin-1 system, a name copied from elsewhere).
-#include "project/project_file.h"
-#include "records/record_file.h"
 #include "support/platform.h"
 #include "support/program_windows_fixture.h"
-#include "support/quick_record_writer.h"
+#include "support/small_documents.h"
 
 #include <set>
 
@@ -31,17 +29,7 @@ protected:
 TEST_F(ExportNamesTest, EachWindowWritesTheFileItsNameSpells) {
     TARVIO_POSIX_ONLY("file names that are bytes");
 #ifndef _WIN32
-    TProject project;
-    project.Branch_Count = 1;
-    project.Branches[1].Name = u"Riser 1";
-    ASSERT_TRUE(WriteProject(scratch / "school.proj", project));
-    RecordModel record;
-    record.RecordCount = 1;
-    record.RecordSet[0] = {u"7.3.2014", u"10:00:00", u"10000", u"300", u"20"};
-    ASSERT_TRUE(WriteRecordFile(scratch / "night.reco", record));
-    TQRecords reading;
-    reading.Description = u"Riser 1";
-    ASSERT_TRUE(tarvio::test::WriteQuickRecords(scratch / "risers.qrec", {reading}));
+    tarvio::test::WriteSmallDocuments(scratch.Path());
     OpenThroughMain("actOpenPrjFile", scratch / "school.proj");
     OpenThroughMain("actOpenRecordFile", scratch / "night.reco");
     OpenThroughMain("actionOpenQuickRecord", scratch / "risers.qrec");
