@@ -38,7 +38,7 @@ TextTable RecordsTable() {
     return table;
 }
 
-bool SaveTable(const TextTable& table, const Text& name, ExportFormat format) {
+bool SaveTable(const TextTable& table, const std::filesystem::path& name, ExportFormat format) {
     switch (format) {
     case ExportFormat::Xls:
         return SaveGridAsXls(table, name);
@@ -61,10 +61,10 @@ BENCHMARK(ProjectExportTableOf100Branches)->UseRealTime();
 // old file.
 void ExportProjectOf100Branches(benchmark::State& state, ExportFormat format) {
     const TProject project = FullProject();
-    const Text name = FromPath(ScratchFile("tarvio-bench-export"));
+    const std::filesystem::path name = ScratchFile("tarvio-bench-export");
     for (auto _ : state)
         benchmark::DoNotOptimize(SaveProjectExport(ProjectExportTable(project), name, format));
-    std::filesystem::remove(ToPath(ExportFileName(name, format)));
+    std::filesystem::remove(ExportFileName(name, format));
     state.counters["goal_ms"] = kExportGoalMs;
 }
 BENCHMARK_CAPTURE(ExportProjectOf100Branches, Xls, ExportFormat::Xls)
@@ -79,10 +79,10 @@ BENCHMARK_CAPTURE(ExportProjectOf100Branches, Csv, ExportFormat::Csv)
 
 void SaveTableOf5000Rows(benchmark::State& state, ExportFormat format) {
     const TextTable table = RecordsTable();
-    const Text name = FromPath(ScratchFile("tarvio-bench-table"));
+    const std::filesystem::path name = ScratchFile("tarvio-bench-table");
     for (auto _ : state)
         benchmark::DoNotOptimize(SaveTable(table, name, format));
-    std::filesystem::remove(ToPath(ExportFileName(name, format)));
+    std::filesystem::remove(ExportFileName(name, format));
     state.counters["goal_ms"] = kExportGoalMs;
 }
 BENCHMARK_CAPTURE(SaveTableOf5000Rows, Xls, ExportFormat::Xls)

@@ -2,9 +2,9 @@
 // measured pressure.
 #include "cli/advice_value.h"
 #include "cli/cli_command.h"
+#include "cli/global_options.h"
 #include "cli/project_arguments.h"
 #include "common/text.h"
-#include "lang/message_catalogue.h"
 #include "valves/catalogue_valve_check.h"
 #include "valves/presetting_advice.h"
 #include "valves/process_valves.h"
@@ -19,7 +19,7 @@ namespace {
 int RunAdvise(Invocation& invocation) {
     invocation.RejectUnknownOptions();
     invocation.ExpectArguments(1, 1);
-    LoadTranslationTable();
+    LoadLanguage();
     ProjectSession session;
     OpenFromTemplate(session, invocation.Arguments()[0], ValveFlags::Skip);
     const TProject& project = session.Project();

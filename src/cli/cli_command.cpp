@@ -3,7 +3,9 @@
 #include "common/text.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace tarvio::cli {
 
@@ -52,6 +54,25 @@ std::filesystem::path ArgumentPath(const std::string& argument) {
 #else
     return std::filesystem::path(argument);
 #endif
+}
+
+std::string PathText(const std::filesystem::path& path) {
+#ifdef _WIN32
+    return ToUtf8(FromPath(path));
+#else
+    return path.native();
+#endif
+}
+
+void WriteOrFail(const std::filesystem::path& file, const std::function<bool()>& write) {
+    errno = 0;
+    if (write())
+        return;
+    const int reason = errno;
+    std::string message = "cannot write " + PathText(file);
+    if (reason != 0)
+        message += std::string(": ") + std::strerror(reason);
+    throw FileFailure{message};
 }
 
 double NumberArgument(const std::string& argument) {

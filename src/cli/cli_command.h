@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -49,6 +50,12 @@ private:
 // The path a word of the command line names: byte for byte as given (whatever its encoding), or
 // from the UTF-8 the Windows arguments were turned into.
 std::filesystem::path ArgumentPath(const std::string& argument);
+// A path as a message names it: as the command line gave it, its UTF-8 on Windows.
+std::string PathText(const std::filesystem::path& path);
+
+// Runs a write that tells a failure by false and errno; a failure is a FileFailure naming the
+// file written and the system's reason.
+void WriteOrFail(const std::filesystem::path& file, const std::function<bool()>& write);
 
 // A number of the command line read as a C double (strtod with a point); anything else is a
 // usage error.

@@ -1,10 +1,10 @@
 // decode: a memory image of the instrument decoded, as a read from the instrument decodes it,
 // into a record written as the records window's Save writes it.
 #include "cli/cli_command.h"
+#include "cli/global_options.h"
 #include "common/file_bytes.h"
 #include "common/number.h"
 #include "documents/ini_file.h"
-#include "lang/message_catalogue.h"
 #include "records/memory_image.h"
 #include "records/memory_image_decoder.h"
 #include "records/record_file.h"
@@ -26,7 +26,16 @@ constexpr std::u16string_view kSection = u"Header";
 // The [Header] section of a header file; a missing key leaves the field of a fresh header.
 class HeaderFile {
 public:
-    HeaderFile(IniFile ini, std::string name) : ini_(std::move(ini)), name_(std::move(name)) {}
+    HeaderFile(IniFile ini, std::string name) : ini_(std::move(ini)), name_(std::move(name)) {
+        if (!ini_.HasSection(kSection))
+            throw FileFailure{name_ + " has no [" + ToUtf8(kSection) + "] section"};
+    }
+
+    // A key without which the record would be wrong.
+    void Require(std::u16string_view key) const {
+        if (!ini_.Value(kSection, key))
+            throw FileFailure{name_ + ": " + ToUtf8(key) + " is missing"};
+    }
 
     void TextField(std::u16string_view key, Text& field) const {
         if (const auto value = ini_.Value(kSection, key))
@@ -34,13 +43,14 @@ public:
     }
 
     template <typename T>
-    void IntegerField(std::u16string_view key, T& field, int32_t highest) const {
+    void IntegerField(std::u16string_view key, T& field, int32_t lowest, int32_t highest) const {
         const auto value = ini_.Value(kSection, key);
         if (!value)
             return;
         const std::optional<int32_t> number = ConvertInt(*value);
-        if (!number || *number < 0 || *number > highest)
-            Fail(key, *value, "an integer 0.." + std::to_string(highest));
+        if (!number || *number < lowest || *number > highest)
+            Fail(key, *value,
+                 "an integer " + std::to_string(lowest) + ".." + std::to_string(highest));
         field = static_cast<T>(*number);
     }
 
@@ -79,12 +89,14 @@ TRecordHeader ReadHeader(const std::string& name, size_t imageSize) {
     file.RealField(u"Presetting", header.Presetting);
     file.TextField(u"Place", header.Place);
     file.TextField(u"Description", header.Description);
-    file.IntegerField(u"ChannelFlags", header.ChannelFlags, 255);
-    file.IntegerField(u"Month", header.Month, 255);
-    file.IntegerField(u"Year", header.Year, 255);
+    file.IntegerField(u"ChannelFlags", header.ChannelFlags, 0, 255);
+    // Every sample's date is counted on from the start month.
+    file.Require(u"Month");
+    file.IntegerField(u"Month", header.Month, 1, 12);
+    file.IntegerField(u"Year", header.Year, 0, 255);
     file.RealField(u"DirectKv", header.DirectKv);
     header.ImageEnd = static_cast<uint16_t>(std::min<size_t>(imageSize, 65535));
-    file.IntegerField(u"ImageEnd", header.ImageEnd, 65535);
+    file.IntegerField(u"ImageEnd", header.ImageEnd, 0, 65535);
     file.TextField(u"SensorSerialNumber", header.SensorSerialNumber);
     return header;
 }
@@ -109,15 +121,14 @@ int RunDecode(Invocation& invocation) {
     if (headerName.empty() || output.empty())
         throw UsageError{"decode needs --header and --output"};
     // Loading a valve and naming a direct Kv look texts up.
-    LoadTranslationTable();
+    LoadLanguage();
     MemoryImage image;
     const size_t size = ReadImage(invocation.Arguments()[0], image);
     RecordHeader = ReadHeader(headerName, size);
     RecordModel record;
     DecodeMemoryImage(image, RecordHeader, CurrentValve, record);
     const std::filesystem::path target = RecordFilePath(ArgumentPath(output));
-    if (!WriteRecordFile(target, record))
-        throw FileFailure{"cannot write " + target.string()};
+    WriteOrFail(target, [&] { return WriteRecordFile(target, record); });
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "common/program_folder.h"
 #include "common/text.h"
 #include "common/user_locale.h"
+#include "lang/language_choice.h"
 #include "lang/message_catalogue.h"
 #include "settings/settings.h"
 #include "units/flow.h"
@@ -28,6 +29,12 @@ int UnitCode(const std::string& name, const std::string& value, int count) {
     if (code < 0 || code >= count)
         throw UsageError{name + " takes a code from 0 to " + std::to_string(count - 1)};
     return code;
+}
+
+std::string FaultText(const LanguageFault& fault, int language) {
+    if (fault.unlisted)
+        return "language " + std::to_string(language) + " is not listed in " + PathText(fault.file);
+    return "cannot read the language file " + PathText(fault.file);
 }
 
 char16_t SystemDecimalSeparator() {
@@ -62,7 +69,7 @@ bool ParseGlobalOption(const std::string& name, const std::string& value, Global
     return true;
 }
 
-void ApplyGlobalOptions(const GlobalOptions& options) {
+void ApplyGlobalOptions(const GlobalOptions& options, std::ostream& errors) {
     if (options.data)
         SetProgramFolder(ArgumentPath(*options.data) / "");
     UserLocale locale = CurrentLocale();
@@ -75,6 +82,18 @@ void ApplyGlobalOptions(const GlobalOptions& options) {
     settings.language = options.language.value_or(settings.language);
     ApplySettings(settings);
     LoadLanguageIndex();
+    // A language asked for on the command line is loaded as asked, or its command fails.
+    if (!options.language)
+        if (const auto fault = UseLanguageOrEnglish(settings.language))
+            errors << "tarvio-cli: " << FaultText(*fault, settings.language)
+                   << "; English is used\n";
+}
+
+void LoadLanguage() {
+    const int language = CurrentLanguage();
+    if (const auto fault = LanguageFaultOf(language))
+        throw FileFailure{FaultText(*fault, language)};
+    LoadTranslationTable();
 }
 
 } // namespace tarvio::cli

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace tarvio::cli {
@@ -20,7 +21,12 @@ bool ParseGlobalOption(const std::string& name, const std::string& value, Global
 
 // Puts the program folder, the user's number settings, the units and the language in place: each
 // from its option, else from the settings file (read, never written), else its default; then
-// reads the language index.
-void ApplyGlobalOptions(const GlobalOptions& options);
+// reads the language index. A language of the settings file that cannot be loaded gives way to
+// English, and the errors stream is told which file it lacks.
+void ApplyGlobalOptions(const GlobalOptions& options, std::ostream& errors);
+
+// Loads the current language's translation table, as a window does before it shows its texts;
+// a language that cannot be loaded is a FileFailure naming the file it lacks.
+void LoadLanguage();
 
 } // namespace tarvio::cli

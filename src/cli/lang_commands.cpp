@@ -1,7 +1,7 @@
 // translate: the message lookup of the current language, as the windows apply it.
 #include "cli/cli_command.h"
+#include "cli/global_options.h"
 #include "common/text.h"
-#include "lang/message_catalogue.h"
 #include "lang/translate.h"
 
 namespace tarvio::cli {
@@ -12,7 +12,7 @@ namespace {
 int RunTranslate(Invocation& invocation) {
     invocation.RejectUnknownOptions();
     invocation.ExpectArguments(1, SIZE_MAX);
-    LoadTranslationTable();
+    LoadLanguage();
     for (const std::string& text : invocation.Arguments())
         invocation.out << ToUtf8(Translate(FromUtf8(text))) << "\n";
     return 0;

@@ -77,7 +77,7 @@ int Run(const std::vector<std::string>& arguments) {
     if (command == commands.end())
         throw UsageError{"unknown command " + words.front()};
     words.erase(words.begin());
-    ApplyGlobalOptions(globals);
+    ApplyGlobalOptions(globals, std::cerr);
     Invocation invocation(std::move(words), std::move(options), std::cout, std::cerr);
     return command->run(invocation);
 }

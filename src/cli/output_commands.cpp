@@ -1,11 +1,11 @@
 // export and report: the File menu's project export and the Print command's project report, for
 // a project file opened as the window opens it.
 #include "cli/cli_command.h"
+#include "cli/global_options.h"
 #include "cli/output_options.h"
 #include "cli/project_arguments.h"
 #include "common/error.h"
 #include "common/text.h"
-#include "lang/message_catalogue.h"
 #include "lang/translate.h"
 #include "output/export_file.h"
 #include "output/project_export.h"
@@ -27,12 +27,13 @@ int RunExport(Invocation& invocation) {
     if (!output)
         throw UsageError{"export needs --output OUT"};
     const ExportFormat exportFormat = FormatOption(format);
-    LoadTranslationTable();
+    LoadLanguage();
     ProjectSession session;
     const std::optional<Error> valveFailure = OpenFromTemplate(session, invocation.Arguments()[0]);
-    const Text fileName = FromPath(ArgumentPath(*output));
-    if (!SaveProjectExport(ProjectExportTable(session.Project()), fileName, exportFormat))
-        throw FileFailure{"cannot write " + ToUtf8(ExportFileName(fileName, exportFormat))};
+    const std::filesystem::path fileName = ArgumentPath(*output);
+    WriteOrFail(ExportFileName(fileName, exportFormat), [&] {
+        return SaveProjectExport(ProjectExportTable(session.Project()), fileName, exportFormat);
+    });
     if (valveFailure)
         throw *valveFailure;
     return 0;
@@ -46,7 +47,7 @@ int RunReport(Invocation& invocation) {
     invocation.ExpectArguments(1, 1);
     if (pdf && !PdfAvailable())
         return RefusePdf(invocation);
-    LoadTranslationTable();
+    LoadLanguage();
     ProjectSession session;
     const std::optional<Error> valveFailure = OpenFromTemplate(session, invocation.Arguments()[0]);
     const TProject& project = session.Project();

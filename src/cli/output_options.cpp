@@ -45,9 +45,12 @@ int RefusePdf(Invocation& invocation) {
 
 void PrintToPdf(const std::vector<Text>& lines, const std::filesystem::path& file) {
 #ifdef TARVIO_PDF
-    if (print::PrintReportToPdf(lines, print::SettingsMargins(LoadSettings(SettingsFileToRead())),
-                                file))
+    const std::optional<std::string> pdf =
+        print::ReportPdf(lines, print::SettingsMargins(LoadSettings(SettingsFileToRead())));
+    if (pdf) {
+        WriteOrFail(file, [&] { return WriteFileReplacing(file, *pdf); });
         return;
+    }
 #else
     static_cast<void>(lines);
     static_cast<void>(file);
@@ -62,8 +65,10 @@ void PutReport(Invocation& invocation, const std::vector<Text>& lines,
         bytes += ToUtf8(line) + "\n";
     if (!text && !pdf)
         invocation.out << bytes;
-    if (text && !WriteFileReplacing(ArgumentPath(*text), bytes))
-        throw FileFailure{"cannot write " + *text};
+    if (text) {
+        const std::filesystem::path file = ArgumentPath(*text);
+        WriteOrFail(file, [&] { return WriteFileReplacing(file, bytes); });
+    }
     if (pdf)
         PrintToPdf(lines, ArgumentPath(*pdf));
 }

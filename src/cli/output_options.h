@@ -26,7 +26,8 @@ bool PdfAvailable();
 int RefusePdf(Invocation& invocation);
 
 // The report's lines printed into a PDF file as the Print command prints them, with the margins
-// of the settings file; raises the system's "Print error" when printing fails.
+// of the settings file; raises the system's "Print error" when printing fails, a FileFailure
+// with the system's reason when the file cannot be written.
 void PrintToPdf(const std::vector<Text>& lines, const std::filesystem::path& file);
 
 // A report command's output: the lines as they stand, a line feed after each, to the text file

@@ -22,8 +22,8 @@ std::optional<Error> OpenFromTemplate(ProjectSession& session, const std::string
 }
 
 void SaveAs(ProjectSession& session, const std::string& file) {
-    if (!session.SaveAs(ArgumentPath(file)))
-        throw FileFailure{"cannot write " + file};
+    const std::filesystem::path path = ArgumentPath(file);
+    WriteOrFail(path, [&] { return session.SaveAs(path); });
 }
 
 } // namespace tarvio::cli

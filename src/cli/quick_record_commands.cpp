@@ -1,8 +1,8 @@
 // quick-export: a quick record file read as the quick records window's Open reads it, its table
 // exported as the window's Export menu does.
 #include "cli/cli_command.h"
+#include "cli/global_options.h"
 #include "cli/output_options.h"
-#include "lang/message_catalogue.h"
 #include "quickrecords/quick_record_file.h"
 #include "quickrecords/quick_records_output.h"
 #include "records/records_output.h"
@@ -25,14 +25,15 @@ int RunQuickExport(Invocation& invocation) {
         throw UsageError{"quick-export needs --output OUT"};
     const ExportFormat exportFormat = FormatOption(format);
     // The table's headings look up their words.
-    LoadTranslationTable();
+    LoadLanguage();
     QuickRecords records;
     const std::string& source = invocation.Arguments()[0];
     if (!ReadQuickRecordFile(ArgumentPath(source), records))
         throw FileFailure{"cannot read " + source};
-    const Text fileName = FromPath(ArgumentPath(*output));
-    if (!SaveRecordsTable(QuickRecordsTable(records), fileName, exportFormat))
-        throw FileFailure{"cannot write " + ToUtf8(ExportFileName(fileName, exportFormat))};
+    const std::filesystem::path fileName = ArgumentPath(*output);
+    WriteOrFail(ExportFileName(fileName, exportFormat), [&] {
+        return SaveRecordsTable(QuickRecordsTable(records), fileName, exportFormat);
+    });
     return 0;
 }
 

@@ -2,9 +2,9 @@
 // reads it, then written as its Save writes it, exported as its Export menu does, or laid out and
 // printed as its table of records.
 #include "cli/cli_command.h"
+#include "cli/global_options.h"
 #include "cli/output_options.h"
 #include "common/text.h"
-#include "lang/message_catalogue.h"
 #include "records/record_file.h"
 #include "records/records_output.h"
 #include "records/records_view.h"
@@ -20,7 +20,7 @@ namespace {
 // The record of the file, read as the window reads it; loading its valve and the window's texts
 // look up their words.
 RecordModel ReadRecord(const std::string& source) {
-    LoadTranslationTable();
+    LoadLanguage();
     RecordModel record;
     if (!ReadRecordFile(ArgumentPath(source), record, CurrentValve, RecordValve2))
         throw FileFailure{"cannot read " + source};
@@ -32,8 +32,7 @@ int RunRecordCopy(Invocation& invocation) {
     invocation.ExpectArguments(2, 2);
     const RecordModel record = ReadRecord(invocation.Arguments()[0]);
     const std::filesystem::path target = RecordFilePath(ArgumentPath(invocation.Arguments()[1]));
-    if (!WriteRecordFile(target, record))
-        throw FileFailure{"cannot write " + ToUtf8(FromPath(target))};
+    WriteOrFail(target, [&] { return WriteRecordFile(target, record); });
     return 0;
 }
 
@@ -47,9 +46,9 @@ int RunRecordExport(Invocation& invocation) {
         throw UsageError{"record-export needs --output OUT"};
     const ExportFormat exportFormat = FormatOption(format);
     const TextTable table = RecordsTable(MakeRecordsView(ReadRecord(invocation.Arguments()[0])));
-    const Text fileName = FromPath(ArgumentPath(*output));
-    if (!SaveRecordsTable(table, fileName, exportFormat))
-        throw FileFailure{"cannot write " + ToUtf8(ExportFileName(fileName, exportFormat))};
+    const std::filesystem::path fileName = ArgumentPath(*output);
+    WriteOrFail(ExportFileName(fileName, exportFormat),
+                [&] { return SaveRecordsTable(table, fileName, exportFormat); });
     return 0;
 }
 

@@ -1,8 +1,8 @@
 // tree: the project tree as the main window shows it after Open, every node a line.
 #include "cli/cli_command.h"
+#include "cli/global_options.h"
 #include "cli/project_arguments.h"
 #include "common/text.h"
-#include "lang/message_catalogue.h"
 #include "main/project_tree.h"
 
 #include <string>
@@ -15,7 +15,7 @@ namespace {
 int RunTree(Invocation& invocation) {
     invocation.RejectUnknownOptions();
     invocation.ExpectArguments(1, 1);
-    LoadTranslationTable();
+    LoadLanguage();
     ProjectSession session;
     const std::optional<Error> valveFailure = OpenFromTemplate(session, invocation.Arguments()[0]);
     for (const TreeLine& line : ProjectTreeLines(session.Project()))

@@ -2,6 +2,8 @@
 // the record windows see them.
 #include "cli/advice_value.h"
 #include "cli/cli_command.h"
+#include "cli/global_options.h"
+#include "common/program_folder.h"
 #include "common/text.h"
 #include "lang/message_catalogue.h"
 #include "valves/presetting_advice.h"
@@ -9,6 +11,7 @@
 #include "valves/valve_catalogue.h"
 #include "valves/valve_document.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace tarvio::cli {
@@ -36,10 +39,19 @@ int RunMakers(Invocation& invocation) {
     return 0;
 }
 
+// A maker the list does not hold is an error; a listed maker without a folder has no types, as
+// on the pages.
 int RunTypes(Invocation& invocation) {
     invocation.RejectUnknownOptions();
     invocation.ExpectArguments(1, 1);
-    PrintLines(invocation.out, ListValveTypes(FromUtf8(invocation.Arguments()[0])));
+    const std::string& maker = invocation.Arguments()[0];
+    const std::string list = PathText(ProgramFile(u"Valves/manflist.xml"));
+    std::vector<Text> makers;
+    if (!LoadMakerList(makers))
+        throw FileFailure{"cannot read the maker list " + list};
+    if (std::find(makers.begin(), makers.end(), FromUtf8(maker)) == makers.end())
+        throw FileFailure{"the maker list " + list + " has no maker " + maker};
+    PrintLines(invocation.out, ListValveTypes(FromUtf8(maker)));
     return 0;
 }
 
@@ -86,7 +98,7 @@ int RunValve(Invocation& invocation) {
     // The description of a direct-Kv valve and the advice are in the current language; English
     // needs no table.
     if (CurrentLanguage() != 0)
-        LoadTranslationTable();
+        LoadLanguage();
     if (!LoadCharacteristic(valve))
         throw FileFailure{"cannot load the valve " + file + " of " + maker};
     // As a record read does: the loaded kind's values first, then the direct Kv over them.

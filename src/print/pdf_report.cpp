@@ -1,6 +1,5 @@
 #include "print/pdf_report.h"
 
-#include "documents/replacing_file.h"
 #include "print/gui_application.h"
 #include "print/paged_print_device.h"
 
@@ -9,7 +8,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <string_view>
 
 namespace tarvio::print {
 
@@ -19,8 +17,7 @@ constexpr int kPdfDotsPerInch = 1200;
 
 } // namespace
 
-bool PrintReportToPdf(const std::vector<Text>& lines, const PrintMargins& margins,
-                      const std::filesystem::path& file) {
+std::optional<std::string> ReportPdf(const std::vector<Text>& lines, const PrintMargins& margins) {
     EnsureGuiApplication();
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
@@ -31,11 +28,10 @@ bool PrintReportToPdf(const std::vector<Text>& lines, const PrintMargins& margin
                                          QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
         PagedPrintDevice device(writer);
         if (!PrintReport(lines, margins, device))
-            return false;
+            return std::nullopt;
     }
     const QByteArray& bytes = pdf.data();
-    return WriteFileReplacing(
-        file, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
 } // namespace tarvio::print

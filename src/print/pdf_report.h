@@ -3,16 +3,15 @@
 #include "common/text.h"
 #include "output/report_printing.h"
 
-#include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace tarvio::print {
 
-// Prints the report's lines into a PDF file as the Print command prints them on a printer: A4
-// portrait, 1200 dots per inch, no margins of the device's own (the settings' margins only). The
-// file is written beside the old one and replaces it once whole; false, the old file untouched,
-// when printing or writing failed.
-bool PrintReportToPdf(const std::vector<Text>& lines, const PrintMargins& margins,
-                      const std::filesystem::path& file);
+// The bytes of a PDF file holding the report's lines printed as the Print command prints them on
+// a printer: A4 portrait, 1200 dots per inch, no margins of the device's own (the settings'
+// margins only). Nothing when printing failed.
+std::optional<std::string> ReportPdf(const std::vector<Text>& lines, const PrintMargins& margins);
 
 } // namespace tarvio::print

@@ -91,6 +91,10 @@ IniFile::Section& IniFile::SectionNamed(std::u16string_view name) {
     return sections_.back();
 }
 
+bool IniFile::HasSection(std::u16string_view section) const {
+    return FindSection(section) != nullptr;
+}
+
 std::optional<Text> IniFile::Value(std::u16string_view section, std::u16string_view key) const {
     const Section* found = FindSection(section);
     if (!found)

@@ -21,6 +21,7 @@ public:
     // An empty file when it cannot be read, or is no regular file of at most kMaxFileBytes.
     static IniFile Load(const std::filesystem::path& path);
 
+    bool HasSection(std::u16string_view section) const;
     std::optional<Text> Value(std::u16string_view section, std::u16string_view key) const;
     Text ReadString(std::u16string_view section, std::u16string_view key,
                     std::u16string_view fallback) const;

@@ -1,6 +1,8 @@
 #include "lang/language_choice.h"
 
 #include "common/error.h"
+#include "common/file_bytes.h"
+#include "common/program_folder.h"
 #include "lang/message_catalogue.h"
 
 #include <algorithm>
@@ -13,6 +15,27 @@ std::vector<LanguageChoice> LanguageChoices() {
     for (int language = 0; language < count; ++language)
         choices.push_back({LanguageName(language), LanguageCharset(language)});
     return choices;
+}
+
+std::optional<LanguageFault> LanguageFaultOf(int language) {
+    const std::vector<Language> languages = CopyOfCatalogue().languages;
+    if (language < 0 || language >= static_cast<int>(languages.size()) ||
+        languages[static_cast<size_t>(language)].file.empty())
+        return LanguageFault{true, ProgramFile(u"language/messages.ini")};
+    for (const std::filesystem::path& file :
+         {languages[static_cast<size_t>(language)].file, ProgramFile(u"language/messages_uk.txt")})
+        if (!ReadFileBytes(file))
+            return LanguageFault{false, file};
+    return std::nullopt;
+}
+
+std::optional<LanguageFault> UseLanguageOrEnglish(int language) {
+    std::optional<LanguageFault> fault = LanguageFaultOf(language);
+    const bool toEnglish = fault && language != 0 && !LanguageFaultOf(0);
+    SetCurrentLanguage(toEnglish ? 0 : language);
+    if (!toEnglish)
+        fault.reset();
+    return fault;
 }
 
 void SwitchLanguage(int language) {

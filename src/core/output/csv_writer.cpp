@@ -9,8 +9,8 @@ namespace tarvio {
 
 namespace {
 
-bool AppendToFile(std::u16string_view fileName, std::string_view bytes) {
-    std::ofstream file(ToPath(fileName), std::ios::binary | std::ios::app);
+bool AppendToFile(const std::filesystem::path& fileName, std::string_view bytes) {
+    std::ofstream file(fileName, std::ios::binary | std::ios::app);
     if (!file.is_open())
         return false;
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -31,7 +31,7 @@ std::string CsvBytes(const TextTable& table) {
     return Utf16LeBytes(text);
 }
 
-bool SaveGridAsCsv(const TextTable& table, std::u16string_view fileName, bool append) {
+bool SaveGridAsCsv(const TextTable& table, const std::filesystem::path& fileName, bool append) {
     if (append)
         return AppendToFile(ExportFileName(fileName, ExportFormat::Csv), CsvBytes(table));
     return WriteExportFile(fileName, ExportFormat::Csv, CsvBytes(table));

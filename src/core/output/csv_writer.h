@@ -3,6 +3,7 @@
 #include "common/text.h"
 #include "output/text_table.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,6 @@ std::string CsvBytes(const TextTable& table);
 // Writes the table to the name with ".csv" added as ExportFileName says; true only when every
 // byte is on disk. Without the append flag the file is written beside the old one and replaces
 // it; with it the rows are added at the end of the file in place.
-bool SaveGridAsCsv(const TextTable& table, std::u16string_view fileName, bool append);
+bool SaveGridAsCsv(const TextTable& table, const std::filesystem::path& fileName, bool append);
 
 } // namespace tarvio

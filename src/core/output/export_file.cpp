@@ -7,35 +7,41 @@ namespace tarvio {
 namespace {
 
 struct Extension {
-    std::u16string_view lower;
-    std::u16string_view upper;
+    const char* lower;
+    const char* upper;
 };
 
 Extension ExtensionOf(ExportFormat format) {
     switch (format) {
     case ExportFormat::Xls:
-        return {u".xls", u".XLS"};
+        return {".xls", ".XLS"};
     case ExportFormat::Html:
-        return {u".htm", u".HTM"};
+        return {".htm", ".HTM"};
     case ExportFormat::Csv:
         break;
     }
-    return {u".csv", u".CSV"};
+    return {".csv", ".CSV"};
+}
+
+// Searched in the system's own spelling of the name, whose extensions are plain ASCII there too.
+bool Holds(const std::filesystem::path& fileName, const char* extension) {
+    return fileName.native().find(std::filesystem::path(extension).native()) !=
+           std::filesystem::path::string_type::npos;
 }
 
 } // namespace
 
-Text ExportFileName(std::u16string_view fileName, ExportFormat format) {
+std::filesystem::path ExportFileName(const std::filesystem::path& fileName, ExportFormat format) {
     const Extension extension = ExtensionOf(format);
-    Text name(fileName);
-    if (fileName.find(extension.lower) == std::u16string_view::npos &&
-        fileName.find(extension.upper) == std::u16string_view::npos)
+    std::filesystem::path name = fileName;
+    if (!Holds(fileName, extension.lower) && !Holds(fileName, extension.upper))
         name += extension.lower;
     return name;
 }
 
-bool WriteExportFile(std::u16string_view fileName, ExportFormat format, std::string_view bytes) {
-    return WriteFileReplacing(ToPath(ExportFileName(fileName, format)), bytes);
+bool WriteExportFile(const std::filesystem::path& fileName, ExportFormat format,
+                     std::string_view bytes) {
+    return WriteFileReplacing(ExportFileName(fileName, format), bytes);
 }
 
 } // namespace tarvio

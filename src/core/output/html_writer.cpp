@@ -89,12 +89,12 @@ std::string HtmlTwoTablesBytes(const TextTable& table, int firstColumns, int fir
     return Utf16LeBytes(page);
 }
 
-bool SaveGridAsHtml(const TextTable& table, std::u16string_view fileName) {
+bool SaveGridAsHtml(const TextTable& table, const std::filesystem::path& fileName) {
     return WriteExportFile(fileName, ExportFormat::Html, HtmlBytes(table));
 }
 
-bool SaveGridAsHtmlTwoTables(const TextTable& table, std::u16string_view fileName, int firstColumns,
-                             int firstRows, int secondColumns) {
+bool SaveGridAsHtmlTwoTables(const TextTable& table, const std::filesystem::path& fileName,
+                             int firstColumns, int firstRows, int secondColumns) {
     return WriteExportFile(fileName, ExportFormat::Html,
                            HtmlTwoTablesBytes(table, firstColumns, firstRows, secondColumns));
 }

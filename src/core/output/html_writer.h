@@ -3,6 +3,7 @@
 #include "common/text.h"
 #include "output/text_table.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -21,8 +22,8 @@ std::string HtmlTwoTablesBytes(const TextTable& table, int firstColumns, int fir
 
 // Each writes its page to the name with ".htm" added as ExportFileName says, beside the old
 // file and then over it; true only when every byte is on disk.
-bool SaveGridAsHtml(const TextTable& table, std::u16string_view fileName);
-bool SaveGridAsHtmlTwoTables(const TextTable& table, std::u16string_view fileName, int firstColumns,
-                             int firstRows, int secondColumns);
+bool SaveGridAsHtml(const TextTable& table, const std::filesystem::path& fileName);
+bool SaveGridAsHtmlTwoTables(const TextTable& table, const std::filesystem::path& fileName,
+                             int firstColumns, int firstRows, int secondColumns);
 
 } // namespace tarvio

@@ -89,7 +89,8 @@ TextTable ProjectExportTable(const TProject& project) {
     return table;
 }
 
-bool SaveProjectExport(const TextTable& table, std::u16string_view fileName, ExportFormat format) {
+bool SaveProjectExport(const TextTable& table, const std::filesystem::path& fileName,
+                       ExportFormat format) {
     switch (format) {
     case ExportFormat::Xls:
         return SaveGridAsXls(table, fileName);

@@ -5,6 +5,7 @@
 #include "output/text_table.h"
 #include "project/project.h"
 
+#include <filesystem>
 #include <string_view>
 
 namespace tarvio {
@@ -20,6 +21,7 @@ TextTable ProjectExportTable(const TProject& project);
 // CSV; to HTML the project block (9 columns, 2 rows) and the branch block with 11 columns, the
 // date of acquisition left out. The writer adds the format's extension; false when the file
 // could not be written whole.
-bool SaveProjectExport(const TextTable& table, std::u16string_view fileName, ExportFormat format);
+bool SaveProjectExport(const TextTable& table, const std::filesystem::path& fileName,
+                       ExportFormat format);
 
 } // namespace tarvio

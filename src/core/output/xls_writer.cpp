@@ -77,7 +77,7 @@ std::optional<std::string> XlsBytes(const TextTable& table) {
     return bytes;
 }
 
-bool SaveGridAsXls(const TextTable& table, std::u16string_view fileName) {
+bool SaveGridAsXls(const TextTable& table, const std::filesystem::path& fileName) {
     const auto bytes = XlsBytes(table);
     return bytes && WriteExportFile(fileName, ExportFormat::Xls, *bytes);
 }

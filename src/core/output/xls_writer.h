@@ -4,6 +4,7 @@
 #include "output/text_table.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,6 @@ std::optional<std::string> XlsBytes(const TextTable& table);
 
 // Writes the table to the name with ".xls" added as ExportFileName says, beside the old file and
 // then over it; true only when every byte is on disk.
-bool SaveGridAsXls(const TextTable& table, std::u16string_view fileName);
+bool SaveGridAsXls(const TextTable& table, const std::filesystem::path& fileName);
 
 } // namespace tarvio

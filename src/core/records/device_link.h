@@ -22,6 +22,7 @@ public:
     virtual bool ReadRecordInfo(TRecordHeader& header) = 0;
     virtual bool ReadMemoryImage(TRecordHeader& header, MemoryImage& image) = 0;
     virtual bool FinishRead() = 0;
+    // Ends every read that opened the link, whether it read the memory or failed.
     virtual void LinkClose() = 0;
 };
 

@@ -32,12 +32,12 @@ bool ReadRecordFromDevice(DeviceRead& read) {
     }
     const ReadOutcome outcome = ReadAndDecode(read);
     if (outcome != ReadOutcome::Read) {
-        // The link's own words, not looked up.
+        // The link's own words, not looked up. The link is closed as after a read, never left
+        // open for the next one to find busy.
         read.window.ShowStatus(u"Reading error");
-        if (outcome == ReadOutcome::FailedAfterDecoding) {
-            link.LinkClose();
+        link.LinkClose();
+        if (outcome == ReadOutcome::FailedAfterDecoding)
             read.window.ShowRecord();
-        }
         return false;
     }
     read.window.ShowStatus(u"Record read");

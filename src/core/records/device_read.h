@@ -39,9 +39,9 @@ struct DeviceRead {
 // not busy, then the record info, the memory image, the decoder and the end of the read. True
 // when the record was read; the window then shows it with "Record was read successfully", or
 // "No Records" for an image without samples. A link that is not ready or does not open ends it
-// at once, a busy one is closed. When a link step fails the status reads "Reading error"; once
-// the decoder has changed the record the link is closed all the same and the window shows what
-// the record now holds.
+// at once, a busy one is closed. When a later link step fails the status reads "Reading error"
+// and the link is closed; once the decoder has changed the record the window shows what the
+// record now holds.
 bool ReadRecordFromDevice(DeviceRead& read);
 
 // The main window's "New...": a recording of the header's settings, then the records window.

@@ -52,7 +52,8 @@ TextTable RecordsTable(const RecordsView& view) {
     return table;
 }
 
-bool SaveRecordsTable(const TextTable& table, std::u16string_view fileName, ExportFormat format) {
+bool SaveRecordsTable(const TextTable& table, const std::filesystem::path& fileName,
+                      ExportFormat format) {
     switch (format) {
     case ExportFormat::Xls:
         return SaveGridAsXls(table, fileName);

@@ -14,7 +14,8 @@ TextTable RecordsTable(const RecordsView& view);
 
 // Writes the whole table as the records window's export of that format does, HTML as one
 // table; the writer adds the format's extension. False when the file could not be written whole.
-bool SaveRecordsTable(const TextTable& table, std::u16string_view fileName, ExportFormat format);
+bool SaveRecordsTable(const TextTable& table, const std::filesystem::path& fileName,
+                      ExportFormat format);
 
 // Rows of the table of records on the first printed page; every later page holds one more.
 inline constexpr int32_t kRecordsFirstPageRows = 60;

@@ -15,6 +15,7 @@
 #include "gui/records/new_record_dialog.h"
 #include "gui/records/records_window.h"
 #include "gui/units/unit_selection_dialog.h"
+#include "lang/language_choice.h"
 #include "lang/message_catalogue.h"
 #include "lang/translate.h"
 #include "settings/settings.h"
@@ -87,7 +88,27 @@ void TMainF::Start() {
         ApplySettings(settings_);
     });
     RunGuarded(dialogs_, this, [] { LoadLanguageIndex(); });
-    RunGuarded(dialogs_, this, [this] { ApplyTexts(); });
+    // A language of the settings that cannot be loaded gives way to English, said once here and
+    // stored when the window closes.
+    RunGuarded(dialogs_, this, [this] {
+        if (const auto fault = UseLanguageOrEnglish(settings_.language)) {
+            settings_.language = CurrentLanguage();
+            dialogs_.Message(this,
+                             Translate(u"The language cannot be loaded, English is used") + u"\n" +
+                                 FromPath(fault->file),
+                             Translate(u"Language"));
+        }
+    });
+    RunGuarded(dialogs_, this, [this] {
+        try {
+            ApplyTexts();
+        } catch (const Error& error) {
+            const auto fault = LanguageFaultOf(CurrentLanguage());
+            if (!fault)
+                throw;
+            ShowFileError(dialogs_, this, FromPath(fault->file), error.Message());
+        }
+    });
     RunGuarded(dialogs_, this, [this] {
         LoadMakerList(makers_);
         FillMakerLists();
@@ -175,9 +196,9 @@ bool TMainF::SaveProjectAs() {
     const auto chosen = dialogs_.SaveFileName(this, kProjectFilter, u"proj", start);
     if (!chosen)
         return false;
-    const Text path = WithProjectExtension(*chosen);
+    const Text path = WithProjectExtension(FromPath(*chosen));
     // The dialog asked about the name it saw; the name with ".proj" appended is asked here.
-    if (!MayReplace(dialogs_, this, *chosen, path))
+    if (!MayReplace(dialogs_, this, *chosen, ToPath(path)))
         return false;
     if (!session_.SaveAs(ToPath(path))) {
         ShowFileError(dialogs_, this, path);

@@ -59,16 +59,10 @@ void TMainF::menuitemExportCsvClick() {
 void TMainF::ExportProject(ExportFormat format) {
     const TextTable table = ProjectExportTable(Project());
     const ExportDialog dialog = DialogOf(format);
-    const auto chosen = dialogs_.SaveFileName(this, Text(dialog.filter), Text(dialog.suffix),
-                                              FromPath(session_.DialogFolder()));
-    if (!chosen)
-        return;
-    // The dialog asked about the name it saw; a name the writer extends is asked about here.
-    const Text written = ExportFileName(*chosen, format);
-    if (!MayReplace(dialogs_, this, *chosen, written))
-        return;
-    if (!SaveProjectExport(table, *chosen, format))
-        ShowFileError(dialogs_, this, written);
+    const auto chosen = ExportName(dialogs_, this, format, Text(dialog.filter), Text(dialog.suffix),
+                                   FromPath(session_.DialogFolder()));
+    if (chosen && !SaveProjectExport(table, *chosen, format))
+        ShowFileError(dialogs_, this, FromPath(ExportFileName(*chosen, format)));
 }
 
 } // namespace tarvio::gui

@@ -2,6 +2,7 @@
 
 #include "common/text.h"
 
+#include <filesystem>
 #include <optional>
 
 class QDialog;
@@ -39,11 +40,13 @@ public:
         return OpenFileName(parent, filter, {});
     }
     // The save dialog, which asks before overwriting and adds the suffix to a name without one.
-    // It starts as the open dialog does, and offers the name of the file given.
-    virtual std::optional<Text> SaveFileName(QWidget* parent, const Text& filter,
-                                             const Text& defaultSuffix, const Text& start) = 0;
-    std::optional<Text> SaveFileName(QWidget* parent, const Text& filter,
-                                     const Text& defaultSuffix) {
+    // It starts as the open dialog does, and offers the name of the file given. The name chosen
+    // is the system's path of that file, whatever bytes or units it is spelt in.
+    virtual std::optional<std::filesystem::path> SaveFileName(QWidget* parent, const Text& filter,
+                                                              const Text& defaultSuffix,
+                                                              const Text& start) = 0;
+    std::optional<std::filesystem::path> SaveFileName(QWidget* parent, const Text& filter,
+                                                      const Text& defaultSuffix) {
         return SaveFileName(parent, filter, defaultSuffix, {});
     }
     virtual std::optional<Text> InputBox(QWidget* parent, const Text& caption, const Text& prompt,

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -71,10 +72,21 @@ void StartAt(QFileDialog& dialog, const Text& start) {
         dialog.selectFile(info.fileName());
 }
 
-std::optional<Text> ChosenFile(QFileDialog& dialog) {
+std::optional<QString> ChosenFile(QFileDialog& dialog) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return FromQString(dialog.selectedFiles().constFirst());
+    return dialog.selectedFiles().constFirst();
+}
+
+// The file as the system spells its name: in the encoding Qt took the folder's names from, so
+// that a name listed in the dialog names that same file.
+std::filesystem::path SystemPath(const QString& name) {
+#ifdef _WIN32
+    return std::filesystem::path(name.toStdWString());
+#else
+    const QByteArray bytes = QFile::encodeName(name);
+    return std::filesystem::path(std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+#endif
 }
 
 } // namespace
@@ -108,18 +120,21 @@ std::optional<Text> QtDialogs::OpenFileName(QWidget* parent, const Text& filter,
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(QtFilter(filter));
     StartAt(dialog, start);
-    return ChosenFile(dialog);
+    const std::optional<QString> chosen = ChosenFile(dialog);
+    return chosen ? std::optional<Text>(FromQString(*chosen)) : std::nullopt;
 }
 
-std::optional<Text> QtDialogs::SaveFileName(QWidget* parent, const Text& filter,
-                                            const Text& defaultSuffix, const Text& start) {
+std::optional<std::filesystem::path> QtDialogs::SaveFileName(QWidget* parent, const Text& filter,
+                                                             const Text& defaultSuffix,
+                                                             const Text& start) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(QtFilter(filter));
     dialog.setDefaultSuffix(ToQString(defaultSuffix));
     StartAt(dialog, start);
-    return ChosenFile(dialog);
+    const std::optional<QString> chosen = ChosenFile(dialog);
+    return chosen ? std::optional(SystemPath(*chosen)) : std::nullopt;
 }
 
 std::optional<Text> QtDialogs::InputBox(QWidget* parent, const Text& caption, const Text& prompt,

@@ -16,8 +16,9 @@ public:
     Answer AskOrCancel(QWidget* parent, const Text& text, const Text& caption) override;
     std::optional<Text> OpenFileName(QWidget* parent, const Text& filter,
                                      const Text& start) override;
-    std::optional<Text> SaveFileName(QWidget* parent, const Text& filter, const Text& defaultSuffix,
-                                     const Text& start) override;
+    std::optional<std::filesystem::path> SaveFileName(QWidget* parent, const Text& filter,
+                                                      const Text& defaultSuffix,
+                                                      const Text& start) override;
     std::optional<Text> InputBox(QWidget* parent, const Text& caption, const Text& prompt,
                                  const Text& value) override;
     bool PrinterSetup(QWidget* parent, QPrinter& printer) override;

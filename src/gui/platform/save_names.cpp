@@ -3,22 +3,24 @@
 #include "gui/platform/dialogs.h"
 #include "lang/translate.h"
 
-#include <filesystem>
 #include <system_error>
 
 namespace tarvio::gui {
 
-bool MayReplace(Dialogs& dialogs, QWidget* parent, const Text& chosen, const Text& written) {
+bool MayReplace(Dialogs& dialogs, QWidget* parent, const std::filesystem::path& chosen,
+                const std::filesystem::path& written) {
     std::error_code error;
-    if (written == chosen || !std::filesystem::exists(ToPath(written), error))
+    if (written == chosen || !std::filesystem::exists(written, error))
         return true;
-    return dialogs.Ask(parent, written + u"\n" + Translate(u"The file already exists. Replace it?"),
-                       Translate(u"Save as"), Dialogs::Answer::No);
+    return dialogs.Ask(
+        parent, FromPath(written) + u"\n" + Translate(u"The file already exists. Replace it?"),
+        Translate(u"Save as"), Dialogs::Answer::No);
 }
 
-std::optional<Text> ExportName(Dialogs& dialogs, QWidget* parent, ExportFormat format,
-                               const Text& filter, const Text& suffix) {
-    auto chosen = dialogs.SaveFileName(parent, filter, suffix);
+std::optional<std::filesystem::path> ExportName(Dialogs& dialogs, QWidget* parent,
+                                                ExportFormat format, const Text& filter,
+                                                const Text& suffix, const Text& start) {
+    auto chosen = dialogs.SaveFileName(parent, filter, suffix, start);
     if (!chosen || !MayReplace(dialogs, parent, *chosen, ExportFileName(*chosen, format)))
         return std::nullopt;
     return chosen;

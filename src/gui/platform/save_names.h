@@ -3,6 +3,7 @@
 #include "common/text.h"
 #include "output/export_file.h"
 
+#include <filesystem>
 #include <optional>
 
 class QWidget;
@@ -13,11 +14,14 @@ class Dialogs;
 
 // Asks before `written`, the name with the extension the writer adds, replaces a file: the save
 // dialog asked only about the name it saw, `chosen`.
-bool MayReplace(Dialogs& dialogs, QWidget* parent, const Text& chosen, const Text& written);
+bool MayReplace(Dialogs& dialogs, QWidget* parent, const std::filesystem::path& chosen,
+                const std::filesystem::path& written);
 
-// The save dialog of an export to the format; the name chosen, or nothing when the user cancels
-// or would not replace the file the name with the format's extension stands for.
-std::optional<Text> ExportName(Dialogs& dialogs, QWidget* parent, ExportFormat format,
-                               const Text& filter, const Text& suffix);
+// The save dialog of an export to the format, started as the save dialog starts; the name
+// chosen, or nothing when the user cancels or would not replace the file the name with the
+// format's extension stands for.
+std::optional<std::filesystem::path> ExportName(Dialogs& dialogs, QWidget* parent,
+                                                ExportFormat format, const Text& filter,
+                                                const Text& suffix, const Text& start = {});
 
 } // namespace tarvio::gui

@@ -44,13 +44,15 @@ Dialogs::Answer ScriptedDialogs::AskOrCancel(QWidget*, const Text& text, const T
 
 std::optional<Text> ScriptedDialogs::OpenFileName(QWidget*, const Text& filter, const Text& start) {
     calls.push_back({.kind = Kind::Open, .caption = filter, .start = start});
-    return Next(fileNames, std::optional<Text>{});
+    const auto chosen = Next(fileNames, std::optional<std::filesystem::path>{});
+    return chosen ? std::optional<Text>(FromPath(*chosen)) : std::nullopt;
 }
 
-std::optional<Text> ScriptedDialogs::SaveFileName(QWidget*, const Text& filter,
-                                                  const Text& defaultSuffix, const Text& start) {
+std::optional<std::filesystem::path> ScriptedDialogs::SaveFileName(QWidget*, const Text& filter,
+                                                                   const Text& defaultSuffix,
+                                                                   const Text& start) {
     calls.push_back({.kind = Kind::Save, .text = defaultSuffix, .caption = filter, .start = start});
-    return Next(fileNames, std::optional<Text>{});
+    return Next(fileNames, std::optional<std::filesystem::path>{});
 }
 
 std::optional<Text> ScriptedDialogs::InputBox(QWidget*, const Text& caption, const Text& prompt,

@@ -38,7 +38,8 @@ public:
     };
 
     std::deque<Reply> answers;
-    std::deque<std::optional<Text>> fileNames;
+    // The files chosen in the open and save dialogs, as paths of the system.
+    std::deque<std::optional<std::filesystem::path>> fileNames;
     std::deque<std::optional<Text>> inputs;
     std::deque<bool> printerSetups;
     // For each confirmed printer set-up, the PDF file the user chose to print into; nothing (or
@@ -57,8 +58,9 @@ public:
     Answer AskOrCancel(QWidget* parent, const Text& text, const Text& caption) override;
     std::optional<Text> OpenFileName(QWidget* parent, const Text& filter,
                                      const Text& start) override;
-    std::optional<Text> SaveFileName(QWidget* parent, const Text& filter, const Text& defaultSuffix,
-                                     const Text& start) override;
+    std::optional<std::filesystem::path> SaveFileName(QWidget* parent, const Text& filter,
+                                                      const Text& defaultSuffix,
+                                                      const Text& start) override;
     std::optional<Text> InputBox(QWidget* parent, const Text& caption, const Text& prompt,
                                  const Text& value) override;
     bool PrinterSetup(QWidget* parent, QPrinter& printer) override;

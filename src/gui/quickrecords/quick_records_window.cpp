@@ -109,7 +109,7 @@ void TformQuickRecords::ExportTable(ExportFormat format, const Text& filter, con
     const auto chosen = ExportName(dialogs_, this, format, filter, suffix);
     // One table, written as the records window writes its own.
     if (chosen && !SaveRecordsTable(Table(), *chosen, format))
-        ShowFileError(dialogs_, this, ExportFileName(*chosen, format));
+        ShowFileError(dialogs_, this, FromPath(ExportFileName(*chosen, format)));
 }
 
 void TformQuickRecords::StatusText(const Text& text) {

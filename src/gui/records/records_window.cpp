@@ -153,12 +153,12 @@ void TRecordsF::actSavaAsRecordExecute() {
     const auto chosen = dialogs_.SaveFileName(this, kRecordFilter, u"reco");
     if (!chosen)
         return;
-    const Text written = FromPath(RecordFilePath(ToPath(*chosen)));
+    const std::filesystem::path written = RecordFilePath(*chosen);
     if (!MayReplace(dialogs_, this, *chosen, written))
         return;
     StatusText({});
-    if (!WriteRecordFile(ToPath(written), record_)) {
-        ShowFileError(dialogs_, this, written);
+    if (!WriteRecordFile(written, record_)) {
+        ShowFileError(dialogs_, this, FromPath(written));
         return;
     }
     StatusText(Translate(u"Record was saved successfully"));
@@ -179,7 +179,7 @@ void TRecordsF::mExportCsvClick() {
 void TRecordsF::ExportTable(ExportFormat format, const Text& filter, const Text& suffix) {
     const auto chosen = ExportName(dialogs_, this, format, filter, suffix);
     if (chosen && !SaveRecordsTable(RecordsTable(view_), *chosen, format))
-        ShowFileError(dialogs_, this, ExportFileName(*chosen, format));
+        ShowFileError(dialogs_, this, FromPath(ExportFileName(*chosen, format)));
 }
 
 void TRecordsF::Printtableofrecords1Click() {

@@ -112,22 +112,24 @@ TEST_F(DecodeCommand, HeaderKeysChooseTheLayoutTheEndAndTheValve) {
         std::vector<std::string> present; // UTF-8 parts of the written record
     } cases[] = {
         // Without ImageEnd the image ends with the file, and a missing key is a fresh header's.
-        {"[Header]\nChannelFlags=1\n",
+        {"[Header]\nChannelFlags=1\nMonth=12\n",
          {},
-         {"<Count>3</Count>", "<Date>31.0.2000</Date>", "<Pressure>10000</Pressure>",
+         {"<Count>3</Count>", "<Date>31.12.2000</Date>", "<Pressure>10000</Pressure>",
           "<Flow>0</Flow>"}},
-        {"[Header]\nChannelFlags=3\nImageEnd=4760\n",
+        {"[Header]\nChannelFlags=3\nImageEnd=4760\nMonth=1\n",
          {},
          {"<Count>0</Count>", "<Records>\n\t</Records>"}},
         {"[header]\nchannelflags=3\nimageend=4761\nmonth=1\nyear=0\n",
          {},
          {"<Count>1</Count>", "<Date>31.1.2000</Date>", "<Temperature>21.5</Temperature>"}},
         // A direct Kv drives the flows; a valve that cannot be loaded computes none.
-        {"[Header]\nChannelFlags=13\nDirectKv=2.5\nPresetting=-1\n",
+        {"[Header]\nChannelFlags=13\nDirectKv=2.5\nPresetting=-1\nMonth=1\n",
          {},
          {"<IsDirectKv>1</IsDirectKv>", "<DirectKv>2.500000</DirectKv>",
           "<Flow>790.569415042095</Flow>", "<Presetting>-1.000000</Presetting>"}},
-        {"[Header]\nChannelFlags=5\nMaker=Calidor\nValve=Missing.xml\n", {}, {"<Flow>0</Flow>"}},
+        {"[Header]\nChannelFlags=5\nMaker=Calidor\nValve=Missing.xml\nMonth=1\n",
+         {},
+         {"<Flow>0</Flow>"}},
         {kHeader, {"--decimal-separator", ","}, {"<Pressure>0,100000001490116</Pressure>"}},
     };
     for (const auto& c : cases) {
@@ -149,7 +151,8 @@ TEST_F(DecodeCommand, BadInputGivesAMessageAndWritesNothing) {
     const std::string header = File("header.ini", kHeader);
     int files = 0;
     const auto bad = [&](const std::string& text) {
-        return File("bad" + std::to_string(++files) + ".ini", "[Header]\n" + text);
+        // A key given first wins over the month that comes after it.
+        return File("bad" + std::to_string(++files) + ".ini", "[Header]\n" + text + "Month=12\n");
     };
     const struct {
         std::vector<std::string> words;
@@ -165,7 +168,7 @@ TEST_F(DecodeCommand, BadInputGivesAMessageAndWritesNothing) {
         {{"decode", image, "--header", bad("ChannelFlags=256\n"), "--output", Path("out.reco")},
          "tarvio-cli: " + Path("bad1.ini") + ": ChannelFlags '256' is not an integer 0..255\n"},
         {{"decode", image, "--header", bad("Month=-1\n"), "--output", Path("out.reco")},
-         "tarvio-cli: " + Path("bad2.ini") + ": Month '-1' is not an integer 0..255\n"},
+         "tarvio-cli: " + Path("bad2.ini") + ": Month '-1' is not an integer 1..12\n"},
         {{"decode", image, "--header", bad("Year=2025\n"), "--output", Path("out.reco")},
          "tarvio-cli: " + Path("bad3.ini") + ": Year '2025' is not an integer 0..255\n"},
         {{"decode", image, "--header", bad("ImageEnd=65536\n"), "--output", Path("out.reco")},
@@ -177,7 +180,8 @@ TEST_F(DecodeCommand, BadInputGivesAMessageAndWritesNothing) {
         {{"decode", image, "--header", bad("DirectKv=inf\n"), "--output", Path("out.reco")},
          "tarvio-cli: " + Path("bad7.ini") + ": DirectKv 'inf' is not a number\n"},
         {{"decode", image, "--header", header, "--output", Path("no folder/out")},
-         "tarvio-cli: cannot write " + Path("no folder/out.reco") + "\n"},
+         "tarvio-cli: cannot write " + Path("no folder/out.reco") +
+             ": No such file or directory\n"},
     };
     for (const auto& c : cases) {
         const CliResult result = Cli(c.words);

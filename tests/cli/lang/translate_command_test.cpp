@@ -48,14 +48,18 @@ TEST_F(TranslateCommandTest, NeverCreatesTheUserDataFolder) {
     EXPECT_TRUE(fs::is_empty(config_));
 }
 
-TEST_F(TranslateCommandTest, AMissingFileIsAnErrorWithStatusOne) {
+TEST_F(TranslateCommandTest, AMissingFileIsAnErrorWithStatusOneThatNamesIt) {
     for (const std::string language : {"7", "-1", "250"}) {
         const auto result = Translate("--language " + language + " translate Save");
         EXPECT_EQ(result.status, 1) << language;
-        EXPECT_EQ(result.err, "Error - cannot open file\n") << language;
+        EXPECT_EQ(result.err, "tarvio-cli: language " + language + " is not listed in " +
+                                  (data_ / "language/messages.ini").string() + "\n");
     }
     fs::remove(data_ / "language/messages_uk.txt");
-    EXPECT_EQ(Translate("--language 1 translate Save").status, 1);
+    const auto result = Translate("--language 1 translate Save");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, "tarvio-cli: cannot read the language file " +
+                              (data_ / "language/messages_uk.txt").string() + "\n");
 }
 
 TEST_F(TranslateCommandTest, WrongUsageHasStatusTwo) {

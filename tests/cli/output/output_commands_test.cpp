@@ -159,8 +159,8 @@ TEST_F(OutputCommands, AFileThatCannotBeReadOrWrittenIsAMessageAndStatusOne) {
     const CliResult unwritable = Cli("export " + Quoted(projectFile) + " --format csv --output " +
                                      Quoted(folder / "missing" / "list"));
     EXPECT_EQ(unwritable.status, 1);
-    EXPECT_EQ(unwritable.err,
-              "tarvio-cli: cannot write " + (folder / "missing/list.csv").string() + "\n");
+    EXPECT_EQ(unwritable.err, "tarvio-cli: cannot write " + (folder / "missing/list.csv").string() +
+                                  ": No such file or directory\n");
 }
 
 TEST_F(OutputCommands, ReportPrintsEveryPreviewLineAsItStands) {
@@ -234,11 +234,12 @@ TEST_F(OutputCommands, ReportPrintsIntoAPdfWithTheMarginsOfTheSettings) {
         EXPECT_NE(text.find(word), std::string::npos) << word << "\n" << text;
 }
 
-TEST_F(OutputCommands, APrintFailureSaysPrintErrorAndLeavesNoFile) {
+TEST_F(OutputCommands, APdfThatCannotBeWrittenIsNamedWithTheReasonAndLeavesNoFile) {
     const fs::path pdf = folder / "missing" / "report.pdf";
     const CliResult result = Cli("report " + Quoted(projectFile) + " --pdf " + Quoted(pdf));
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "Print error\n");
+    EXPECT_EQ(result.err,
+              "tarvio-cli: cannot write " + pdf.string() + ": No such file or directory\n");
     EXPECT_TRUE(result.out.empty());
     EXPECT_FALSE(fs::exists(folder / "missing"));
 }

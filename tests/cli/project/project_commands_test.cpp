@@ -127,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ProjectCommands, UnwritableOutputFailsWithoutTraces) {
     const CliResult missingFolder = Cli({"new-project", Path("missing/out.proj")});
     EXPECT_EQ(missingFolder.status, 1);
-    EXPECT_EQ(missingFolder.err, "tarvio-cli: cannot write " + Path("missing/out.proj") + "\n");
+    EXPECT_EQ(missingFolder.err, "tarvio-cli: cannot write " + Path("missing/out.proj") +
+                                     ": No such file or directory\n");
     const CliResult intoFolder = Cli({"new-project", folder.Path().string()});
     EXPECT_EQ(intoFolder.status, 1);
     EXPECT_EQ(Lines(intoFolder.err), 1u);
@@ -137,7 +138,7 @@ TEST_F(ProjectCommands, UnwritableOutputFailsWithoutTraces) {
     std::filesystem::permissions(folder / "read-only.proj", std::filesystem::perms::owner_read);
     const CliResult intoReadOnly = Cli({"new-project", readOnly});
     EXPECT_EQ(intoReadOnly.status, 1);
-    EXPECT_EQ(intoReadOnly.err, "tarvio-cli: cannot write " + readOnly + "\n");
+    EXPECT_EQ(intoReadOnly.err, "tarvio-cli: cannot write " + readOnly + ": Permission denied\n");
     EXPECT_EQ(test::ReadBytes(folder / "read-only.proj"), "previous");
     EXPECT_EQ(Files(folder.Path()), std::vector<std::string>{"read-only.proj"});
 }

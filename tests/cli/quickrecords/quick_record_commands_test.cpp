@@ -116,7 +116,8 @@ TEST_F(QuickRecordCommands, FailuresGiveAMessageAndWriteNothing) {
          "tarvio-cli: cannot read " + (folder / "plain.qrec").string() + "\n"},
         {folder.Path(), folder / "out", "tarvio-cli: cannot read " + folder.Path().string() + "\n"},
         {quickFile, folder / "no folder" / "out",
-         "tarvio-cli: cannot write " + (folder / "no folder" / "out.csv").string() + "\n"},
+         "tarvio-cli: cannot write " + (folder / "no folder" / "out.csv").string() +
+             ": No such file or directory\n"},
     };
     for (const auto& c : cases) {
         const CliResult result = Cli(Export(c.in, "csv", c.out));

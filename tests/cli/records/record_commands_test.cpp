@@ -95,7 +95,8 @@ TEST_F(RecordCommands, FailuresGiveAMessageAndWriteNothing) {
          "'7x' is not a valid integer value\n"},
         {{"record-copy", sample, Path("no folder/out")},
          1,
-         "tarvio-cli: cannot write " + Path("no folder/out.reco") + "\n"},
+         "tarvio-cli: cannot write " + Path("no folder/out.reco") +
+             ": No such file or directory\n"},
     };
     for (const auto& c : cases) {
         const CliResult result = Cli(c.words);
@@ -213,7 +214,9 @@ TEST_F(RecordCommands, ReportPrintsIntoAPdfPageByPage) {
     const CliResult failed =
         Cli({"record-report", in, "--pdf", (folder / "missing" / "table.pdf").string()});
     EXPECT_EQ(failed.status, 1);
-    EXPECT_EQ(failed.err, "Print error\n");
+    EXPECT_EQ(failed.err, "tarvio-cli: cannot write " +
+                              (folder / "missing" / "table.pdf").string() +
+                              ": No such file or directory\n");
 }
 
 TEST_F(RecordCommands, ExportAndReportSpeakTheChosenLanguage) {
@@ -248,10 +251,10 @@ TEST_F(RecordCommands, ExportAndReportFailuresSayWhatWentWrong) {
          "tarvio-cli: cannot read " + Path("missing.reco") + "\n"},
         {{"record-export", sample, "--format", "csv", "--output", Path("no folder/out")},
          1,
-         "tarvio-cli: cannot write " + Path("no folder/out.csv") + "\n"},
+         "tarvio-cli: cannot write " + Path("no folder/out.csv") + ": No such file or directory\n"},
         {{"record-report", sample, "--output", Path("no folder/out.txt")},
          1,
-         "tarvio-cli: cannot write " + Path("no folder/out.txt") + "\n"},
+         "tarvio-cli: cannot write " + Path("no folder/out.txt") + ": No such file or directory\n"},
         {{"record-report", Document("<Record>\n\t<Options>7x</Options>\n</Record>\n")},
          1,
          "'7x' is not a valid integer value\n"},

@@ -134,7 +134,7 @@ TEST_F(TreeCommand, EndsWithOneLineAndStatusOneWhenMemoryRunsOut) {
     EXPECT_EQ(result.err, "tarvio-cli: std::bad_alloc\n");
 }
 
-TEST_F(TreeCommand, FailsWithTheLookupsTextWhenTheLanguageFileIsMissing) {
+TEST_F(TreeCommand, FailsNamingTheLanguageFileThatIsMissing) {
     const auto data = folder / "data";
     std::filesystem::copy(test::BuiltProgramFolder(), data,
                           std::filesystem::copy_options::recursive);
@@ -144,7 +144,8 @@ TEST_F(TreeCommand, FailsWithTheLookupsTextWhenTheLanguageFileIsMissing) {
     const CliResult result = Cli(folder, "--data '" + data.string() + "' --language 1 tree '" +
                                              (folder / "school.proj").string() + "'");
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "Error - cannot open file\n");
+    EXPECT_EQ(result.err, "tarvio-cli: cannot read the language file " +
+                              (data / "language" / "missing.txt").string() + "\n");
 }
 
 TEST_F(TreeCommand, ShowsAValveWhoseDocumentRaisesAsNotLoadableAndThenFails) {

@@ -64,6 +64,7 @@ TEST(MakersCommand, WithoutAListPrintsNothing) {
 
 TEST(TypesCommand, PrintsTheTypeNamesInTheCataloguesOrder) {
     CatalogueFolder catalogue;
+    catalogue.Write("manflist.xml", {"<Makers>", "\t<Name>Maker</Name>", "</Makers>"});
     for (const char* file : {"b.xml", "DN15_20.xml", "A 1#2.xml", "_c.XML", "notes.txt"})
         catalogue.WriteValve(std::string("Maker/") + file, {"<Type>2</Type>"});
     const CliResult result = catalogue.Run({"types", "Maker"});
@@ -71,11 +72,18 @@ TEST(TypesCommand, PrintsTheTypeNamesInTheCataloguesOrder) {
     EXPECT_EQ(result.out, "A 1\\2\nb\nDN15/20\n/c\n");
 }
 
-TEST(TypesCommand, OfAMissingEmptyOrUnsafeMakerPrintsNothing) {
+TEST(TypesCommand, OfAListedMakerWithoutAFolderOrUnsafePrintsNothing) {
     CatalogueFolder catalogue;
     catalogue.WriteValve("Maker/One.xml", {"<Type>2</Type>"});
     catalogue.WriteValve("Maker/Inner/Two.xml", {"<Type>2</Type>"});
-    for (const char* maker : {"Missing", "", "..", ".", "Maker/Inner", "../Valves/Maker"}) {
+    const std::vector<std::string> makers = {"Missing",        "", "..", ".", "Maker/Inner",
+                                             "../Valves/Maker"};
+    std::vector<std::string> list = {"<Makers>"};
+    for (const std::string& maker : makers)
+        list.push_back("\t<Name>" + maker + "</Name>");
+    list.push_back("</Makers>");
+    catalogue.Write("manflist.xml", list);
+    for (const std::string& maker : makers) {
         const CliResult result = catalogue.Run({"types", maker});
         EXPECT_EQ(result.status, 0) << maker;
         EXPECT_EQ(result.out, "") << maker;

@@ -7,6 +7,7 @@
 #include "support/test_folders.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 namespace tarvio {
@@ -79,6 +80,42 @@ TEST_F(LanguageChoiceTest, AMissingMasterListKeepsThePreviousLanguageAndItsTable
     EXPECT_THROW(SwitchLanguage(2), Error);
     EXPECT_EQ(CurrentLanguage(), 1);
     EXPECT_EQ(Translate(u"Project saved"), u"Projekt gespeichert");
+}
+
+TEST_F(LanguageChoiceTest, ALanguageThatCannotBeLoadedGivesWayToEnglishNamingWhatItLacks) {
+    const fs::path folder = scratch_ / "language";
+    const struct {
+        int language;
+        std::optional<LanguageFault> fault;
+    } cases[] = {
+        {1, std::nullopt},
+        {2, std::nullopt},
+        {3, LanguageFault{false, folder / "messages_none.txt"}},
+        {4, LanguageFault{true, folder / "messages.ini"}},
+        {99, LanguageFault{true, folder / "messages.ini"}},
+        {-1, LanguageFault{true, folder / "messages.ini"}},
+    };
+    for (const auto& c : cases) {
+        SetCurrentLanguage(2);
+        const std::optional<LanguageFault> fault = UseLanguageOrEnglish(c.language);
+        ASSERT_EQ(fault.has_value(), c.fault.has_value()) << c.language;
+        EXPECT_EQ(CurrentLanguage(), c.fault ? 0 : c.language);
+        if (c.fault) {
+            EXPECT_EQ(fault->unlisted, c.fault->unlisted) << c.language;
+            EXPECT_EQ(fault->file, c.fault->file) << c.language;
+        }
+        LoadTranslationTable();
+    }
+    // Without the master list English cannot be loaded either: the language stays, and its load
+    // fails as it would.
+    fs::remove(folder / "messages_uk.txt");
+    const std::optional<LanguageFault> master = LanguageFaultOf(1);
+    ASSERT_TRUE(master);
+    EXPECT_FALSE(master->unlisted);
+    EXPECT_EQ(master->file, folder / "messages_uk.txt");
+    EXPECT_FALSE(UseLanguageOrEnglish(1));
+    EXPECT_EQ(CurrentLanguage(), 1);
+    EXPECT_THROW(LoadTranslationTable(), Error);
 }
 
 } // namespace

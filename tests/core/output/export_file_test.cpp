@@ -1,6 +1,10 @@
+#include "common/text.h"
 #include "output/export_file.h"
+#include "support/platform.h"
+#include "support/test_folders.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace tarvio {
 namespace {
@@ -14,7 +18,8 @@ struct NameCase {
 class ExportFileNameTest : public testing::TestWithParam<NameCase> {};
 
 TEST_P(ExportFileNameTest, AddsTheExtensionOnlyWhenNeitherSpellingIsAnywhereInTheName) {
-    EXPECT_EQ(ExportFileName(GetParam().given, GetParam().format), GetParam().written);
+    EXPECT_EQ(ExportFileName(ToPath(GetParam().given), GetParam().format),
+              ToPath(GetParam().written));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -33,6 +38,31 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{u"export.Htm", ExportFormat::Html, u"export.Htm.htm"},
                     NameCase{u"d\u00EDl.htm/x", ExportFormat::Html, u"d\u00EDl.htm/x"},
                     NameCase{u"", ExportFormat::Xls, u".xls"}));
+
+// Bytes that are no UTF-8 stay as they are: the file written is the one the name spells.
+TEST(ExportFileName, KeepsTheBytesOfANameThatIsNoText) {
+    TARVIO_POSIX_ONLY("file names that are bytes");
+    namespace fs = std::filesystem;
+    const struct {
+        std::string given;
+        ExportFormat format;
+        std::string written;
+    } cases[] = {
+        {"\xE9t\xE9", ExportFormat::Csv, "\xE9t\xE9.csv"},
+        {"\xFF.XLS", ExportFormat::Xls, "\xFF.XLS"},
+        {"a\xC3.htm\x80", ExportFormat::Html, "a\xC3.htm\x80"},
+    };
+    for (const auto& c : cases) {
+        test::ScratchFolder folder;
+        const fs::path given = folder.Path() / fs::path(c.given);
+        const fs::path written = folder.Path() / fs::path(c.written);
+        EXPECT_EQ(ExportFileName(given, c.format), written) << c.written;
+        ASSERT_TRUE(WriteExportFile(given, c.format, "bytes")) << c.written;
+        EXPECT_EQ(test::ReadBytes(written), "bytes") << c.written;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1)
+            << c.written;
+    }
+}
 
 } // namespace
 } // namespace tarvio

@@ -96,10 +96,12 @@ TEST_F(DeviceReadSequence, AFailingLinkStepEndsTheRead) {
         {&ScriptedLink::ready, false, {"Ready"}},
         {&ScriptedLink::open, false, {"Ready", "Open"}},
         {&ScriptedLink::busy, true, {"Ready", "Open", "Busy", "Close"}},
-        {&ScriptedLink::info, false, {"Ready", "Open", "Busy", "Info", "status Reading error"}},
+        {&ScriptedLink::info,
+         false,
+         {"Ready", "Open", "Busy", "Info", "status Reading error", "Close"}},
         {&ScriptedLink::memory,
          false,
-         {"Ready", "Open", "Busy", "Info", "Image", "status Reading error"}},
+         {"Ready", "Open", "Busy", "Info", "Image", "status Reading error", "Close"}},
     };
     for (const auto& c : cases) {
         calls.clear();

@@ -109,26 +109,56 @@ TEST_F(MainWindowTest, NewWithoutTheTemplateNeverShowsTheOldProjectAsNew) {
     EXPECT_EQ(window->Project().Branch_Count, 0);
 }
 
-TEST_F(MainWindowTest, AMissingLanguageFileIsShownOnceAndTheWindowIsStillUsable) {
+TEST_F(MainWindowTest, ALanguageThatCannotBeLoadedGivesWayToEnglishSaidOnceAndStored) {
     const auto folder = OwnProgramFolder();
-    tarvio::test::WriteBytes(folder / "language" / "messages.ini",
+    const auto language = folder / "language";
+    tarvio::test::WriteBytes(language / "messages.ini",
                              "[Main]\nTotal=2\n[Names]\n0=English\n1=Missing\n[Files]\n"
                              "0=messages_uk.txt\n1=missing.txt\n");
-    std::filesystem::create_directories(scratch / "config" / "Tarvio User Software");
-    tarvio::test::WriteBytes(scratch / "config" / "Tarvio User Software" / "QorbelTarvio.ini",
-                             "[Options]\nLanguage=1\n");
+    const auto settings = scratch / "config" / "Tarvio User Software" / "QorbelTarvio.ini";
+    std::filesystem::create_directories(settings.parent_path());
+    // The file named: the translation file that is missing, or the index that lists no such
+    // language.
+    const struct {
+        const char* language;
+        std::filesystem::path file;
+    } cases[] = {{"1", language / "missing.txt"}, {"99", language / "messages.ini"}};
+    for (const auto& c : cases) {
+        dialogs.calls.clear();
+        tarvio::test::WriteBytes(settings, std::string("[Options]\nLanguage=") + c.language + "\n");
+        Start();
+        EXPECT_EQ(Messages(),
+                  std::vector<std::string>{"The language cannot be loaded, English is used\n" +
+                                           c.file.string() + " | Language"})
+            << c.language;
+        EXPECT_EQ(CurrentLanguage(), 0);
+        // The later steps ran: the texts, makers, the new project, the version.
+        EXPECT_EQ(Child<QAction>("menuitemOpenProject")->text().toStdString(), "Open...");
+        EXPECT_FALSE(window->Makers().empty());
+        EXPECT_EQ(Title(), "Tarvio User Software - New project");
+        EXPECT_EQ(Child<QLabel>("panelVersion")->text().toStdString(), "15.2.0");
+        Trigger("actAddBranch");
+        EXPECT_EQ(window->Project().Branch_Count, 2);
+        // English is stored, so the next start says nothing.
+        window->close();
+        EXPECT_NE(tarvio::test::ReadBytes(settings).find("Language=0\n"), std::string::npos)
+            << c.language;
+        dialogs.calls.clear();
+        Start();
+        EXPECT_TRUE(Messages().empty()) << c.language;
+        window.reset();
+    }
+}
+
+TEST_F(MainWindowTest, AMissingMasterListIsShownOnceWithItsFile) {
+    const auto folder = OwnProgramFolder();
+    std::filesystem::remove(folder / "language" / "messages_uk.txt");
     Start();
-    const auto messages = dialogs.CallsOf(Kind::Message);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(ToUtf8(messages[0].text), "Error - cannot open file");
-    EXPECT_EQ(ToUtf8(messages[0].caption), "Error");
-    // The later steps ran: makers, the new project, the version.
-    EXPECT_FALSE(window->Makers().empty());
+    EXPECT_EQ(Messages(), std::vector<std::string>{
+                              "Error - cannot open file\n" +
+                              (folder / "language" / "messages_uk.txt").string() + " | Error"});
     EXPECT_EQ(Title(), "Tarvio User Software - New project");
     EXPECT_EQ(Child<QLabel>("panelVersion")->text().toStdString(), "15.2.0");
-    EXPECT_EQ(Child<QAction>("menuitemOpenProject")->text().toStdString(), "Open...");
-    Trigger("actAddBranch");
-    EXPECT_EQ(window->Project().Branch_Count, 2);
 }
 
 TEST_F(MainWindowTest, ShowsItsTextsInTheLanguageOfTheSettings) {
