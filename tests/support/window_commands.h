@@ -1,13 +1,16 @@
 #pragma once
 
 #include "gui/platform/chart.h"
+#include "support/chart_gestures.h"
 #include "support/pdf_file.h"
 #include "support/program_windows_fixture.h"
 
 #include <QCoreApplication>
+#include <QTabWidget>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarvio::test {
@@ -78,6 +81,22 @@ protected:
             }
             Tested().hide();
         }
+    }
+
+    // Each chart on its own tab zoomed far out and back (ZoomFarOutAndBack) with its window's
+    // Zoom Out and Zoom 100% buttons, given in the order of the charts.
+    void ZoomEveryChartFarOut(const std::vector<std::pair<const char*, const char*>>& buttons) {
+        Tested().show();
+        auto* pages = Tested().findChild<QTabWidget*>("PageControl1");
+        for (size_t index = 0; index < buttons.size(); ++index) {
+            const auto& [zoomOut, zoom100] = buttons[index];
+            pages->setCurrentIndex(static_cast<int>(index) + 1);
+            QCoreApplication::processEvents();
+            SCOPED_TRACE(zoomOut);
+            ZoomFarOutAndBack(
+                *Charts()[index], [&] { Trigger(zoomOut); }, [&] { Trigger(zoom100); });
+        }
+        Tested().hide();
     }
 };
 

@@ -213,6 +213,13 @@ TEST_F(QuickRecordsWindowTest, ZoomInAndOutAroundTheMiddleAndBack) {
     Window().hide();
 }
 
+TEST_F(QuickRecordsWindowTest, EveryChartKeepsItsTicksFewThoughZoomedFarOut) {
+    OpenFromMain(QuickRecordFile("far.qrec", 100));
+    ZoomEveryChartFarOut({{"buttonZoomOutFlowChart", "buttonZoom100FlowChart"},
+                          {"buttonZoomOutFlowDevianceChart", "buttonZoom100FlowDevianceChart"},
+                          {"buttonZoomOutPressureChart", "buttonZoom100PressureChart"}});
+}
+
 TEST_F(QuickRecordsWindowTest, TitleTakesTheTypedTextOrKeepsItsFirstLineOnCancel) {
     OpenFromMain(QuickRecordFile("title.qrec", 3));
     Chart& chart = ChartOf(TformQuickRecords::kPressure);

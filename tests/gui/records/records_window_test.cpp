@@ -193,6 +193,13 @@ TEST_F(RecordsWindowTest, ZoomInAndOutAroundTheMiddleAndBack) {
     Records().hide();
 }
 
+TEST_F(RecordsWindowTest, EveryChartKeepsItsTicksFewThoughZoomedFarOut) {
+    OpenFromMain(RecordFile("far.reco", 100));
+    ZoomEveryChartFarOut({{"diaZoomOutP", "diaZoom100P"},
+                          {"diaZoomOutF", "diaZoom100F"},
+                          {"diaZoomOutT", "diaZoom100T"}});
+}
+
 TEST_F(RecordsWindowTest, TitleTakesTheTypedTextOrKeepsItsLineOnCancel) {
     OpenFromMain(RecordFile("title.reco", 3, u"  Hall  2  "));
     Chart& chart = ChartOf(TRecordsF::kTemperature);
