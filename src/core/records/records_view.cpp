@@ -92,7 +92,7 @@ RecordsView MakeRecordsView(const RecordModel& record) {
     view.pressure.axisTitle = PressureCaption(Translate(u"Pressure"));
     view.flow.axisTitle = FlowCaption(Translate(u"Flow"));
     view.temperature.axisTitle = TemperatureCaption();
-    view.table.push_back(HeadingRow());
+    view.table = {HeadingRow()};
 
     const double pressureFactor = PressureFactor(CurrentPressure);
     const double flowFactor = FlowFactor(CurrentFlow);

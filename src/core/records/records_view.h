@@ -24,8 +24,9 @@ struct RecordChart {
 // What the records window shows of a record, in the user's units and language.
 struct RecordsView {
     // The heading row, then one row per sample of both series (one empty row when there is
-    // none).
-    std::vector<RecordTableRow> table;
+    // none). A view of no record yet, as the window was designed: an empty heading row and one
+    // empty row.
+    std::vector<RecordTableRow> table = std::vector<RecordTableRow>(2);
     RecordChart pressure;
     RecordChart flow;
     RecordChart temperature;

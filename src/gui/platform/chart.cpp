@@ -1,6 +1,7 @@
 #include "gui/platform/chart.h"
 
 #include "gui/platform/qt_text.h"
+#include "records/axis_steps.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -24,23 +25,10 @@ namespace tarvio::gui {
 
 namespace {
 
-// Room between two labels, in pixels.
-constexpr double kLabelGap = 8;
 constexpr int kMarkerSize = 7;
 constexpr double kMillimetresPerInch = 25.4;
 // The resolution at which a chart is laid out for the page, as on a screen.
 constexpr double kLayoutDotsPerInch = 96;
-
-// The smallest of 1, 2 or 5 × 10^k that is at least `least`; `least` > 0.
-double RoundStepUp(double least) {
-    double decade = std::pow(10.0, std::floor(std::log10(least)));
-    for (;;) {
-        for (const double mantissa : {1.0, 2.0, 5.0})
-            if (mantissa * decade >= least * (1 - 1e-12))
-                return mantissa * decade;
-        decade *= 10;
-    }
-}
 
 // A diamond of the series' colour with a darker rim, as the light marker of a line series.
 QImage DiamondMarker(const QColor& colour) {
@@ -69,12 +57,6 @@ QString TitleHtml(const std::vector<Text>& lines) {
 }
 
 } // namespace
-
-double AxisLabelStep(double pixelsPerUnit, double labelWidth, double least) {
-    if (!(pixelsPerUnit > 0) || !std::isfinite(pixelsPerUnit))
-        return least;
-    return RoundStepUp(std::max(least, (std::max(labelWidth, 0.0) + kLabelGap) / pixelsPerUnit));
-}
 
 // The labels under the bottom axis: at each tick the label of the point or bar standing there.
 // One item paints them all, so thousands of labelled points cost no item of their own.
@@ -185,8 +167,14 @@ Chart::Chart(Kind kind, const QColor& colour, QWidget* parent)
     QMargins margins = chart->margins();
     margins.setBottom(margins.bottom() + static_cast<int>(std::ceil(labels_->Height())) + 4);
     chart->setMargins(margins);
+    // Each axis follows its own range: during a reset the other one still holds the zoom's.
     connect(chart, &QChart::plotAreaChanged, this, [this] { UpdateBottomStep(); });
     connect(bottom_, &QValueAxis::rangeChanged, this, [this] { UpdateBottomStep(); });
+    connect(left_, &QValueAxis::rangeChanged, this, [this] { TakeLeftStepFor(LeftAxis()); });
+    fullLeft_ = LeftAxis();
+    fullBottom_ = BottomAxis();
+    TakeLeftStepFor(fullLeft_);
+    UpdateBottomStep();
 }
 
 Chart::~Chart() = default;
@@ -245,19 +233,18 @@ Text Chart::LabelAt(double x) const {
     return texts_[static_cast<size_t>(found - xs_.begin())];
 }
 
-// Each axis takes its step before its range, so it never lays out ticks at the old step over
-// the new range.
+// Each axis takes its step before its range: Qt lays out the ticks of a new range at once, at
+// the step the axis holds then, while a new step waits for the next layout.
 void Chart::SetLeftAxis(const AxisBounds& bounds) {
-    chart()->zoomReset();
-    // About ten ticks of a round step.
-    const double span = bounds.maximum - bounds.minimum;
-    if (span > 0 && std::isfinite(span))
-        left_->setTickInterval(RoundStepUp(span / 10));
+    UndoZoom();
+    fullLeft_ = bounds;
+    TakeLeftStepFor(bounds);
     left_->setRange(bounds.minimum, bounds.maximum);
 }
 
 void Chart::SetBottomAxis(const AxisBounds& bounds) {
-    bottom_->setTickInterval(BottomStepFor(bounds.maximum - bounds.minimum));
+    fullBottom_ = bounds;
+    TakeBottomStepFor(bounds);
     bottom_->setRange(bounds.minimum, bounds.maximum);
     UpdateBottomStep();
 }
@@ -290,10 +277,19 @@ double Chart::BottomStepFor(double span) const {
     return AxisLabelStep(width / span, widestLabel_, 1);
 }
 
-void Chart::UpdateBottomStep() {
-    const double step = BottomStepFor(bottom_->max() - bottom_->min());
+void Chart::TakeLeftStepFor(const AxisBounds& bounds) {
+    if (const auto step = ValueAxisStep(bounds); step && *step != left_->tickInterval())
+        left_->setTickInterval(*step);
+}
+
+void Chart::TakeBottomStepFor(const AxisBounds& bounds) {
+    const double step = BottomStepFor(bounds.maximum - bounds.minimum);
     if (step != bottom_->tickInterval())
         bottom_->setTickInterval(step);
+}
+
+void Chart::UpdateBottomStep() {
+    TakeBottomStepFor(BottomAxis());
     labels_->update();
 }
 
@@ -308,7 +304,12 @@ void Chart::ZoomPercent(double percent) {
 }
 
 void Chart::UndoZoom() {
+    // A deep zoom's fine steps over the whole range would be ticks by the hundred thousand.
+    TakeLeftStepFor(fullLeft_);
+    TakeBottomStepFor(fullBottom_);
     chart()->zoomReset();
+    TakeLeftStepFor(LeftAxis());
+    UpdateBottomStep();
 }
 
 void Chart::ShowTooltip(double x, bool shown) {

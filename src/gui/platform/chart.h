@@ -17,15 +17,13 @@ namespace tarvio::gui {
 
 class ChartLabels;
 
-// The step between labelled ticks of an axis: the smallest of 1, 2 or 5 × 10^k, at least
-// `least`, at which labels `labelWidth` pixels wide and a small gap apart fit side by side.
-double AxisLabelStep(double pixelsPerUnit, double labelWidth, double least);
-
 // A chart of the records windows over Qt Charts: one line series with diamond points, or one
 // bar series with bars of one colour. Every point or bar carries a label: the bottom axis
 // shows the label of the point at each of its ticks, and the pointer resting on the curve or
 // a bar shows its label as a tooltip. The labels are drawn by a light item of the chart's own,
-// only as many as can be read at the current zoom.
+// only as many as can be read at the current zoom. Every change of an axis's range (a zoom, Qt's
+// own right-click zoom-out and rubber band, the zoom undone, new bounds) gives both axes the
+// steps of their new ranges, so no zoom makes the ticks many.
 class Chart : public QChartView {
     Q_OBJECT
 
@@ -44,7 +42,8 @@ public:
     // The label of the point or bar at x; empty when there is none.
     Text LabelAt(double x) const;
 
-    // Setting the left axis undoes the zoom first, so the bounds are those shown.
+    // Setting the left axis undoes the zoom first, so the bounds are those shown. The bounds set
+    // are those the zoom is undone to.
     void SetLeftAxis(const AxisBounds& bounds);
     void SetBottomAxis(const AxisBounds& bounds);
     AxisBounds LeftAxis() const;
@@ -70,6 +69,9 @@ private:
     void ShowTooltip(double x, bool shown);
     // The step of the bottom axis over a span at the chart's present size.
     double BottomStepFor(double span) const;
+    // The axis takes the step of the bounds given, before Qt lays out its ticks over them.
+    void TakeLeftStepFor(const AxisBounds& bounds);
+    void TakeBottomStepFor(const AxisBounds& bounds);
     void UpdateBottomStep();
 
     Kind kind_;
@@ -79,6 +81,9 @@ private:
     QValueAxis* left_ = nullptr;
     QValueAxis* bottom_ = nullptr;
     ChartLabels* labels_ = nullptr;
+    // The bounds last set: those the zoom is undone to.
+    AxisBounds fullLeft_;
+    AxisBounds fullBottom_;
     // The x of each point or bar in rising order, with its label.
     std::vector<double> xs_;
     std::vector<Text> texts_;

@@ -38,6 +38,8 @@ TRecordsF::TRecordsF(Dialogs& dialogs, TTiskF* preview, QWidget* parent)
       link_(std::make_unique<EmptyDeviceLink>()), chartCommands_(dialogs, *this) {
     setModal(true);
     CreateControls();
+    // Every command works on the empty view the window holds until a record is read.
+    FillTable();
     doneTimer_ = new QTimer(this);
     doneTimer_->setSingleShot(true);
     doneTimer_->setInterval(kDoneDelayMs);

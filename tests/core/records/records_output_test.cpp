@@ -97,5 +97,32 @@ TEST_F(RecordsOutput, SixtyRowsFillTheFirstPageAndTheSecondSeriesIsNotPrinted) {
     }
 }
 
+TEST_F(RecordsOutput, AViewOfNoRecordPrintsItsPageHeadAndExportsItsEmptyRows) {
+    // What the records window holds before it has read a record.
+    const RecordsView none;
+    const TextTable table = RecordsTable(none);
+    ASSERT_EQ(table.ColumnCount(), 5);
+    ASSERT_EQ(table.RowCount(), 2);
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 5; ++column)
+            EXPECT_EQ(table.Cell(column, row), u"") << column << " " << row;
+
+    const std::string rule(90, '-');
+    const std::string empty(18, ' ');
+    const std::vector<std::string> expected = {" ",
+                                               "Records" + std::string(11 + 3 * 18, ' ') +
+                                                   "Page 1" + std::string(12, ' '),
+                                               rule,
+                                               "Place                : " + empty,
+                                               "Description          : " + empty,
+                                               "Valve                : " + empty,
+                                               "Type                 : " + empty,
+                                               "Preset               : " + empty,
+                                               rule,
+                                               std::string(90, ' '),
+                                               rule};
+    EXPECT_EQ(Lines(RecordsReport(none, TZaznam{}, 0)), expected);
+}
+
 } // namespace
 } // namespace tarvio

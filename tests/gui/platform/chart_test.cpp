@@ -1,4 +1,5 @@
 #include "gui/platform/chart.h"
+#include "support/chart_gestures.h"
 #include "support/qt_application.h"
 
 #include <QBarSeries>
@@ -6,32 +7,14 @@
 #include <QCoreApplication>
 #include <QLineSeries>
 #include <QToolTip>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
 
 namespace tarvio::gui {
 namespace {
-
-TEST(AxisLabelStep, TakesTheSmallestRoundStepAtWhichLabelsFit) {
-    // A label needs its width and a gap of 8 pixels.
-    const struct {
-        double pixelsPerUnit;
-        double labelWidth;
-        double least;
-        double step;
-    } cases[] = {
-        {100, 50, 1, 1},                      // room for every label
-        {30, 50, 1, 2},                       // 58 / 30 = 1.93
-        {20, 50, 1, 5},                       // 2.9
-        {10, 50, 1, 10},                      // 5.8
-        {4, 100, 1, 50},                      // 27
-        {0.2, 100, 1, 1000},                  // 540
-        {0.116, 50, 1, 500},                  // exactly 500
-        {1000, 0, 0.01, 0.01}, {0, 50, 1, 1}, // no room known yet
-    };
-    for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(AxisLabelStep(c.pixelsPerUnit, c.labelWidth, c.least), c.step)
-            << c.pixelsPerUnit << " " << c.labelWidth;
-}
 
 class ChartTest : public testing::Test {
 protected:
@@ -124,6 +107,110 @@ TEST_F(ChartTest, ThePointerOnTheCurveOrABarShowsTheNearestLabel) {
     ASSERT_NE(set, nullptr);
     emit set->hovered(true, 1);
     EXPECT_EQ(QToolTip::text().toStdString(), "Boiler");
+}
+
+// The most ticks each axis of a chart was laid out with: Qt lays out a new range at once, at
+// the step the axis holds when its last bound has changed, before anyone hears of the new range.
+class TickWatch {
+public:
+    explicit TickWatch(const Chart& chart) {
+        Watch(tarvio::test::LeftAxisOf(chart), left);
+        Watch(tarvio::test::BottomAxisOf(chart), bottom);
+    }
+    void Reset() { left = bottom = 0; }
+
+    double left = 0;
+    double bottom = 0;
+
+private:
+    void Watch(QValueAxis& axis, double& most) {
+        auto laidOut = std::make_shared<double>(0);
+        const auto see = [&axis, laidOut] {
+            *laidOut = tarvio::test::TickCount({axis.min(), axis.max()}, axis.tickInterval());
+        };
+        QObject::connect(&axis, &QValueAxis::minChanged, &context_, see);
+        QObject::connect(&axis, &QValueAxis::maxChanged, &context_, see);
+        QObject::connect(&axis, &QValueAxis::rangeChanged, &context_,
+                         [&most, laidOut] { most = std::max(most, *laidOut); });
+    }
+    // Ends the watch with the watcher.
+    QObject context_;
+};
+
+TEST_F(ChartTest, EveryRangeChangeKeepsTheTicksOfBothAxesFew) {
+    using tarvio::test::FewTicks;
+    using tarvio::test::kLeastLabelPixels;
+    using tarvio::test::kMostValueTicks;
+    const struct {
+        const char* name;
+        int times;
+        std::function<void(Chart&)> once;
+        // Qt's own right-click doubles the range before the chart can take the new steps.
+        double ahead;
+    } gestures[] = {
+        {"right-click", 20, &tarvio::test::RightClick, 2},
+        {"zoom out", 60, [](Chart& chart) { chart.ZoomPercent(250.0 / 3); }, 1.2},
+        {"zoom in", 20, [](Chart& chart) { chart.ZoomPercent(120); }, 1},
+    };
+    std::vector<ChartPoint> points;
+    std::vector<double> values;
+    std::vector<Text> labels;
+    for (int i = 0; i < 100; ++i) {
+        points.push_back({double(i), double(i % 17), u"10:00:" + Text(1, u'0' + i % 10)});
+        values.push_back(i % 17);
+        labels.push_back(u"Riser " + Text(1, u'0' + i % 10));
+    }
+    for (const Chart::Kind kind : {Chart::Kind::Line, Chart::Kind::Bar}) {
+        Chart chart(kind, Qt::blue);
+        chart.resize(800, 400);
+        chart.show();
+        if (kind == Chart::Kind::Line)
+            chart.SetPoints(points);
+        else
+            chart.SetBars(values, labels);
+        chart.SetLeftAxis({-5, 25});
+        chart.SetBottomAxis({-0.5, 99.5});
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(FewTicks(chart));
+        const double leftStep = tarvio::test::LeftAxisOf(chart).tickInterval();
+        const double bottomStep = chart.BottomIncrement();
+        const double width = chart.chart()->plotArea().width();
+        const double mostBottom = width / kLeastLabelPixels + 1;
+        TickWatch watch(chart);
+        for (const auto& gesture : gestures) {
+            const std::string what =
+                std::string(gesture.name) + (kind == Chart::Kind::Line ? " on a line" : " on bars");
+            watch.Reset();
+            for (int time = 1; time <= gesture.times; ++time) {
+                gesture.once(chart);
+                ASSERT_TRUE(FewTicks(chart)) << what << " " << time;
+                ASSERT_LE(watch.left, gesture.ahead * kMostValueTicks + 1) << what << " " << time;
+                ASSERT_LE(watch.bottom, gesture.ahead * mostBottom + 1) << what << " " << time;
+            }
+            // Back at 100 % as before, the way back never laid out the ticks of the zoom.
+            watch.Reset();
+            chart.UndoZoom();
+            EXPECT_LE(watch.left, kMostValueTicks) << what;
+            EXPECT_LE(watch.bottom, mostBottom) << what;
+            EXPECT_NEAR(chart.LeftAxis().minimum, -5, 1e-9) << what;
+            EXPECT_NEAR(chart.LeftAxis().maximum, 25, 1e-9) << what;
+            EXPECT_NEAR(chart.BottomAxis().maximum, 99.5, 1e-9) << what;
+            EXPECT_EQ(tarvio::test::LeftAxisOf(chart).tickInterval(), leftStep) << what;
+            EXPECT_EQ(chart.BottomIncrement(), bottomStep) << what;
+
+            // New bounds while zoomed, as a file read then sets them.
+            for (int time = 1; time <= gesture.times; ++time)
+                gesture.once(chart);
+            watch.Reset();
+            chart.SetLeftAxis({19, 21});
+            chart.SetBottomAxis({-0.5, 4.5});
+            EXPECT_LE(watch.left, kMostValueTicks) << what;
+            EXPECT_LE(watch.bottom, mostBottom) << what;
+            EXPECT_TRUE(FewTicks(chart)) << what;
+            chart.SetLeftAxis({-5, 25});
+            chart.SetBottomAxis({-0.5, 99.5});
+        }
+    }
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "gui/platform/chart.h"
 #include "gui/quickrecords/quick_records_window.h"
-#include "support/program_windows_fixture.h"
 #include "support/quick_record_writer.h"
+#include "support/window_commands.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -17,11 +17,15 @@ namespace tarvio::gui::test {
 using Kind = ScriptedDialogs::Kind;
 
 // The quick records window of the program's windows.
-class QuickRecordsWindowTest : public tarvio::test::ProgramWindowsTest {
+class QuickRecordsWindowTest : public tarvio::test::WindowCommandsTest {
 protected:
     TformQuickRecords& Window() { return *windows->formQuickRecords; }
     QWidget& Tested() override { return Window(); }
     Chart& ChartOf(TformQuickRecords::ChartIndex index) { return Window().ChartOf(index); }
+    std::vector<Chart*> Charts() override {
+        return {&ChartOf(TformQuickRecords::kFlow), &ChartOf(TformQuickRecords::kFlowDeviance),
+                &ChartOf(TformQuickRecords::kPressure)};
+    }
     QTableView& Grid() { return *Window().findChild<QTableView*>("stringgridRecords"); }
     // A cell of the grid below its heading row.
     std::string Cell(int row, int column) {
@@ -52,7 +56,7 @@ protected:
     }
 
     // The main window's "Open quick record file...".
-    void OpenFromMain(const std::filesystem::path& path) {
+    void OpenFromMain(const std::filesystem::path& path) override {
         OpenThroughMain("actionOpenQuickRecord", path);
     }
 };

@@ -155,6 +155,35 @@ TEST_F(QuickRecordsWindowTest, AFileThatCannotBeReadSaysSoBeforeTheWindowShowsWh
     EXPECT_EQ(Window().Records().QuickRecordCount, 3);
 }
 
+TEST_F(QuickRecordsWindowTest, EveryCommandWorksOnTheDesignedTableOfAWindowThatReadNoFile) {
+    tarvio::test::WriteBytes(scratch / "broken.qrec", "not quick records");
+    const auto exported = [this](const char* file) {
+        return [this, file] { EXPECT_GT(std::filesystem::file_size(scratch / file), 0u); };
+    };
+    const std::vector<Command> commands = {
+        {"buttonPrintFlowChart", PrintTo("flow.pdf"), PrintedOnePage("flow.pdf")},
+        {"buttonPrintFlowDevianceChart", PrintTo("deviance.pdf"), PrintedOnePage("deviance.pdf")},
+        {"buttonPrintPressureChart", PrintTo("pressure.pdf"), PrintedOnePage("pressure.pdf")},
+        {"menuitemExportXls", SaveAs("empty"), exported("empty.xls")},
+        {"menuitemExportHtm", SaveAs("empty"), exported("empty.htm")},
+        {"menuitemExportCsv", SaveAs("empty"), exported("empty.csv")},
+        {"buttonZoomInFlowChart", {}, {}},
+        {"buttonZoomOutFlowDevianceChart", {}, {}},
+        {"buttonZoomInPressureChart", {}, {}},
+        {"buttonZoomOutPressureChart", {}, {}},
+        {"buttonZoom100FlowChart", {}, {}},
+        {"buttonZoom100FlowDevianceChart", {}, {}},
+        {"buttonZoom100PressureChart", {}, {}},
+        {"buttonSetTitleFlowChart", [this] { dialogs.inputs.push_back(Text(u"Riser 4")); },
+         [this] {
+             EXPECT_EQ(ChartOf(TformQuickRecords::kFlow).TitleLines(),
+                       std::vector<Text>{u"Riser 4"});
+         }},
+    };
+    RunOnAWindowThatReadNothing(commands, scratch / "broken.qrec");
+    EXPECT_EQ(Window().Table().RowCount(), 1000);
+}
+
 void ExpectBounds(const AxisBounds& actual, double minimum, double maximum) {
     EXPECT_NEAR(actual.minimum, minimum, 1e-6);
     EXPECT_NEAR(actual.maximum, maximum, 1e-6);
@@ -182,6 +211,13 @@ TEST_F(QuickRecordsWindowTest, ZoomInAndOutAroundTheMiddleAndBack) {
     ExpectBounds(chart.LeftAxis(), left.minimum, left.maximum);
     ExpectBounds(chart.BottomAxis(), bottom.minimum, bottom.maximum);
     Window().hide();
+}
+
+TEST_F(QuickRecordsWindowTest, EveryChartKeepsItsTicksFewThoughZoomedFarOut) {
+    OpenFromMain(QuickRecordFile("far.qrec", 100));
+    ZoomEveryChartFarOut({{"buttonZoomOutFlowChart", "buttonZoom100FlowChart"},
+                          {"buttonZoomOutFlowDevianceChart", "buttonZoom100FlowDevianceChart"},
+                          {"buttonZoomOutPressureChart", "buttonZoom100PressureChart"}});
 }
 
 TEST_F(QuickRecordsWindowTest, TitleTakesTheTypedTextOrKeepsItsFirstLineOnCancel) {

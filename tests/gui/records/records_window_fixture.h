@@ -5,24 +5,29 @@
 #include "gui/records/records_window.h"
 #include "records/record.h"
 #include "records/record_file.h"
-#include "support/program_windows_fixture.h"
+#include "support/window_commands.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTableWidget>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace tarvio::gui::test {
 
 using Kind = ScriptedDialogs::Kind;
 
 // The records window of the program's windows.
-class RecordsWindowTest : public tarvio::test::ProgramWindowsTest {
+class RecordsWindowTest : public tarvio::test::WindowCommandsTest {
 protected:
     TRecordsF& Records() { return *windows->recordsF; }
     QWidget& Tested() override { return Records(); }
     Chart& ChartOf(TRecordsF::ChartIndex index) { return Records().ChartOf(index); }
+    std::vector<Chart*> Charts() override {
+        return {&ChartOf(TRecordsF::kPressure), &ChartOf(TRecordsF::kFlow),
+                &ChartOf(TRecordsF::kTemperature)};
+    }
     QTableWidget& Grid() { return *Records().findChild<QTableWidget*>("StringGrid1"); }
     std::string Cell(int row, int column) {
         const QTableWidgetItem* item = Grid().item(row, column);
@@ -64,7 +69,7 @@ protected:
     }
 
     // The main window's "Open record file...".
-    void OpenFromMain(const std::filesystem::path& path) {
+    void OpenFromMain(const std::filesystem::path& path) override {
         OpenThroughMain("actOpenRecordFile", path);
     }
 };

@@ -89,6 +89,72 @@ TEST_F(RecordsWindowTest, AFileThatCannotBeReadSaysSoAndTheWindowKeepsItsRecord)
     EXPECT_EQ(ChartOf(TRecordsF::kPressure).PointCount(), 5);
 }
 
+TEST_F(RecordsWindowTest, EveryCommandWorksOnTheEmptyTableOfAWindowThatReadNoRecord) {
+    tarvio::test::WriteBytes(scratch / "broken.reco", "not a record");
+    std::vector<Text> preview;
+    const std::string emptyRow = "\t\t\t\t\n";
+    const std::vector<Command> commands = {
+        {"diaPrint",
+         [&] {
+             PrintTo("table.pdf")();
+             dialogs.modals.push_back([&](QDialog& shown) {
+                 preview = static_cast<TTiskF&>(shown).Lines();
+                 return true;
+             });
+         },
+         [&] {
+             // The page head of a record without texts over an empty heading row.
+             ASSERT_EQ(preview.size(), 11u);
+             EXPECT_EQ(preview[3], u"Place                : " + Text(18, u' '));
+             EXPECT_EQ(preview[9], Text(90, u' '));
+             PrintedOnePage("table.pdf")();
+         }},
+        {"diaPrintP", PrintTo("P.pdf"), PrintedOnePage("P.pdf")},
+        {"diaPrintF", PrintTo("F.pdf"), PrintedOnePage("F.pdf")},
+        {"diaPrintT", PrintTo("T.pdf"), PrintedOnePage("T.pdf")},
+        {"mExportCsv", SaveAs("empty"),
+         [&] {
+             EXPECT_EQ(ReadBytes(scratch / "empty.csv"),
+                       Utf16Le(emptyRow + emptyRow + "\n", false));
+         }},
+        {"mExportXls", SaveAs("empty"),
+         [&] { EXPECT_GT(std::filesystem::file_size(scratch / "empty.xls"), 0u); }},
+        {"mExportHtm", SaveAs("empty"),
+         [&] {
+             const std::string html = ReadBytes(scratch / "empty.htm");
+             const std::string row = Utf16Le("<tr", false);
+             size_t rows = 0;
+             for (size_t at = html.find(row); at != std::string::npos; at = html.find(row, at + 1))
+                 ++rows;
+             EXPECT_EQ(rows, 2u);
+         }},
+        {"actSavaAsRecord1", SaveAs("empty"),
+         [&] {
+             EXPECT_EQ(Status(), "Record was saved successfully");
+             RecordModel saved;
+             saved.RecordCount = 7;
+             TValve valve;
+             TValve valve2;
+             EXPECT_TRUE(ReadRecordFile(scratch / "empty.reco", saved, valve, valve2));
+             EXPECT_EQ(saved.RecordCount, 0);
+         }},
+        {"diaZoomInP", {}, {}},
+        {"diaZoomOutP", {}, {}},
+        {"diaZoomInF", {}, {}},
+        {"diaZoomOutF", {}, {}},
+        {"diaZoomInT", {}, {}},
+        {"diaZoomOutT", {}, {}},
+        {"diaZoom100P", {}, {}},
+        {"diaZoom100F", {}, {}},
+        {"diaZoom100T", {}, {}},
+        {"diaTitleF", [&] { dialogs.inputs.push_back(Text(u"Riser 4")); },
+         [&] { EXPECT_EQ(ChartOf(TRecordsF::kFlow).TitleLines(), std::vector<Text>{u"Riser 4"}); }},
+    };
+    RunOnAWindowThatReadNothing(commands, scratch / "broken.reco");
+    EXPECT_EQ(Grid().rowCount(), 1);
+    EXPECT_EQ(Records().Record().RecordCount, 0);
+}
+
 TEST_F(RecordsWindowTest, ARecordWithASecondSeriesShowsItsValveAndRows) {
     tarvio::test::WriteBytes(
         scratch / "two.reco",
@@ -125,6 +191,13 @@ TEST_F(RecordsWindowTest, ZoomInAndOutAroundTheMiddleAndBack) {
     ExpectBounds(chart.LeftAxis(), left.minimum, left.maximum);
     ExpectBounds(chart.BottomAxis(), bottom.minimum, bottom.maximum);
     Records().hide();
+}
+
+TEST_F(RecordsWindowTest, EveryChartKeepsItsTicksFewThoughZoomedFarOut) {
+    OpenFromMain(RecordFile("far.reco", 100));
+    ZoomEveryChartFarOut({{"diaZoomOutP", "diaZoom100P"},
+                          {"diaZoomOutF", "diaZoom100F"},
+                          {"diaZoomOutT", "diaZoom100T"}});
 }
 
 TEST_F(RecordsWindowTest, TitleTakesTheTypedTextOrKeepsItsLineOnCancel) {
