@@ -129,7 +129,7 @@ void TMainF::OpenProjectFile(const std::filesystem::path& file) {
     try {
         opened = session_.Open(file);
     } catch (const Error& error) {
-        ShowFileError(dialogs_, this, FromPath(file), error.Message());
+        ShowFileError(dialogs_, this, FromPath(file), error);
         return;
     }
     if (!opened.opened) {

@@ -86,7 +86,7 @@ bool TRecordsF::ReadRecord(const std::filesystem::path& path) {
     try {
         read = ReadRecordFile(path, record_, CurrentValve, RecordValve2);
     } catch (const Error& error) {
-        ShowFileError(dialogs_, this, FromPath(path), error.Message());
+        ShowFileError(dialogs_, this, FromPath(path), error);
         return false;
     }
     if (!read) {

@@ -292,12 +292,13 @@ INSTANTIATE_TEST_SUITE_P(
                      p.Branches[0].Flow = 0;
                      p.Branches[0].Presetting = 0;
                  }},
-        ReadCase{"TabOrClosingMarkCutsTheName",
+        ReadCase{"ClosingMarkCutsTheValueATabIsABlank",
                  "<Project>\n" + Leaf("Device", "a</b", 1) + Leaf("Name", "x\ty", 1) +
                      Leaf("State", "3", 1) + "</Project>\n",
                  [](TProject& p) {
                      p.Device = u"a";
-                     p.Name = u"x";
+                     p.Name = u"x y";
+                     p.State = 3;
                  }},
         ReadCase{"TruncatedKeepsWhatWasRead",
                  "<Project>\n" + Leaf("State", "3", 1) + "\t<Branch_Count>4",
@@ -327,22 +328,35 @@ TEST_F(ProjectFile, FailedReadsLeaveTheProjectUntouched) {
     EXPECT_EQ(project, Previous());
 }
 
-TEST_F(ProjectFile, ConversionErrorLeavesTheProjectUntouched) {
-    const std::string bodies[] = {
-        "<Project>\n" + Leaf("Name", "n", 1) + Leaf("Branch_Count", "abc", 1) + "</Project>\n",
-        "<Project>\n" + Leaf("Name", "n", 1) + Branches(2) + Leaf("State", "1.5", 1),
-        "<Project>\n" + Branches(1) + "\t<Branches>\n\t\t<Branch>\n" + Leaf("State", "", 3),
+TEST_F(ProjectFile, DocumentErrorsNameTheirPlaceAndLeaveTheProjectUntouched) {
+    const struct {
+        std::string body;
+        std::u16string message;
+        DocumentPlace place; // its file is the document's
+    } cases[] = {
+        {"<Project>\n" + Leaf("Name", "n", 1) + Leaf("Branch_Count", "abc", 1) + "</Project>\n",
+         u"'abc' is not a valid integer value",
+         {{}, u"Branch_Count", 4}},
+        {"<Project>\n" + Leaf("Name", "n", 1) + Branches(2) + Leaf("State", "1.5", 1),
+         u"'1.5' is not a valid integer value",
+         {{}, u"State", 14}},
+        {"<Project>\n" + Branches(1) + "\t<Branches>\n\t\t<Branch>\n" + Leaf("State", "", 3),
+         u"'' is not a valid integer value",
+         {{}, u"State", 11}},
     };
-    for (const std::string& body : bodies) {
+    for (const auto& c : cases) {
         TProject project = Previous();
-        EXPECT_THROW(ReadProject(Document(body), project), Error);
+        const auto path = Document(c.body);
+        try {
+            ReadProject(path, project);
+            ADD_FAILURE() << "no error: " << c.body;
+        } catch (const Error& error) {
+            EXPECT_EQ(error.Message(), c.message);
+            DocumentPlace place = c.place;
+            place.file = FromPath(path);
+            EXPECT_EQ(error.Place(), place) << ToUtf8(c.message);
+        }
         EXPECT_EQ(project, Previous());
-    }
-    TProject project;
-    try {
-        ReadProject(Document(bodies[0]), project);
-    } catch (const Error& error) {
-        EXPECT_EQ(error.Message(), u"'abc' is not a valid integer value");
     }
 }
 

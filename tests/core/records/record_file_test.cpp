@@ -282,7 +282,8 @@ TEST_F(RecordFile, NonIntegerValueLeavesRecordAndValvesAsTheyWere) {
     try {
         ReadRecordFile(Document(files[0]), record, current, second);
     } catch (const Error& error) {
-        EXPECT_STREQ(error.what(), "'x1' is not a valid integer value");
+        EXPECT_EQ(error.Message(), u"'x1' is not a valid integer value");
+        EXPECT_EQ(error.Place(), (DocumentPlace{FromPath(scratch / "in.reco"), u"Options", 10}));
     }
 }
 
