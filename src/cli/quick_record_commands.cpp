@@ -28,8 +28,7 @@ int RunQuickExport(Invocation& invocation) {
     LoadTranslationTable();
     QuickRecords records;
     const std::string& source = invocation.Arguments()[0];
-    if (!ReadQuickRecordFile(ArgumentPath(source), records))
-        throw FileFailure{"cannot read " + source};
+    ThrowUnlessWhole(ReadQuickRecordFile(ArgumentPath(source), records), source);
     const Text fileName = FromPath(ArgumentPath(*output));
     if (!SaveRecordsTable(QuickRecordsTable(records), fileName, exportFormat))
         throw FileFailure{"cannot write " + ToUtf8(ExportFileName(fileName, exportFormat))};

@@ -22,8 +22,8 @@ namespace {
 RecordModel ReadRecord(const std::string& source) {
     LoadTranslationTable();
     RecordModel record;
-    if (!ReadRecordFile(ArgumentPath(source), record, CurrentValve, RecordValve2))
-        throw FileFailure{"cannot read " + source};
+    ThrowUnlessWhole(ReadRecordFile(ArgumentPath(source), record, CurrentValve, RecordValve2).read,
+                     source);
     return record;
 }
 

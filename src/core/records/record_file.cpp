@@ -100,7 +100,7 @@ void ReadSecondSampleLeaf(const CXmlLoad& xml, TZaznamData& sample) {
         ReadSampleValues(xml, sample);
 }
 
-// Up to the closing tag of the first Record element, or the end of the file.
+// From the first Record element's opening tag up to its closing tag, or the end of the file.
 void ReadFirstRecord(CXmlLoad& xml, RecordModel& read, FirstRecordElements& first) {
     SampleCursor sample(kMaxRecordSamples);
     while (xml.ReadNext() != 0) {
@@ -240,18 +240,21 @@ std::filesystem::path RecordFilePath(const std::filesystem::path& chosen) {
     return withExtension;
 }
 
-bool ReadRecordFile(const std::filesystem::path& path, RecordModel& record, TValve& currentValve,
-                    TValve& recordValve2) {
+RecordRead ReadRecordFile(const std::filesystem::path& path, RecordModel& record,
+                          TValve& currentValve, TValve& recordValve2, IncompleteFile incomplete) {
     CXmlLoad xml; // closed on every path when it goes
-    if (!xml.Open(path) || !xml.CheckHeader())
-        return false;
+    if (!xml.Open(path) || !xml.CheckHeader() || xml.ReadNext() != 1 || xml.Tag != u"Record"sv)
+        return {};
     // Everything goes into a fresh model first, so a read that fails half-way leaves no mix.
     RecordModel read;
     FirstRecordElements first;
     ValveElements second;
     ReadFirstRecord(xml, read, first);
     ReadSecondRecord(xml, read, second);
+    const RecordRead result{xml.Incomplete() ? DocumentRead::Incomplete : DocumentRead::Whole};
     xml.Close();
+    if (result.read == DocumentRead::Incomplete && incomplete == IncompleteFile::Refuse)
+        return result;
 
     TValve firstValve = LoadFirstValve(currentValve, first.Valve);
     TValve secondValve = LoadSecondValve(recordValve2, second);
@@ -276,7 +279,7 @@ bool ReadRecordFile(const std::filesystem::path& path, RecordModel& record, TVal
     record = std::move(read);
     currentValve = std::move(firstValve);
     recordValve2 = std::move(secondValve);
-    return true;
+    return result;
 }
 
 bool WriteRecordFile(CXmlSave& xml, const std::filesystem::path& path, const RecordModel& record) {

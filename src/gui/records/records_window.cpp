@@ -7,6 +7,7 @@
 #include "gui/platform/chart.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
+#include "gui/platform/incomplete_file.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/save_names.h"
 #include "lang/translate.h"
@@ -22,6 +23,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <optional>
 
 namespace tarvio::gui {
 
@@ -82,14 +84,18 @@ void TRecordsF::actOpenRecordExecute() {
 }
 
 bool TRecordsF::ReadRecord(const std::filesystem::path& path) {
-    bool read = false;
+    std::optional<DocumentRead> read;
     try {
-        read = ReadRecordFile(path, record_, CurrentValve, RecordValve2);
+        read = ReadAskingForIncomplete(dialogs_, this, FromPath(path), [&](IncompleteFile take) {
+            return ReadRecordFile(path, record_, CurrentValve, RecordValve2, take).read;
+        });
     } catch (const Error& error) {
         ShowFileError(dialogs_, this, FromPath(path), error);
         return false;
     }
-    if (!read) {
+    if (!read)
+        return false;
+    if (*read == DocumentRead::NotRead) {
         ShowFileError(dialogs_, this, FromPath(path));
         return false;
     }

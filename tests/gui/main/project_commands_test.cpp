@@ -104,7 +104,7 @@ TEST_F(MainWindowTest, OpenShowsTheOpenedProjectThenTheErrorOfAValveDocumentOnce
     AddConfirmedBranch();
     Trigger("actSave");
     TProject saved;
-    ASSERT_TRUE(ReadProject(path, saved));
+    ASSERT_EQ(ReadProject(path, saved), DocumentRead::Whole);
     EXPECT_EQ(saved.Name, u"Hospital");
     EXPECT_EQ(saved.Branch_Count, 4);
 }
@@ -246,7 +246,7 @@ TEST_F(MainWindowTest, TheTitleCarriesTheModifiedMarkUntilSaved) {
     EXPECT_EQ(Title(), "Tarvio User Software - " + path.string());
     EXPECT_EQ(Status(), "Project saved");
     TProject reread;
-    ASSERT_TRUE(ReadProject(path, reread));
+    ASSERT_EQ(ReadProject(path, reread), DocumentRead::Whole);
     EXPECT_EQ(reread.Branch_Count, 2);
 }
 
@@ -282,7 +282,7 @@ TEST_F(MainWindowTest, YesSavesTheNewProjectThroughSaveAsBeforeOpening) {
     dialogs.fileNames = {FromPath(scratch / "mine"), FromPath(other)};
     Trigger("actOpenPrjFile");
     TProject saved;
-    ASSERT_TRUE(ReadProject(scratch / "mine.proj", saved));
+    ASSERT_EQ(ReadProject(scratch / "mine.proj", saved), DocumentRead::Whole);
     EXPECT_EQ(saved.Branch_Count, 2);
     EXPECT_EQ(Title(), "Tarvio User Software - " + other.string());
 }
