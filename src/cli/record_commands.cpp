@@ -1,8 +1,9 @@
 // record-copy, record-export and record-report: a record file read as the records window's Open
 // reads it, then written as its Save writes it, exported as its Export menu does, or laid out and
-// printed as its table of records.
+// printed as its table of records; the error of a valve document the record names follows.
 #include "cli/cli_command.h"
 #include "cli/output_options.h"
+#include "common/error.h"
 #include "common/text.h"
 #include "lang/message_catalogue.h"
 #include "records/record_file.h"
@@ -17,23 +18,37 @@ namespace tarvio::cli {
 
 namespace {
 
-// The record of the file, read as the window reads it; loading its valve and the window's texts
-// look up their words.
-RecordModel ReadRecord(const std::string& source) {
-    LoadTranslationTable();
+// The record of a file, read as the window reads it, with the error of a valve document that
+// held one, for the command to raise once its output is out.
+struct RecordOfFile {
     RecordModel record;
-    ThrowUnlessWhole(ReadRecordFile(ArgumentPath(source), record, CurrentValve, RecordValve2).read,
-                     source);
-    return record;
+    std::optional<Error> valveFailure;
+
+    void RaiseValveFailure() const {
+        if (valveFailure)
+            throw *valveFailure;
+    }
+};
+
+// Loading the valve and the window's texts look up their words.
+RecordOfFile ReadRecord(const std::string& source) {
+    LoadTranslationTable();
+    RecordOfFile read;
+    RecordRead outcome =
+        ReadRecordFile(ArgumentPath(source), read.record, CurrentValve, RecordValve2);
+    ThrowUnlessWhole(outcome.read, source);
+    read.valveFailure = std::move(outcome.valveFailure);
+    return read;
 }
 
 int RunRecordCopy(Invocation& invocation) {
     invocation.RejectUnknownOptions();
     invocation.ExpectArguments(2, 2);
-    const RecordModel record = ReadRecord(invocation.Arguments()[0]);
+    const RecordOfFile read = ReadRecord(invocation.Arguments()[0]);
     const std::filesystem::path target = RecordFilePath(ArgumentPath(invocation.Arguments()[1]));
-    if (!WriteRecordFile(target, record))
+    if (!WriteRecordFile(target, read.record))
         throw FileFailure{"cannot write " + ToUtf8(FromPath(target))};
+    read.RaiseValveFailure();
     return 0;
 }
 
@@ -46,10 +61,12 @@ int RunRecordExport(Invocation& invocation) {
     if (!output)
         throw UsageError{"record-export needs --output OUT"};
     const ExportFormat exportFormat = FormatOption(format);
-    const TextTable table = RecordsTable(MakeRecordsView(ReadRecord(invocation.Arguments()[0])));
+    const RecordOfFile read = ReadRecord(invocation.Arguments()[0]);
+    const TextTable table = RecordsTable(MakeRecordsView(read.record));
     const Text fileName = FromPath(ArgumentPath(*output));
     if (!SaveRecordsTable(table, fileName, exportFormat))
         throw FileFailure{"cannot write " + ToUtf8(ExportFileName(fileName, exportFormat))};
+    read.RaiseValveFailure();
     return 0;
 }
 
@@ -62,10 +79,12 @@ int RunRecordReport(Invocation& invocation) {
     invocation.ExpectArguments(1, 1);
     if (pdf && !PdfAvailable())
         return RefusePdf(invocation);
-    const RecordModel record = ReadRecord(invocation.Arguments()[0]);
+    const RecordOfFile read = ReadRecord(invocation.Arguments()[0]);
+    const RecordModel& record = read.record;
     const ReportLines report =
         RecordsReport(MakeRecordsView(record), record.RecordTexts, record.RecordCount);
     PutReport(invocation, report.Lines(), text, pdf);
+    read.RaiseValveFailure();
     return 0;
 }
 

@@ -148,21 +148,23 @@ Text PresettingTextOf(const TValve& valve, double presetting) {
 }
 
 // The valve named by the first Record element, loaded, with the presetting and direct Kv the
-// file gives.
-TValve LoadFirstValve(TValve valve, const ValveElements& read) {
+// file gives. A valve document that raises leaves a valve that cannot be loaded, and its error.
+TValve LoadFirstValve(TValve valve, const ValveElements& read, std::optional<Error>& failure) {
     valve.Manufacturer = read.Manufacturer.value_or(valve.Manufacturer);
     valve.Valve = read.Valve.value_or(valve.Valve);
-    LoadCharacteristic(valve);
+    failure = LoadCharacteristicOrReset(valve);
     valve.Presetting = read.Presetting.value_or(valve.Presetting);
     valve.IsDirectKv = read.IsDirectKv.value_or(valve.IsDirectKv);
     valve.DirectKv = read.DirectKv.value_or(valve.DirectKv);
     return valve;
 }
 
-TValve LoadSecondValve(TValve valve, const ValveElements& read) {
+TValve LoadSecondValve(TValve valve, const ValveElements& read, std::optional<Error>& failure) {
     valve.Manufacturer = read.Manufacturer.value_or(Text());
     valve.Valve = read.Valve.value_or(Text());
-    LoadCharacteristic(valve);
+    std::optional<Error> error = LoadCharacteristicOrReset(valve);
+    if (!failure)
+        failure = std::move(error);
     return valve;
 }
 
@@ -251,13 +253,14 @@ RecordRead ReadRecordFile(const std::filesystem::path& path, RecordModel& record
     ValveElements second;
     ReadFirstRecord(xml, read, first);
     ReadSecondRecord(xml, read, second);
-    const RecordRead result{xml.Incomplete() ? DocumentRead::Incomplete : DocumentRead::Whole};
+    RecordRead result{xml.Incomplete() ? DocumentRead::Incomplete : DocumentRead::Whole,
+                      std::nullopt};
     xml.Close();
     if (result.read == DocumentRead::Incomplete && incomplete == IncompleteFile::Refuse)
         return result;
 
-    TValve firstValve = LoadFirstValve(currentValve, first.Valve);
-    TValve secondValve = LoadSecondValve(recordValve2, second);
+    TValve firstValve = LoadFirstValve(currentValve, first.Valve, result.valveFailure);
+    TValve secondValve = LoadSecondValve(recordValve2, second, result.valveFailure);
     read.Options = first.Options.value_or(record.Options);
     read.Valve = ValveValues(firstValve);
     read.Valve2 = {secondValve.Manufacturer, secondValve.Valve, second.Presetting.value_or(0),

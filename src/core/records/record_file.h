@@ -1,11 +1,13 @@
 #pragma once
 
+#include "common/error.h"
 #include "documents/document_read.h"
 #include "documents/xml_save.h"
 #include "records/record.h"
 #include "valves/valve.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace tarvio {
 
@@ -16,6 +18,9 @@ std::filesystem::path RecordFilePath(const std::filesystem::path& chosen);
 // What ReadRecordFile gave.
 struct RecordRead {
     DocumentRead read = DocumentRead::NotRead;
+    // The error of the first valve document that held one: that valve was read as one that
+    // cannot be loaded, and the error is for the caller to show once, beside the record.
+    std::optional<Error> valveFailure;
 };
 
 // Reads a record file: the first Record element into the samples, the valve and the texts, an

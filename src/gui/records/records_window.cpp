@@ -84,10 +84,12 @@ void TRecordsF::actOpenRecordExecute() {
 }
 
 bool TRecordsF::ReadRecord(const std::filesystem::path& path) {
+    RecordRead outcome;
     std::optional<DocumentRead> read;
     try {
         read = ReadAskingForIncomplete(dialogs_, this, FromPath(path), [&](IncompleteFile take) {
-            return ReadRecordFile(path, record_, CurrentValve, RecordValve2, take).read;
+            outcome = ReadRecordFile(path, record_, CurrentValve, RecordValve2, take);
+            return outcome.read;
         });
     } catch (const Error& error) {
         ShowFileError(dialogs_, this, FromPath(path), error);
@@ -101,6 +103,9 @@ bool TRecordsF::ReadRecord(const std::filesystem::path& path) {
     }
     FillRecordsWindow();
     doneTimer_->start();
+    // A valve document's error is shown once, over the record it belongs to.
+    if (outcome.valveFailure)
+        ShowError(dialogs_, this, *outcome.valveFailure);
     return true;
 }
 

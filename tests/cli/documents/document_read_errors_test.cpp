@@ -55,7 +55,7 @@ void WriteCut(const fs::path& from, const fs::path& to, const std::string& mark,
 }
 
 // The inputs every case reads: whole files of each kind, and files cut short, spoilt or from
-// elsewhere; a program folder of their own.
+// elsewhere; a program folder whose valve document BV-S DN15 holds an error.
 class DocumentReadErrors : public testing::TestWithParam<ReadCase> {
 protected:
     static void SetUpTestSuite() {
@@ -96,6 +96,9 @@ protected:
         WriteCut(f / "day.qrec", f / "cut.qrec", "<Flow>", 4);
 
         fs::copy(test::BuiltProgramFolder(), f / "data", fs::copy_options::recursive);
+        test::WriteBytes(f / "data" / "Valves" / "Brennvik" / "BV-S DN15.xml",
+                         test::Utf16Le(kDeclaration + "<Valve>\n\t<Name>Half</Name>\n"
+                                                      "\t<Type>six</Type>\n</Valve>\n"));
     }
     static void TearDownTestSuite() {
         delete folder_;
@@ -200,6 +203,13 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  "Count below 0 (F/minus.proj, line 4: <Branch_Count>)",
                  {}},
+        // A valve document that holds an error: the record is read with a valve that cannot
+        // be loaded and written, then the error is given.
+        ReadCase{"record-copy F/day.reco F/out.reco",
+                 1,
+                 "'six' is not a valid integer value (F/data/Valves/Brennvik/BV-S DN15.xml, "
+                 "line 4: <Type>)",
+                 {"out.reco"}},
         // TABs and line ends in texts are blanks, and the files read whole.
         ReadCase{"project-copy F/tab.proj F/out.proj", 0, "", {"out.proj"}},
         ReadCase{"record-copy F/tab.reco F/out.reco", 0, "", {"out.reco"}}),

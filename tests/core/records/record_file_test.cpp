@@ -4,6 +4,7 @@
 #include "documents/xml_save.h"
 #include "records/record_file.h"
 #include "support/document_read_print.h"
+#include "valves/valve_document.h"
 #include "valves/valve_names.h"
 
 #include <functional>
@@ -538,6 +539,43 @@ INSTANTIATE_TEST_SUITE_P(
                 EXPECT_EQ(r.RecordTexts.ValveMaker2, u"Calidor");
             }}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// A record that names a valve document holding an error opens with a valve that cannot be
+// loaded, and gives the document's error once.
+TEST_F(RecordFile, ABrokenValveDocumentReadsAsAValveThatCannotBeLoaded) {
+    const std::string broken = test::kDeclaration + "<Valve>\n\t<Type>six</Type>\n</Valve>\n";
+    for (const char* maker : {"Brennvik", "Calidor"}) {
+        std::filesystem::create_directories(scratch / "program" / "Valves" / maker);
+        test::WriteBytes(scratch / "program" / "Valves" / maker / "Bad.xml", test::Utf16Le(broken));
+    }
+    const test::ScopedProgramFolder folder(scratch / "program" / "");
+    current.Valve = u"BV-S DN15.xml";
+    LoadCharacteristic(current); // the valve loaded before, which the broken one must not keep
+    RecordModel record;
+    const auto path = Document(
+        Lines({"<Record>", "\t<Manufacturer>Brennvik</Manufacturer>", "\t<Valve>Bad.xml</Valve>",
+               "\t<Presetting>2</Presetting>"},
+              Lines(kSample, {"</Record>", "<Record>", "\t<Manufacturer>Calidor</Manufacturer>",
+                              "\t<Valve>Bad.xml</Valve>", "</Record>"})));
+    const RecordRead read = ReadRecordFile(path, record, current, second);
+    ASSERT_EQ(read.read, DocumentRead::Whole);
+    ASSERT_TRUE(read.valveFailure);
+    EXPECT_EQ(read.valveFailure->Message(), u"'six' is not a valid integer value");
+    EXPECT_EQ(read.valveFailure->Place(),
+              (DocumentPlace{FromPath(scratch / "program" / "Valves" / "Brennvik" / "Bad.xml"),
+                             u"Type", 3}));
+    EXPECT_EQ(record.RecordCount, 1);
+    EXPECT_EQ(record.RecordTexts.ValveMaker, u"Brennvik");
+    EXPECT_EQ(record.RecordTexts.ValveName, u"Bad");
+    EXPECT_EQ(record.RecordTexts.ValveName2, u"Bad");
+    TValve reset = current;
+    ResetAsNotLoaded(reset);
+    EXPECT_EQ(current.Type, reset.Type);
+    EXPECT_EQ(current.K, reset.K);
+    EXPECT_EQ(current.Desc, u"Brennvik - Bad");
+    EXPECT_EQ(current.Presetting, 2);
+    EXPECT_EQ(second.Desc, u"Calidor - Bad");
+}
 
 } // namespace
 } // namespace tarvio

@@ -1,7 +1,9 @@
-// Open of a record file that is cut short or of another kind.
+// Open of a record file that is cut short, of another kind, or names a broken valve document.
 #include "project/project_file.h"
 #include "records_window_fixture.h"
 #include "support/quick_record_writer.h"
+
+#include <QLineEdit>
 
 namespace tarvio::gui::test {
 namespace {
@@ -58,6 +60,29 @@ TEST_F(RecordsWindowTest, AFileOfAnotherKindCannotBeOpenedAndTheWindowKeepsItsRe
         EXPECT_EQ(Records().Record().RecordCount, 5) << name;
         EXPECT_EQ(Grid().rowCount(), 5) << name;
     }
+}
+
+TEST_F(RecordsWindowTest, ABrokenValveDocumentShowsTheRecordAndItsErrorOnce) {
+    const auto folder = scratch / "program";
+    std::filesystem::copy(tarvio::test::BuiltProgramFolder(), folder,
+                          std::filesystem::copy_options::recursive);
+    const auto broken = folder / "Valves" / "Brennvik" / "BV-S DN15.xml";
+    tarvio::test::WriteBytes(broken, Utf16Le("<?xml version = \"1.0\" encoding = \"UNICODE\" "
+                                             "standalone = \"yes\"?>\n<Valve>\n\t<Name>Half</Name>"
+                                             "\n\t<Type>six</Type>\n</Valve>\n"));
+    const tarvio::test::ScopedProgramFolder own(folder / "");
+    const auto path = RecordFile("valve.reco", 3);
+    dialogs.calls.clear();
+    OpenFromMain(path);
+    EXPECT_EQ(Shown(), std::vector<Text>{u"'six' is not a valid integer value\n" +
+                                         FromPath(broken) + u"\nLine 4: <Type>"});
+    EXPECT_EQ(dialogs.calls.back().kind, Kind::Modal);
+    EXPECT_EQ(Records().Record().RecordCount, 3);
+    EXPECT_EQ(Grid().rowCount(), 3);
+    EXPECT_EQ(Records().findChild<QLineEdit*>("diaValve2")->text().toStdString(), "BV-S DN15");
+    // The shared valve is one that cannot be loaded, not the valve loaded before.
+    EXPECT_EQ(CurrentValve.Desc, u"Brennvik - BV-S DN15");
+    EXPECT_EQ(CurrentValve.Name, u"BV-S DN15");
 }
 
 } // namespace
