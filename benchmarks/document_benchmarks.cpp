@@ -93,13 +93,14 @@ struct RecordTarget {
 };
 
 bool ReadInto(const path& file, TProject& project) {
-    return ReadProject(file, project);
+    return ReadProject(file, project) == DocumentRead::Whole;
 }
 bool ReadInto(const path& file, RecordTarget& target) {
-    return ReadRecordFile(file, target.record, target.valve, target.valve2);
+    return ReadRecordFile(file, target.record, target.valve, target.valve2).read ==
+           DocumentRead::Whole;
 }
 bool ReadInto(const path& file, QuickRecords& records) {
-    return ReadQuickRecordFile(file, records);
+    return ReadQuickRecordFile(file, records) == DocumentRead::Whole;
 }
 
 // The user's decimal separator for the length of a benchmark.

@@ -1,5 +1,6 @@
 // The project reader as Open runs it: the file read into the project made from the template,
-// each branch's valve looked up in the catalogue; then written, read and written again.
+// each branch's valve looked up in the catalogue, an incomplete file refused and then taken;
+// then written, read and written again.
 #include "fuzz_support.h"
 #include "main/project_session.h"
 #include "project/project_file.h"
@@ -28,7 +29,8 @@ void ExpectStableWrite(TProject project) {
     const auto folder = fuzz::ProgramFolderCopy();
     fuzz::Expect(WriteProject(folder / "first.proj", project), "the project is written");
     TProject read;
-    fuzz::Expect(ReadProject(folder / "first.proj", read), "the written project is read");
+    fuzz::Expect(ReadProject(folder / "first.proj", read) == DocumentRead::Whole,
+                 "the written project is read whole");
     fuzz::Expect(WriteProject(folder / "second.proj", read), "the project is written again");
     fuzz::Expect(fuzz::FileBytes(folder / "first.proj") == fuzz::FileBytes(folder / "second.proj"),
                  "write, read, write gives the first write's bytes");
@@ -42,8 +44,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Reading([&] {
         ProjectSession session;
         session.New(ValveSelection{u"Brennvik", u"BV-M DN10_15.xml", 3});
-        if (!session.Open(file).opened)
+        const TProject before = session.Project();
+        const DocumentRead refused = session.Open(file).read;
+        if (refused == DocumentRead::NotRead)
             return;
+        if (refused == DocumentRead::Incomplete) {
+            fuzz::Expect(session.Project() == before, "a refused incomplete file changes nothing");
+            fuzz::Expect(session.Open(file, ValveFlags::Refresh, IncompleteFile::Take).read ==
+                             DocumentRead::Incomplete,
+                         "an incomplete file is read incomplete again");
+            fuzz::Expect(session.Project().IsNew && session.Project().Modified &&
+                             session.Project().FilePath.empty(),
+                         "a taken incomplete file opens new, modified and without a file");
+        }
         ExpectStoredValues(session.Project());
         ExpectStableWrite(session.Project());
     });

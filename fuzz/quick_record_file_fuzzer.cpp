@@ -1,4 +1,5 @@
-// The quick record reader: the file read into the quick records window's table.
+// The quick record reader: the file read into the quick records window's table, an incomplete
+// file refused and then taken.
 #include "fuzz_support.h"
 #include "quickrecords/quick_record_file.h"
 
@@ -8,8 +9,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteInput(file, fuzz::AsBytes(data, size));
     fuzz::Reading([&] {
         static QuickRecords records;
-        if (!ReadQuickRecordFile(file, records))
+        const int32_t countBefore = records.QuickRecordCount;
+        const DocumentRead refused = ReadQuickRecordFile(file, records);
+        if (refused == DocumentRead::NotRead)
             return;
+        if (refused == DocumentRead::Incomplete) {
+            fuzz::Expect(records.QuickRecordCount == countBefore,
+                         "a refused incomplete file changes nothing");
+            fuzz::Expect(ReadQuickRecordFile(file, records, IncompleteFile::Take) ==
+                             DocumentRead::Incomplete,
+                         "an incomplete file is read incomplete again");
+        }
         fuzz::Expect(records.QuickRecordCount >= 0 && records.QuickRecordCount <= kMaxQuickRecords,
                      "QuickRecordCount within the table");
         fuzz::Expect(records.QuickRecordSet.size() == kMaxQuickRecords, "the table keeps its size");

@@ -1,5 +1,5 @@
 // The record reader: the file read as the records window opens it, its valves looked up in the
-// catalogue; then written, read and written again.
+// catalogue, an incomplete file refused and then taken; then written, read and written again.
 #include "fuzz_support.h"
 #include "records/record_file.h"
 
@@ -27,8 +27,9 @@ void ExpectStableWrite(const RecordModel& record) {
     RecordModel read;
     TValve valve;
     TValve valve2;
-    fuzz::Expect(ReadRecordFile(folder / "first.reco", read, valve, valve2),
-                 "the written record is read");
+    fuzz::Expect(ReadRecordFile(folder / "first.reco", read, valve, valve2).read ==
+                     DocumentRead::Whole,
+                 "the written record is read whole");
     fuzz::Expect(WriteRecordFile(folder / "second.reco", read), "the record is written again");
     fuzz::Expect(fuzz::FileBytes(folder / "first.reco") == fuzz::FileBytes(folder / "second.reco"),
                  "write, read, write gives the first write's bytes");
@@ -43,8 +44,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         RecordModel record;
         TValve valve;
         TValve valve2;
-        if (!ReadRecordFile(file, record, valve, valve2))
+        const DocumentRead refused = ReadRecordFile(file, record, valve, valve2).read;
+        if (refused == DocumentRead::NotRead)
             return;
+        if (refused == DocumentRead::Incomplete) {
+            fuzz::Expect(record == RecordModel{}, "a refused incomplete file changes nothing");
+            fuzz::Expect(ReadRecordFile(file, record, valve, valve2, IncompleteFile::Take).read ==
+                             DocumentRead::Incomplete,
+                         "an incomplete file is read incomplete again");
+        }
         ExpectRecordValues(record);
         ExpectStableWrite(record);
     });

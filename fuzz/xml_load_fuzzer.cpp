@@ -21,7 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fuzz::Expect(std::abs(xml.Level - level) <= 1, "the level moves by one at most");
         fuzz::Expect(xml.Tag.size() + xml.Value.size() <= units, "an item within the file");
         fuzz::Expect(xml.Tag.find_first_of(u"\t\r\n") == Text::npos, "a tag within one line");
+        fuzz::Expect(xml.Value.find_first_of(u"\t\r\n") == Text::npos,
+                     "a value's TABs and line ends are blanks");
+        fuzz::Expect(!xml.Incomplete(), "an incomplete document ends at level 0");
         level = xml.Level;
     }
+    fuzz::Expect(!xml.Incomplete() || (xml.Tag.empty() && xml.Value.empty()),
+                 "the item the end cuts off is not handed out");
     return 0;
 }

@@ -48,6 +48,17 @@ void Invocation::RejectUnknownOptions() const {
             throw UsageError{"unknown option " + name};
 }
 
+void ThrowUnlessWhole(DocumentRead read, const std::string& file) {
+    switch (read) {
+    case DocumentRead::Whole:
+        return;
+    case DocumentRead::NotRead:
+        throw FileFailure{"cannot read " + file};
+    case DocumentRead::Incomplete:
+        throw FileFailure{"the file ends before its end: " + file};
+    }
+}
+
 std::filesystem::path ArgumentPath(const std::string& argument) {
 #ifdef _WIN32
     return ToPath(FromUtf8(argument));

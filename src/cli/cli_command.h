@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/document_read.h"
+
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -19,6 +21,10 @@ struct UsageError {
 struct FileFailure {
     std::string message;
 };
+
+// A file read as a window's Open reads it, that could not be read or ends before its end: a
+// FileFailure that names it.
+void ThrowUnlessWhole(DocumentRead read, const std::string& file);
 
 // One run of a command: its arguments and its own options (every option that is not one of the
 // global ones), in the order given.

@@ -16,8 +16,7 @@ std::optional<Error> OpenFromTemplate(ProjectSession& session, const std::string
                                       ValveFlags flags) {
     NewFromTemplate(session);
     OpenResult result = session.Open(ArgumentPath(file), flags);
-    if (!result.opened)
-        throw FileFailure{"cannot read " + file};
+    ThrowUnlessWhole(result.read, file);
     return std::move(result.valveFailure);
 }
 

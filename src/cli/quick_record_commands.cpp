@@ -28,8 +28,7 @@ int RunQuickExport(Invocation& invocation) {
     LoadLanguage();
     QuickRecords records;
     const std::string& source = invocation.Arguments()[0];
-    if (!ReadQuickRecordFile(ArgumentPath(source), records))
-        throw FileFailure{"cannot read " + source};
+    ThrowUnlessWhole(ReadQuickRecordFile(ArgumentPath(source), records), source);
     const std::filesystem::path fileName = ArgumentPath(*output);
     WriteOrFail(ExportFileName(fileName, exportFormat), [&] {
         return SaveRecordsTable(QuickRecordsTable(records), fileName, exportFormat);

@@ -1,9 +1,10 @@
 // record-copy, record-export and record-report: a record file read as the records window's Open
 // reads it, then written as its Save writes it, exported as its Export menu does, or laid out and
-// printed as its table of records.
+// printed as its table of records; the error of a valve document the record names follows.
 #include "cli/cli_command.h"
 #include "cli/global_options.h"
 #include "cli/output_options.h"
+#include "common/error.h"
 #include "common/text.h"
 #include "records/record_file.h"
 #include "records/records_output.h"
@@ -17,22 +18,36 @@ namespace tarvio::cli {
 
 namespace {
 
-// The record of the file, read as the window reads it; loading its valve and the window's texts
-// look up their words.
-RecordModel ReadRecord(const std::string& source) {
-    LoadLanguage();
+// The record of a file, read as the window reads it, with the error of a valve document that
+// held one, for the command to raise once its output is out.
+struct RecordOfFile {
     RecordModel record;
-    if (!ReadRecordFile(ArgumentPath(source), record, CurrentValve, RecordValve2))
-        throw FileFailure{"cannot read " + source};
-    return record;
+    std::optional<Error> valveFailure;
+
+    void RaiseValveFailure() const {
+        if (valveFailure)
+            throw *valveFailure;
+    }
+};
+
+// Loading the valve and the window's texts look up their words.
+RecordOfFile ReadRecord(const std::string& source) {
+    LoadLanguage();
+    RecordOfFile read;
+    RecordRead outcome =
+        ReadRecordFile(ArgumentPath(source), read.record, CurrentValve, RecordValve2);
+    ThrowUnlessWhole(outcome.read, source);
+    read.valveFailure = std::move(outcome.valveFailure);
+    return read;
 }
 
 int RunRecordCopy(Invocation& invocation) {
     invocation.RejectUnknownOptions();
     invocation.ExpectArguments(2, 2);
-    const RecordModel record = ReadRecord(invocation.Arguments()[0]);
+    const RecordOfFile read = ReadRecord(invocation.Arguments()[0]);
     const std::filesystem::path target = RecordFilePath(ArgumentPath(invocation.Arguments()[1]));
-    WriteOrFail(target, [&] { return WriteRecordFile(target, record); });
+    WriteOrFail(target, [&] { return WriteRecordFile(target, read.record); });
+    read.RaiseValveFailure();
     return 0;
 }
 
@@ -45,10 +60,12 @@ int RunRecordExport(Invocation& invocation) {
     if (!output)
         throw UsageError{"record-export needs --output OUT"};
     const ExportFormat exportFormat = FormatOption(format);
-    const TextTable table = RecordsTable(MakeRecordsView(ReadRecord(invocation.Arguments()[0])));
+    const RecordOfFile read = ReadRecord(invocation.Arguments()[0]);
+    const TextTable table = RecordsTable(MakeRecordsView(read.record));
     const std::filesystem::path fileName = ArgumentPath(*output);
     WriteOrFail(ExportFileName(fileName, exportFormat),
                 [&] { return SaveRecordsTable(table, fileName, exportFormat); });
+    read.RaiseValveFailure();
     return 0;
 }
 
@@ -61,10 +78,12 @@ int RunRecordReport(Invocation& invocation) {
     invocation.ExpectArguments(1, 1);
     if (pdf && !PdfAvailable())
         return RefusePdf(invocation);
-    const RecordModel record = ReadRecord(invocation.Arguments()[0]);
+    const RecordOfFile read = ReadRecord(invocation.Arguments()[0]);
+    const RecordModel& record = read.record;
     const ReportLines report =
         RecordsReport(MakeRecordsView(record), record.RecordTexts, record.RecordCount);
     PutReport(invocation, report.Lines(), text, pdf);
+    read.RaiseValveFailure();
     return 0;
 }
 

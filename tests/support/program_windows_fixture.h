@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tarvio::test {
 
@@ -46,6 +47,15 @@ protected:
     }
     std::string Status() {
         return Tested().findChild<QStatusBar*>("StatusBar1")->currentMessage().toStdString();
+    }
+    // The texts of the messages and questions shown, in order.
+    std::vector<Text> Shown() const {
+        std::vector<Text> texts;
+        for (const auto& call : dialogs.calls)
+            if (call.kind == gui::ScriptedDialogs::Kind::Message ||
+                call.kind == gui::ScriptedDialogs::Kind::Question)
+                texts.push_back(call.text);
+        return texts;
     }
     // The main window's command `action` with the file chosen in its dialog; the window it
     // shows is closed again at once.

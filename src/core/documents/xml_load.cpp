@@ -2,6 +2,7 @@
 
 #include "common/file_bytes.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <utility>
@@ -47,45 +48,99 @@ const char16_t* FindMarkOrItemEnd(const char16_t* p, const char16_t* end, char16
     return p;
 }
 
-enum class ItemEnd { LineEnd, ClosingTag, FileEnd };
+enum class ItemEnd {
+    LineEnd,
+    ClosingTag,
+    // The file ended before any "<" of an item.
+    FileEndBetweenItems,
+    // The file ended right after a tag with no value: a tag standing alone on the last line.
+    FileEndAfterTag,
+    // The file ended inside an item.
+    FileEndInItem,
+};
+
+bool IsBlank(char16_t c) {
+    return c == u' ' || EndsItem(c);
+}
+
+// Where the value of the element `tag` goes on after the break at p: at the "<" of the
+// element's own closing tag when the text from the break runs up to it, or at the end of the
+// file when it runs there, so long as the value so far or that text holds more than blanks and
+// breaks. Else nullptr: the break ends the item, so that an opening tag followed on a later line
+// by its own closing tag stays an empty container.
+const char16_t* BreakInValue(const char16_t* p, const char16_t* end, const Text& tag,
+                             const Text& value) {
+    bool blanksOnly = value.empty();
+    for (; p != end && *p != u'<'; ++p)
+        blanksOnly = blanksOnly && IsBlank(*p);
+    if (blanksOnly)
+        return nullptr;
+    if (p == end)
+        return end;
+    const auto rest = static_cast<size_t>(end - p);
+    if (rest < tag.size() + 3 || p[1] != u'/' || !std::equal(tag.begin(), tag.end(), p + 2) ||
+        p[2 + tag.size()] != u'>')
+        return nullptr;
+    return p;
+}
+
+// Appends the units, each TAB, CR and LF as a blank, as the writer writes them.
+void AppendAsBlanks(Text& value, const char16_t* p, const char16_t* end) {
+    for (; p != end; ++p)
+        value.push_back(EndsItem(*p) ? u' ' : *p);
+}
 
 // One item from unit i on: the tag after "<" up to ">", the value up to "</", the closing tag's
-// name passed over up to ">". A TAB, CR or LF ends the item wherever it stands, except as the
-// unit after a "<" of the value, which is taken as it is.
+// name passed over up to ">". A TAB, CR or LF ends the item wherever it stands, except inside a
+// value that runs on to its closing tag, or as the unit after a "<" of the value: there it is a
+// blank of the value.
 ItemEnd ScanItem(const char16_t*& p, const char16_t* end, Text& tag, Text& value) {
     p = FindMarkOrItemEnd(p, end, u'<');
     if (p == end)
-        return ItemEnd::FileEnd;
+        return ItemEnd::FileEndBetweenItems;
     if (*p++ != u'<')
         return ItemEnd::LineEnd;
     const char16_t* start = p;
     p = FindMarkOrItemEnd(p, end, u'>');
     tag.assign(start, static_cast<size_t>(p - start));
     if (p == end)
-        return ItemEnd::FileEnd;
+        return ItemEnd::FileEndInItem;
     if (*p++ != u'>')
         return ItemEnd::LineEnd;
+    // A closing tag standing alone has no value: a break ends it.
+    const bool closingTag = !tag.empty() && tag.front() == u'/';
     while (true) {
         start = p;
         p = FindMarkOrItemEnd(p, end, u'<');
         value.append(start, static_cast<size_t>(p - start));
         if (p == end)
-            return ItemEnd::FileEnd;
-        if (*p++ != u'<')
-            return ItemEnd::LineEnd;
-        if (p == end) {
+            return value.empty() ? ItemEnd::FileEndAfterTag : ItemEnd::FileEndInItem;
+        if (*p != u'<') {
+            const char16_t* closing = closingTag ? nullptr : BreakInValue(p, end, tag, value);
+            if (closing == nullptr) {
+                ++p;
+                return ItemEnd::LineEnd;
+            }
+            if (closing == end) {
+                p = end;
+                return ItemEnd::FileEndInItem;
+            }
+            AppendAsBlanks(value, p, closing);
+            p = closing;
+        }
+        if (++p == end) {
             value.push_back(u'<');
-            return ItemEnd::FileEnd;
+            return ItemEnd::FileEndInItem;
         }
         const char16_t next = *p++;
         if (next == u'/')
             break;
         value.push_back(u'<');
-        value.push_back(next);
+        value.push_back(EndsItem(next) ? u' ' : next);
     }
     p = FindMarkOrItemEnd(p, end, u'>');
     if (p == end)
-        return ItemEnd::FileEnd;
+        return ItemEnd::FileEndInItem;
     return *p++ == u'>' ? ItemEnd::ClosingTag : ItemEnd::LineEnd;
 }
 
@@ -95,9 +150,11 @@ bool CXmlLoad::Open(const std::filesystem::path& path) {
     Close();
     Level = 0;
     SwapBytes = true;
+    incomplete_ = false;
     const auto bytes = ReadFileBytes(path);
     if (!bytes)
         return false;
+    path_ = path;
     // An odd trailing byte is the end of the file. The units are copied whole where the
     // machine's order is the file's: the scan then reads them as they are.
     units_.emplace(bytes->size() / 2);
@@ -145,22 +202,55 @@ int32_t CXmlLoad::ReadItem() {
     }
     const char16_t* const begin = units_->data();
     const char16_t* p = begin + position_;
+    itemStart_ = position_;
     const ItemEnd itemEnd = ScanItem(p, begin + units_->size(), Tag, Value);
     position_ = static_cast<size_t>(p - begin);
-    if (itemEnd == ItemEnd::FileEnd) {
-        // The item cut off by the end is not delivered: "<State>" at the very end would
-        // otherwise reach the caller as an empty value at a raised level.
-        Level = 0;
-        return Level;
-    }
-    if (itemEnd == ItemEnd::LineEnd && Value.empty() && !Tag.empty())
+    const bool standsAlone = itemEnd == ItemEnd::LineEnd || itemEnd == ItemEnd::FileEndAfterTag;
+    if (standsAlone && Value.empty() && !Tag.empty())
         Level += Tag.front() == u'/' ? -1 : 1;
+    switch (itemEnd) {
+    case ItemEnd::LineEnd:
+    case ItemEnd::ClosingTag:
+        return Level;
+    case ItemEnd::FileEndBetweenItems:
+    case ItemEnd::FileEndAfterTag:
+        // A tag on the last line without a line end is whole; the document is whole when it
+        // closed the root.
+        incomplete_ = incomplete_ || Level > 0;
+        break;
+    case ItemEnd::FileEndInItem:
+        incomplete_ = true;
+        break;
+    }
+    if (incomplete_) {
+        // The item cut off by the end is not handed out: "<Flow>12" of "<Flow>1250</Flow>"
+        // would otherwise reach the caller as a value.
+        Tag.clear();
+        Value.clear();
+    }
+    Level = 0;
     return Level;
+}
+
+DocumentPlace CXmlLoad::Place() const {
+    int32_t line = 1;
+    if (units_) {
+        const auto first = units_->begin();
+        line += static_cast<int32_t>(
+            std::count(first, first + static_cast<std::ptrdiff_t>(itemStart_), u'\n'));
+    }
+    return {FromPath(path_), Tag, line};
+}
+
+void CXmlLoad::RaiseHere(Text message) const {
+    throw Error(std::move(message), Place());
 }
 
 void CXmlLoad::Close() {
     units_.reset();
+    path_.clear();
     position_ = 0;
+    itemStart_ = 0;
     exchanged_ = false;
 }
 

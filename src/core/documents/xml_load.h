@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/error.h"
 #include "common/number.h"
 #include "common/text.h"
 
@@ -12,6 +13,8 @@ namespace tarvio {
 
 // Forward-only scanner of the system's XML dialect: hands out one item (tag and value) at a
 // time with its nesting level. The Read... operations claim the current item by its exact tag.
+// A TAB, CR or LF inside a leaf's value is a blank of the value when the text after it runs up
+// to the element's own closing tag; otherwise it ends the item, as at the end of a line.
 class CXmlLoad {
 public:
     int32_t Level = 0;
@@ -24,6 +27,9 @@ public:
     bool IsOpen() const { return units_.has_value(); }
     // Consumes the first line; true when it contains "xml". Decides SwapBytes.
     bool CheckHeader();
+    // True once the file ended inside an element or inside an item (which is then not handed
+    // out): what was read is all there is of an incomplete document.
+    bool Incomplete() const { return incomplete_; }
     int32_t ReadNext() {
         Tag.clear();
         Value.clear();
@@ -47,23 +53,24 @@ public:
         out = Value;
         return true;
     }
-    // The integer forms raise the conversion error on text that is not an integer.
+    // The integer forms raise the conversion error on text that is not an integer, placed at
+    // the current item.
     bool ReadInt(std::u16string_view name, int32_t& out) const {
         if (Tag != name)
             return false;
-        out = StrToInt(Value);
+        out = IntegerValue();
         return true;
     }
     bool ReadByte(std::u16string_view name, uint8_t& out) const {
         if (Tag != name)
             return false;
-        out = static_cast<uint8_t>(StrToInt(Value) & 0xFF);
+        out = static_cast<uint8_t>(IntegerValue() & 0xFF);
         return true;
     }
     bool ReadBool(std::u16string_view name, bool& out) const {
         if (Tag != name)
             return false;
-        out = StrToInt(Value) > 0;
+        out = IntegerValue() > 0;
         return true;
     }
     bool ReadFloat(std::u16string_view name, double& out) const {
@@ -75,7 +82,20 @@ public:
 
     void Close();
 
+    // Where the current item stands: the file, its tag and its line (the declaration is line 1).
+    DocumentPlace Place() const;
+    // Raises the error of the document's content with the message, placed at the current item.
+    [[noreturn]] void RaiseHere(Text message) const;
+
 private:
+    int32_t IntegerValue() const {
+        try {
+            return StrToInt(Value);
+        } catch (const Error& error) {
+            RaiseHere(error.Message());
+        }
+    }
+
     // The rest of ReadNext: an item with a tag, or the end of the document.
     int32_t ReadItem();
     // Exchanges the bytes of the units still to read once SwapBytes asks for the other order.
@@ -84,7 +104,11 @@ private:
     // The units of the file; those from position_ on are exchanged in place once SwapBytes
     // asks for the other order, so that the scan reads them as they are.
     std::optional<std::vector<char16_t>> units_;
+    std::filesystem::path path_;
     size_t position_ = 0;
+    // Where the current item with a tag began.
+    size_t itemStart_ = 0;
+    bool incomplete_ = false;
     // Whether the units from position_ on are exchanged.
     bool exchanged_ = false;
 };

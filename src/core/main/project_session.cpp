@@ -20,18 +20,22 @@ bool ProjectSession::New(const ValveSelection& valve) {
     return made;
 }
 
-OpenResult ProjectSession::Open(const std::filesystem::path& file, ValveFlags flags) {
+OpenResult ProjectSession::Open(const std::filesystem::path& file, ValveFlags flags,
+                                IncompleteFile incomplete) {
     TProject read = project_;
-    if (!ReadProject(file, read))
-        return {};
-    OpenResult result{true, std::nullopt};
+    OpenResult result{ReadProject(file, read, incomplete), std::nullopt};
+    const bool whole = result.read == DocumentRead::Whole;
+    const bool taken =
+        result.read == DocumentRead::Incomplete && incomplete == IncompleteFile::Take;
+    if (!whole && !taken)
+        return result;
     if (flags == ValveFlags::Refresh)
         result.valveFailure = RefreshValveFlags(read, valves_);
-    read.FilePath = FromPath(file);
-    read.IsNew = false;
-    read.Modified = false;
+    read.FilePath = whole ? FromPath(file) : Text();
+    read.IsNew = !whole;
+    read.Modified = !whole;
     project_ = std::move(read);
-    file_ = file;
+    file_ = whole ? file : std::filesystem::path();
     lastFile_ = file;
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/error.h"
+#include "documents/document_read.h"
 #include "project/project.h"
 #include "project/slot_valve_check.h"
 #include "valves/catalogue_valve_check.h"
@@ -15,8 +16,9 @@ enum class ValveFlags { Refresh, Skip };
 
 // What Open gave.
 struct OpenResult {
-    // False when the file could not be read; the session is then as it was.
-    bool opened = false;
+    // NotRead when the file could not be read, and Incomplete for a file that ends before its
+    // end: the session is then as it was, unless Open was told to take such a file.
+    DocumentRead read = DocumentRead::NotRead;
     // The error of the first valve document that held one (that valve counts as one that cannot
     // be loaded), for the caller to show once, after the opened project.
     std::optional<Error> valveFailure;
@@ -45,8 +47,12 @@ public:
 
     // Reads the file into a copy of the open project, works out the copy's valve flags, and only
     // then makes it the open project, with the file's path, neither new nor modified. A file that
-    // cannot be read changes nothing, and neither does the conversion error that a file raises.
-    OpenResult Open(const std::filesystem::path& file, ValveFlags flags = ValveFlags::Refresh);
+    // cannot be read changes nothing, and neither does the error that a document raises. A file
+    // that ends before its end changes nothing either, unless it is to be taken: then what it
+    // holds is opened without a file, as a new project that is modified, so that no save
+    // writes over the cut file unasked.
+    OpenResult Open(const std::filesystem::path& file, ValveFlags flags = ValveFlags::Refresh,
+                    IncompleteFile incomplete = IncompleteFile::Refuse);
 
     // Writes the project to its FilePath; then it is not modified. False, with nothing changed,
     // when the file cannot be written.

@@ -3,6 +3,7 @@
 #include "common/program_folder.h"
 #include "documents/xml_load.h"
 #include "documents/xml_save.h"
+#include "lang/translate.h"
 
 #include <algorithm>
 #include <span>
@@ -99,17 +100,26 @@ void WriteLeaves(CXmlSave& xml, std::span<const Field<Record>> fields, const Rec
     }
 }
 
-// The reading loop over an opened document; false when the root element never opened.
+// A count of branches below 0 is an error of the document; one above the table's slots reads
+// as the full table.
+void CheckBranchCount(const CXmlLoad& xml, const TProject& project) {
+    if (xml.Tag == u"Branch_Count"sv && project.Branch_Count < 0)
+        xml.RaiseHere(Translatable(u"Count below 0"));
+}
+
+// The reading loop over an opened document, from the root's opening tag on; false when the
+// root never opened or is not a project's.
 bool ReadProjectItems(CXmlLoad& xml, TProject& project) {
+    if (xml.ReadNext() != 1 || xml.Tag != u"Project"sv)
+        return false;
     // -1 until the first Branch opening tag; slots past the table are skipped with their leaves.
     int32_t slot = -1;
-    bool rootOpened = false;
     while (xml.ReadNext() != 0) {
-        rootOpened = rootOpened || xml.Level > 0;
         if (xml.Tag.empty())
             continue; // a TAB of the indentation claims nothing
         if (xml.Level == 1) {
             ReadLeaf<TProject>(xml, kProjectFields, project);
+            CheckBranchCount(xml, project);
         } else if (xml.Level == 3) {
             if (xml.Tag == u"Branch"sv)
                 slot = std::min<int32_t>(slot + 1, kBranchSlots);
@@ -118,7 +128,7 @@ bool ReadProjectItems(CXmlLoad& xml, TProject& project) {
         }
     }
     project.Branch_Count = std::clamp(project.Branch_Count, 0, kMaxBranches);
-    return rootOpened;
+    return true;
 }
 
 // What the file holds of a project: this program's device and format version, whatever the
@@ -133,16 +143,19 @@ TProject Stored(const TProject& project) {
 
 } // namespace
 
-bool ReadProject(const std::filesystem::path& path, TProject& project) {
+DocumentRead ReadProject(const std::filesystem::path& path, TProject& project,
+                         IncompleteFile incomplete) {
     CXmlLoad xml; // closed on every path when it goes
     if (!xml.Open(path) || !xml.CheckHeader())
-        return false;
+        return DocumentRead::NotRead;
     // Read into a copy so that a read ending half-way never leaves a mix of two projects.
     TProject read = project;
     if (!ReadProjectItems(xml, read))
-        return false;
-    project = std::move(read);
-    return true;
+        return DocumentRead::NotRead;
+    const DocumentRead result = xml.Incomplete() ? DocumentRead::Incomplete : DocumentRead::Whole;
+    if (result == DocumentRead::Whole || incomplete == IncompleteFile::Take)
+        project = std::move(read);
+    return result;
 }
 
 bool WriteProject(CXmlSave& xml, const std::filesystem::path& path, TProject& project) {
@@ -173,7 +186,7 @@ bool WriteProject(const std::filesystem::path& path, TProject& project) {
 
 bool NewProject(TProject& project, const ValveSelection& valve) {
     TProject made = project;
-    if (!ReadProject(ProgramFile(u"new.proj"), made))
+    if (ReadProject(ProgramFile(u"new.proj"), made) != DocumentRead::Whole)
         return false;
     made.Name.clear();
     made.FilePath.clear();

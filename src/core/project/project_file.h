@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/document_read.h"
 #include "documents/xml_save.h"
 #include "project/project.h"
 
@@ -7,11 +8,14 @@
 
 namespace tarvio {
 
-// Reads a project file into the project. True when the file could be opened, its first line
-// names "xml" and its root element opened. Elements missing from the file keep the project's
-// values. On failure, and when a non-integer value raises the conversion error, the project is
-// left exactly as it was.
-bool ReadProject(const std::filesystem::path& path, TProject& project);
+// Reads a project file into the project. NotRead when the file cannot be opened, its first line
+// does not name "xml", or its root element never opened or is not a Project. Elements missing
+// from the file keep the project's values. A file that ends before the root's closing tag is
+// Incomplete, and taken only when asked for. On NotRead, on a refused incomplete file, and when
+// the document raises its error (a value that is not an integer, a Branch_Count below 0, each
+// placed at its element), the project is left exactly as it was.
+DocumentRead ReadProject(const std::filesystem::path& path, TProject& project,
+                         IncompleteFile incomplete = IncompleteFile::Refuse);
 
 // Writes the project in the fixed element order. True only when the whole file was written and
 // replaced the previous one (which otherwise stays untouched); then Modified := false.
@@ -21,7 +25,7 @@ bool WriteProject(CXmlSave& xml, const std::filesystem::path& path, TProject& pr
 
 // New project from the template "new.proj" of the program folder, with slots 0 and 1 freshly
 // initialised with the valve. False, with the project as it was, when the template cannot be
-// read.
+// read whole.
 bool NewProject(TProject& project, const ValveSelection& valve);
 
 } // namespace tarvio

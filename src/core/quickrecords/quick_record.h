@@ -32,6 +32,9 @@ inline constexpr int32_t kMaxQuickRecords = 5000;
 struct QuickRecords {
     std::vector<TQRecords> QuickRecordSet = std::vector<TQRecords>(kMaxQuickRecords);
     int32_t QuickRecordCount = 0;
+    // The set a read fills, which changes places with QuickRecordSet once the file is taken: a
+    // file refused half-way leaves the records shown as they were, and no read allocates a set.
+    std::vector<TQRecords> ReadSet;
 };
 
 } // namespace tarvio

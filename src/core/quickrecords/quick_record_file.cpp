@@ -2,6 +2,8 @@
 
 #include "documents/xml_load.h"
 
+#include <vector>
+
 namespace tarvio {
 
 namespace {
@@ -24,24 +26,32 @@ void ReadQuickRecordLeaf(const CXmlLoad& xml, TQRecords& record) {
 
 } // namespace
 
-bool ReadQuickRecordFile(const std::filesystem::path& path, QuickRecords& records) {
+DocumentRead ReadQuickRecordFile(const std::filesystem::path& path, QuickRecords& records,
+                                 IncompleteFile incomplete) {
     CXmlLoad xml; // closed on every path when it goes
-    if (!xml.Open(path) || !xml.CheckHeader())
-        return false;
-    // Items before the first record are nobody's.
+    // The instrument names the root as it likes, but never as a project or a record.
+    if (!xml.Open(path) || !xml.CheckHeader() || xml.ReadNext() != 1 || xml.Tag == u"Project"sv ||
+        xml.Tag == u"Record"sv)
+        return DocumentRead::NotRead;
+    std::vector<TQRecords>& read = records.ReadSet;
+    read.resize(kMaxQuickRecords);
+    // Items before the first record are nobody's; the root's tag is offered like any other.
     int32_t count = 0;
     do {
-        xml.ReadNext();
         if (xml.Tag == u"QuickRecord"sv) {
             if (count == kMaxQuickRecords)
                 break;
-            records.QuickRecordSet[static_cast<size_t>(count++)] = TQRecords{};
+            read[static_cast<size_t>(count++)] = TQRecords{};
         } else if (count > 0 && !xml.Tag.empty()) { // a TAB of the indentation claims nothing
-            ReadQuickRecordLeaf(xml, records.QuickRecordSet[static_cast<size_t>(count - 1)]);
+            ReadQuickRecordLeaf(xml, read[static_cast<size_t>(count - 1)]);
         }
-    } while (xml.Level != 0);
+    } while (xml.ReadNext() != 0);
+    const DocumentRead result = xml.Incomplete() ? DocumentRead::Incomplete : DocumentRead::Whole;
+    if (result == DocumentRead::Incomplete && incomplete == IncompleteFile::Refuse)
+        return result;
+    records.QuickRecordSet.swap(read);
     records.QuickRecordCount = count;
-    return true;
+    return result;
 }
 
 } // namespace tarvio

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/document_read.h"
 #include "quickrecords/quick_record.h"
 
 #include <filesystem>
@@ -8,8 +9,11 @@ namespace tarvio {
 
 // Reads a quick record file: one entry per QuickRecord element, at most 5000 (the rest of the
 // file is not read). Each entry starts empty at its QuickRecord opening tag, so a field the file
-// does not give is empty or 0. False, with the records as they were, when the file cannot be
-// opened or its first line lacks "xml".
-bool ReadQuickRecordFile(const std::filesystem::path& path, QuickRecords& records);
+// does not give is empty or 0. NotRead, with the records as they were, when the file cannot be
+// opened, its first line lacks "xml", or its root never opened or is named Project or Record (a
+// file of another kind). A file that ends before its end is Incomplete, and taken only when
+// asked for.
+DocumentRead ReadQuickRecordFile(const std::filesystem::path& path, QuickRecords& records,
+                                 IncompleteFile incomplete = IncompleteFile::Refuse);
 
 } // namespace tarvio

@@ -100,7 +100,7 @@ void ReadSecondSampleLeaf(const CXmlLoad& xml, TZaznamData& sample) {
         ReadSampleValues(xml, sample);
 }
 
-// Up to the closing tag of the first Record element, or the end of the file.
+// From the first Record element's opening tag up to its closing tag, or the end of the file.
 void ReadFirstRecord(CXmlLoad& xml, RecordModel& read, FirstRecordElements& first) {
     SampleCursor sample(kMaxRecordSamples);
     while (xml.ReadNext() != 0) {
@@ -148,21 +148,23 @@ Text PresettingTextOf(const TValve& valve, double presetting) {
 }
 
 // The valve named by the first Record element, loaded, with the presetting and direct Kv the
-// file gives.
-TValve LoadFirstValve(TValve valve, const ValveElements& read) {
+// file gives. A valve document that raises leaves a valve that cannot be loaded, and its error.
+TValve LoadFirstValve(TValve valve, const ValveElements& read, std::optional<Error>& failure) {
     valve.Manufacturer = read.Manufacturer.value_or(valve.Manufacturer);
     valve.Valve = read.Valve.value_or(valve.Valve);
-    LoadCharacteristic(valve);
+    failure = LoadCharacteristicOrReset(valve);
     valve.Presetting = read.Presetting.value_or(valve.Presetting);
     valve.IsDirectKv = read.IsDirectKv.value_or(valve.IsDirectKv);
     valve.DirectKv = read.DirectKv.value_or(valve.DirectKv);
     return valve;
 }
 
-TValve LoadSecondValve(TValve valve, const ValveElements& read) {
+TValve LoadSecondValve(TValve valve, const ValveElements& read, std::optional<Error>& failure) {
     valve.Manufacturer = read.Manufacturer.value_or(Text());
     valve.Valve = read.Valve.value_or(Text());
-    LoadCharacteristic(valve);
+    std::optional<Error> error = LoadCharacteristicOrReset(valve);
+    if (!failure)
+        failure = std::move(error);
     return valve;
 }
 
@@ -240,21 +242,25 @@ std::filesystem::path RecordFilePath(const std::filesystem::path& chosen) {
     return withExtension;
 }
 
-bool ReadRecordFile(const std::filesystem::path& path, RecordModel& record, TValve& currentValve,
-                    TValve& recordValve2) {
+RecordRead ReadRecordFile(const std::filesystem::path& path, RecordModel& record,
+                          TValve& currentValve, TValve& recordValve2, IncompleteFile incomplete) {
     CXmlLoad xml; // closed on every path when it goes
-    if (!xml.Open(path) || !xml.CheckHeader())
-        return false;
+    if (!xml.Open(path) || !xml.CheckHeader() || xml.ReadNext() != 1 || xml.Tag != u"Record"sv)
+        return {};
     // Everything goes into a fresh model first, so a read that fails half-way leaves no mix.
     RecordModel read;
     FirstRecordElements first;
     ValveElements second;
     ReadFirstRecord(xml, read, first);
     ReadSecondRecord(xml, read, second);
+    RecordRead result{xml.Incomplete() ? DocumentRead::Incomplete : DocumentRead::Whole,
+                      std::nullopt};
     xml.Close();
+    if (result.read == DocumentRead::Incomplete && incomplete == IncompleteFile::Refuse)
+        return result;
 
-    TValve firstValve = LoadFirstValve(currentValve, first.Valve);
-    TValve secondValve = LoadSecondValve(recordValve2, second);
+    TValve firstValve = LoadFirstValve(currentValve, first.Valve, result.valveFailure);
+    TValve secondValve = LoadSecondValve(recordValve2, second, result.valveFailure);
     read.Options = first.Options.value_or(record.Options);
     read.Valve = ValveValues(firstValve);
     read.Valve2 = {secondValve.Manufacturer, secondValve.Valve, second.Presetting.value_or(0),
@@ -276,7 +282,7 @@ bool ReadRecordFile(const std::filesystem::path& path, RecordModel& record, TVal
     record = std::move(read);
     currentValve = std::move(firstValve);
     recordValve2 = std::move(secondValve);
-    return true;
+    return result;
 }
 
 bool WriteRecordFile(CXmlSave& xml, const std::filesystem::path& path, const RecordModel& record) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "common/error.h"
+#include "documents/document_read.h"
 #include "documents/xml_save.h"
 #include "records/record.h"
 #include "valves/valve.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace tarvio {
 
@@ -12,16 +15,27 @@ namespace tarvio {
 // somewhere (case-sensitive).
 std::filesystem::path RecordFilePath(const std::filesystem::path& chosen);
 
+// What ReadRecordFile gave.
+struct RecordRead {
+    DocumentRead read = DocumentRead::NotRead;
+    // The error of the first valve document that held one: that valve was read as one that
+    // cannot be loaded, and the error is for the caller to show once, beside the record.
+    std::optional<Error> valveFailure;
+};
+
 // Reads a record file: the first Record element into the samples, the valve and the texts, an
 // optional second Record element after it into the second series. The valve named is loaded
 // into currentValve (its presetting and direct Kv as the file gives them), the second series'
 // valve into recordValve2, and the record keeps its own copy of both. Elements missing from the
-// file leave Options and the valve fields as they were; samples and texts start empty. False,
-// with everything as it was, when the file cannot be opened or its first line lacks "xml". A
-// non-integer Options or IsDirectKv raises the conversion error, and again nothing changes: the
-// record, currentValve and recordValve2 change only once the whole file was read.
-bool ReadRecordFile(const std::filesystem::path& path, RecordModel& record, TValve& currentValve,
-                    TValve& recordValve2);
+// file leave Options and the valve fields as they were; samples and texts start empty. NotRead,
+// with everything as it was, when the file cannot be opened, its first line lacks "xml", or its
+// root never opened or is not a Record. A file that ends before its end is Incomplete, and
+// taken only when asked for. A non-integer Options or IsDirectKv raises the conversion error
+// placed at its element, and again nothing changes: the record, currentValve and recordValve2
+// change only once the whole file was read.
+RecordRead ReadRecordFile(const std::filesystem::path& path, RecordModel& record,
+                          TValve& currentValve, TValve& recordValve2,
+                          IncompleteFile incomplete = IncompleteFile::Refuse);
 
 // Writes the record under RecordFilePath(path), each sample with its date; a second series or
 // a second valve as a second Record element. True only when the whole file was written and

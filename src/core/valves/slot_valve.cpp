@@ -8,13 +8,7 @@ std::optional<Error> LoadSlotValve(TValve& valve, const Text& manufacturer, cons
     valve.Manufacturer = manufacturer;
     valve.Valve = valveFile;
     valve.IsDirectKv = false;
-    try {
-        LoadCharacteristic(valve);
-    } catch (const Error& error) {
-        ResetAsNotLoaded(valve);
-        return error;
-    }
-    return std::nullopt;
+    return LoadCharacteristicOrReset(valve);
 }
 
 ValveSelection SelectionOf(const TValve& valve) {

@@ -60,4 +60,14 @@ bool LoadCharacteristic(TValve& valve) {
     return true;
 }
 
+std::optional<Error> LoadCharacteristicOrReset(TValve& valve) {
+    try {
+        LoadCharacteristic(valve);
+    } catch (const Error& error) {
+        ResetAsNotLoaded(valve);
+        return error;
+    }
+    return std::nullopt;
+}
+
 } // namespace tarvio

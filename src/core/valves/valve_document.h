@@ -1,6 +1,9 @@
 #pragma once
 
+#include "common/error.h"
 #include "valves/valve.h"
+
+#include <optional>
 
 namespace tarvio {
 
@@ -9,6 +12,11 @@ namespace tarvio {
 // safe) or fails the header test leaves the valve as ResetAsNotLoaded makes it, and gives false.
 // A Type that is not an integer raises the conversion error and leaves the valve as it was.
 bool LoadCharacteristic(TValve& valve);
+
+// As LoadCharacteristic, except that a document that raises leaves the valve as ResetAsNotLoaded
+// makes it, and its error is given back for the caller to show once it has finished: such a
+// valve counts as one that cannot be loaded.
+std::optional<Error> LoadCharacteristicOrReset(TValve& valve);
 
 // What a valve whose document cannot be loaded shows: the reset characteristic, with the name
 // made from the file name and the description from maker and name, so that whatever valve was

@@ -9,6 +9,7 @@
 #include "gui/main/project_tree_view.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
+#include "gui/platform/incomplete_file.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/save_names.h"
 #include "gui/quickrecords/quick_records_window.h"
@@ -32,6 +33,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <filesystem>
+#include <optional>
 
 namespace tarvio::gui {
 
@@ -148,13 +150,20 @@ void TMainF::actOpenPrjFileExecute() {
 
 void TMainF::OpenProjectFile(const std::filesystem::path& file) {
     OpenResult opened;
+    std::optional<DocumentRead> read;
     try {
-        opened = session_.Open(file);
+        // A cut file opens, when the user wants it, as a new project that is modified.
+        read = ReadAskingForIncomplete(dialogs_, this, FromPath(file), [&](IncompleteFile take) {
+            opened = session_.Open(file, ValveFlags::Refresh, take);
+            return opened.read;
+        });
     } catch (const Error& error) {
-        ShowFileError(dialogs_, this, FromPath(file), error.Message());
+        ShowFileError(dialogs_, this, FromPath(file), error);
         return;
     }
-    if (!opened.opened) {
+    if (!read)
+        return;
+    if (*read == DocumentRead::NotRead) {
         ShowFileError(dialogs_, this, FromPath(file));
         return;
     }

@@ -180,7 +180,8 @@ private:
     // new project and a new branch take.
     static ValveSelection SelectionOfCurrentValve();
 
-    // Open after its dialog: the file read, the tree and the pages shown.
+    // Open after its dialog: the file read, the tree and the pages shown. A file that ends
+    // before its end opens only when the user agrees, as a new project that is modified.
     void OpenProjectFile(const std::filesystem::path& file);
     bool SaveProject();
     bool SaveProjectAs();

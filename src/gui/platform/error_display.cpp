@@ -1,6 +1,7 @@
 #include "gui/platform/error_display.h"
 
 #include "common/error.h"
+#include "common/number.h"
 #include "gui/platform/dialogs.h"
 #include "lang/translate.h"
 
@@ -14,7 +15,7 @@ Text CurrentErrorText() {
     try {
         throw;
     } catch (const Error& error) {
-        return Translate(error.Message());
+        return ErrorText(error);
     } catch (...) {
         // Not the program's own: its text is not written for the user.
         return Translate(u"Unexpected error");
@@ -22,6 +23,16 @@ Text CurrentErrorText() {
 }
 
 } // namespace
+
+Text ErrorText(const Error& error) {
+    Text text = Translate(error.Message());
+    if (const auto& place = error.Place()) {
+        text += u"\n" + place->file + u"\n" + Translate(u"Line") + u" " + FormatInt(place->line);
+        if (!place->element.empty())
+            text += u": <" + place->element + u">";
+    }
+    return text;
+}
 
 void ShowCurrentError(Dialogs& dialogs, QWidget* parent) {
     try {
@@ -35,6 +46,17 @@ void ShowCurrentError(Dialogs& dialogs, QWidget* parent) {
 void ShowFileError(Dialogs& dialogs, QWidget* parent, const Text& path,
                    std::u16string_view message) {
     dialogs.Message(parent, Translate(message) + u"\n" + path, Translate(u"Error"));
+}
+
+void ShowError(Dialogs& dialogs, QWidget* parent, const Error& error) {
+    dialogs.Message(parent, ErrorText(error), Translate(u"Error"));
+}
+
+void ShowFileError(Dialogs& dialogs, QWidget* parent, const Text& path, const Error& error) {
+    if (error.Place())
+        ShowError(dialogs, parent, error);
+    else
+        ShowFileError(dialogs, parent, path, error.Message());
 }
 
 void RunGuarded(Dialogs& dialogs, QWidget* parent, const std::function<void()>& command) {

@@ -5,6 +5,7 @@
 #include "gui/platform/chart.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
+#include "gui/platform/incomplete_file.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/save_names.h"
 #include "gui/quickrecords/quick_record_grid.h"
@@ -15,6 +16,7 @@
 
 #include <QStatusBar>
 #include <QTabWidget>
+#include <optional>
 
 namespace tarvio::gui {
 
@@ -67,7 +69,13 @@ void TformQuickRecords::menuitemOpenClick() {
 }
 
 bool TformQuickRecords::ReadQuickRecords(const std::filesystem::path& path) {
-    if (!ReadQuickRecordFile(path, records_)) {
+    const std::optional<DocumentRead> read =
+        ReadAskingForIncomplete(dialogs_, this, FromPath(path), [&](IncompleteFile take) {
+            return ReadQuickRecordFile(path, records_, take);
+        });
+    if (!read)
+        return false;
+    if (*read == DocumentRead::NotRead) {
         ShowFileError(dialogs_, this, FromPath(path));
         return false;
     }

@@ -52,7 +52,8 @@ public:
     void ShowQuickRecordFile(const Settings& settings, const std::filesystem::path& path);
 
     // Reads the file into the records and shows them, "Done" on the status line. A file that
-    // cannot be read says so and leaves the records as they were.
+    // cannot be read, or is of another kind, says so and leaves the records as they were; one
+    // that ends before its end is shown only when the user agrees.
     bool ReadQuickRecords(const std::filesystem::path& path);
 
     // The commands.

@@ -6,6 +6,7 @@
 #include "gui/platform/chart.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
+#include "gui/platform/incomplete_file.h"
 #include "gui/platform/print_preview.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/save_names.h"
@@ -22,6 +23,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
+#include <optional>
 
 namespace tarvio::gui {
 
@@ -84,19 +86,28 @@ void TRecordsF::actOpenRecordExecute() {
 }
 
 bool TRecordsF::ReadRecord(const std::filesystem::path& path) {
-    bool read = false;
+    RecordRead outcome;
+    std::optional<DocumentRead> read;
     try {
-        read = ReadRecordFile(path, record_, CurrentValve, RecordValve2);
+        read = ReadAskingForIncomplete(dialogs_, this, FromPath(path), [&](IncompleteFile take) {
+            outcome = ReadRecordFile(path, record_, CurrentValve, RecordValve2, take);
+            return outcome.read;
+        });
     } catch (const Error& error) {
-        ShowFileError(dialogs_, this, FromPath(path), error.Message());
+        ShowFileError(dialogs_, this, FromPath(path), error);
         return false;
     }
-    if (!read) {
+    if (!read)
+        return false;
+    if (*read == DocumentRead::NotRead) {
         ShowFileError(dialogs_, this, FromPath(path));
         return false;
     }
     FillRecordsWindow();
     doneTimer_->start();
+    // A valve document's error is shown once, over the record it belongs to.
+    if (outcome.valveFailure)
+        ShowError(dialogs_, this, *outcome.valveFailure);
     return true;
 }
 

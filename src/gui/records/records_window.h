@@ -66,7 +66,9 @@ public:
     void UseDeviceLink(std::unique_ptr<DeviceLink> link);
 
     // Reads the file into the record and shows it; "Done" follows on the status line a moment
-    // later. A file that cannot be read says so and leaves the record as it was.
+    // later. A file that cannot be read, or is of another kind, says so and leaves the record as
+    // it was; one that ends before its end is shown only when the user agrees. The error of a
+    // valve document the record names follows once the record is shown.
     bool ReadRecord(const std::filesystem::path& path);
     // Shows the record: fields, table, charts and their title.
     void FillRecordsWindow();

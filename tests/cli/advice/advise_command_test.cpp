@@ -89,7 +89,9 @@ TEST_F(AdviseCommand, AdvisesOnAValveWhoseDocumentRaisesAsNotLoadableAndThenFail
     const CliResult result = Cli(folder, "--data '" + data.string() + "' --flow-unit 5 advise '" +
                                              file().string() + "'");
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "'9x' is not a valid integer value\n");
+    EXPECT_EQ(result.err, "'9x' is not a valid integer value (" +
+                              (data / "Valves" / "Brennvik" / "RTV fixed DN15.xml").string() +
+                              ", line 3: <Type>)\n");
     EXPECT_NE(result.out.find("1\tRiser A\t3.0000\n"
                               "2\tRiser B\tFlow not reachable at this pressure: 0 – 0 l/h\n"
                               "3\tRiser C\t"),

@@ -70,7 +70,7 @@ protected:
         const test::ScopedValve current(CurrentValve);
         ProjectSession session;
         ASSERT_TRUE(session.New(ValveSelection{}));
-        ASSERT_TRUE(session.Open(projectFile).opened);
+        ASSERT_EQ(session.Open(projectFile).read, DocumentRead::Whole);
         use(session.Project());
     }
 

@@ -86,8 +86,8 @@ TEST_F(ProjectCommands, ProjectCopyReadsIntoTheTemplateProject) {
 
 struct Failure {
     const char* name;
-    std::string in; // bytes of IN.proj; empty for no file
-    std::string message;
+    std::string in;      // bytes of IN.proj; empty for no file
+    std::string message; // empty for "cannot read IN"
 };
 
 void PrintTo(const Failure& failure, std::ostream* out) {
@@ -103,8 +103,11 @@ TEST_P(ProjectCopyFailure, ReportsOneLineAndWritesNothing) {
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(Lines(result.err), 1u) << result.err;
-    const std::string message =
+    // IN in a message stands for the file's path.
+    std::string message =
         GetParam().message.empty() ? "tarvio-cli: cannot read " + in + "\n" : GetParam().message;
+    if (const size_t at = message.find("IN"); at != std::string::npos)
+        message.replace(at, 2, in);
     EXPECT_EQ(result.err, message);
     EXPECT_EQ(test::ReadBytes(folder / "out.proj"), "previous");
     const auto expected = GetParam().in.empty() ? std::vector<std::string>{"out.proj"}
@@ -121,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"NotAnInteger",
                 test::Utf16Le(kDeclaration +
                               "<Project>\n\t<Name>x</Name>\n\t<Branch_Count>abc</Branch_Count>\n"),
-                "'abc' is not a valid integer value\n"}),
+                "'abc' is not a valid integer value (IN, line 4: <Branch_Count>)\n"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ProjectCommands, UnwritableOutputFailsWithoutTraces) {

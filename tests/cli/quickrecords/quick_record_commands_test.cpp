@@ -51,7 +51,7 @@ protected:
         const test::ScopedLocale locale(comma);
         const test::ScopedMessageCatalogue catalogue(0);
         QuickRecords records;
-        EXPECT_TRUE(ReadQuickRecordFile(quickFile, records));
+        EXPECT_EQ(ReadQuickRecordFile(quickFile, records), DocumentRead::Whole);
         EXPECT_TRUE(
             SaveRecordsTable(QuickRecordsTable(records), FromPath(folder / "expected"), format));
         return ReadBytes(folder / ("expected" + extension));

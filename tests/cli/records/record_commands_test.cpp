@@ -92,7 +92,7 @@ TEST_F(RecordCommands, FailuresGiveAMessageAndWriteNothing) {
         {{"record-copy", Document("<Record>\n\t<Options>7x</Options>\n</Record>\n"),
           Path("out.reco")},
          1,
-         "'7x' is not a valid integer value\n"},
+         "'7x' is not a valid integer value (" + Path("in.reco") + ", line 3: <Options>)\n"},
         {{"record-copy", sample, Path("no folder/out")},
          1,
          "tarvio-cli: cannot write " + Path("no folder/out.reco") +
@@ -257,7 +257,7 @@ TEST_F(RecordCommands, ExportAndReportFailuresSayWhatWentWrong) {
          "tarvio-cli: cannot write " + Path("no folder/out.txt") + ": No such file or directory\n"},
         {{"record-report", Document("<Record>\n\t<Options>7x</Options>\n</Record>\n")},
          1,
-         "'7x' is not a valid integer value\n"},
+         "'7x' is not a valid integer value (" + Path("in.reco") + ", line 3: <Options>)\n"},
     };
     for (const auto& c : cases) {
         const CliResult result = Cli(c.words);

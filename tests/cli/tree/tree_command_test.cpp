@@ -159,7 +159,9 @@ TEST_F(TreeCommand, ShowsAValveWhoseDocumentRaisesAsNotLoadableAndThenFails) {
     const CliResult result = Cli(folder, "--data '" + data.string() + "' tree '" +
                                              (folder / "school.proj").string() + "'");
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, "'9x' is not a valid integer value\n");
+    EXPECT_EQ(result.err, "'9x' is not a valid integer value (" +
+                              (data / "Valves" / "Brennvik" / "RTV fixed DN15.xml").string() +
+                              ", line 3: <Type>)\n");
     const std::string riserA = result.out.substr(result.out.find("  Branch: Riser A"));
     EXPECT_NE(riserA.find("    Initial presetting: \n    Presetting: \n  Branch: Riser B"),
               std::string::npos)

@@ -199,7 +199,9 @@ TEST(ValveCommand, WithATypeThatIsNotAnIntegerPrintsTheError) {
     const CliResult result = catalogue.Run({"valve", "Maker", "Bad.xml"});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "'6a' is not a valid integer value\n");
+    EXPECT_EQ(result.err, "'6a' is not a valid integer value (" +
+                              (catalogue.Path() / "Valves" / "Maker" / "Bad.xml").string() +
+                              ", line 3: <Type>)\n");
 }
 
 TEST(ValveCommand, WithANumberThatIsNotOneIsWrongUsage) {

@@ -40,6 +40,7 @@ struct ScanCase {
     const char* name;
     const char* body; // what follows the declaration line
     const char* items;
+    bool incomplete = false; // the file ends inside an element or an item
 };
 
 void PrintTo(const ScanCase& c, std::ostream* out) {
@@ -56,6 +57,7 @@ TEST_P(XmlScan, DeliversItemsWithTheirLevels) {
     ASSERT_TRUE(xml.Open(folder / "doc.xml"));
     ASSERT_TRUE(xml.CheckHeader());
     EXPECT_EQ(Scan(xml), GetParam().items);
+    EXPECT_EQ(xml.Incomplete(), GetParam().incomplete);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,14 +66,32 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"Nested", "<R>\n\t<C>\n\t\t<A>1</A>\n\t</C>\n\t<B>2</B>\n</R>\n",
                  "1:R= 2:C= 2:A=1 1:/C= 1:B=2 0:/R="},
         ScanCase{"CrLfLineEnds", "<R>\r\n\t<A>x</A>\r\n</R>\r\n", "1:R= 1:A=x 0:/R="},
-        // The rest of the line after a TAB is scanned on: its closing tag lowers the level.
-        ScanCase{"TabCutsValue", "<R>\n\t<A>x\ty</A>\n\t<B>2</B>\n</R>\n", "1:R= 1:A=x 0:/A="},
-        ScanCase{"CrCutsValue", "<R>\n\t<A>x\ry</A>\n</R>\n", "1:R= 1:A=x 0:/A="},
+        // A TAB, CR or LF inside a value that runs on to its closing tag is a blank of it, and
+        // the scan stays in step.
+        ScanCase{"TabInValueIsABlank", "<R>\n\t<A>x\ty</A>\n\t<B>2</B>\n</R>\n",
+                 "1:R= 1:A=x y 1:B=2 0:/R="},
+        ScanCase{"CrLfInValueAreBlanks", "<R>\n\t<A>x\r\ny</A>\n\t<B>2</B>\n</R>\n",
+                 "1:R= 1:A=x  y 1:B=2 0:/R="},
+        ScanCase{"BreaksAroundTheText", "<R>\n\t<A>\tx\n</A>\n</R>\n", "1:R= 1:A= x  0:/R="},
+        ScanCase{"BlanksThenATab", "<R>\n\t<A>  \t</A>\n\t<B>2</B>\n</R>\n",
+                 "1:R= 1:A=    1:B=2 0:/R="},
+        ScanCase{"TabAfterALessThan", "<R>\n\t<A>a<b>\tc</A>\n</R>\n", "1:R= 1:A=a<b> c 0:/R="},
+        // Otherwise a break ends the item as at the end of a line: an opening tag followed by
+        // its own closing tag on a later line is an empty container, as always.
+        ScanCase{"EmptyContainer", "<R>\n\t<C>\n\t</C>\n\t<B>2</B>\n</R>\n",
+                 "1:R= 2:C= 1:/C= 1:B=2 0:/R="},
+        ScanCase{"OnlyATabIsAnEmptyContainer", "<R>\n\t<A>\t</A>\n\t<B>2</B>\n</R>\n",
+                 "1:R= 2:A= 1:/A= 1:B=2 0:/R="},
+        ScanCase{"LeafCutByTheNextElement", "<R>\n\t<A>x\n\t<B>2</B>\n</R>\n",
+                 "1:R= 1:A=x 1:B=2 0:/R="},
+        ScanCase{"LeafCutByItsParentsClosingTag",
+                 "<R>\n\t<C>\n\t\t<A>x\n\t</C>\n\t<B>2</B>\n</R>\n",
+                 "1:R= 2:C= 2:A=x 1:/C= 1:B=2 0:/R="},
         ScanCase{"ClosingMarkCutsValue", "<R>\n\t<A>x</y</A>\n\t<B>2</B>\n</R>\n",
                  "1:R= 1:A=x 1:B=2 0:/R="},
         ScanCase{"LessThanKept", "<R>\n\t<A>a<b>&\"c'</A>\n</R>\n", "1:R= 1:A=a<b>&\"c' 0:/R="},
-        // The unit after "<" is taken unseen, even a line end.
-        ScanCase{"LineEndAfterLessThan", "<R>\n\t<A>a<\nb</A>\n</R>\n", "1:R= 1:A=a<\nb 0:/R="},
+        // The unit after "<" is taken unseen, a line end as a blank.
+        ScanCase{"LineEndAfterLessThan", "<R>\n\t<A>a<\nb</A>\n</R>\n", "1:R= 1:A=a< b 0:/R="},
         ScanCase{"EmptyValue", "<R>\n\t<A></A>\n</R>\n", "1:R= 1:A= 0:/R="},
         ScanCase{"OtherClosingName", "<R>\n\t<A>x</B>\n</R>\n", "1:R= 1:A=x 0:/R="},
         ScanCase{"BlankLineBeforeRoot", "\n<R>\n\t<A>x</A>\n</R>\n", "0:="},
@@ -79,13 +99,38 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"DeclarationOnly", "", "0:="}, ScanCase{"LeafAsRoot", "<A>x</A>\n<R>\n", "0:A=x"},
         ScanCase{"BlanksIgnoredBeforeTag", "<R>\n  <A>x</A>\n</R>\n", "1:R= 1:A=x 0:/R="},
         // A document cut off anywhere ends at level 0 and never hands out the partial item.
-        ScanCase{"EndInsideValue", "<R>\n\t<A>ab", "1:R= 0:A=ab"},
-        ScanCase{"EndAfterOpeningTag", "<R>\n\t<A>", "1:R= 0:A="},
-        ScanCase{"EndInsideTag", "<R>\n\t<A", "1:R= 0:A="},
-        ScanCase{"EndInsideClosingTag", "<R>\n\t<A>1</A", "1:R= 0:A=1"},
-        ScanCase{"EndAfterLessThan", "<R>\n\t<A>1<", "1:R= 0:A=1<"},
+        ScanCase{"EndInsideValue", "<R>\n\t<A>ab", "1:R= 0:=", true},
+        ScanCase{"EndAfterOpeningTag", "<R>\n\t<A>", "1:R= 0:=", true},
+        ScanCase{"EndInsideTag", "<R>\n\t<A", "1:R= 0:=", true},
+        ScanCase{"EndInsideClosingTag", "<R>\n\t<A>1</A", "1:R= 0:=", true},
+        ScanCase{"EndAfterLessThan", "<R>\n\t<A>1<", "1:R= 0:=", true},
+        ScanCase{"EndAfterALeaf", "<R>\n\t<A>1</A>\n", "1:R= 1:A=1 0:=", true},
+        ScanCase{"EndInsideAValueWithATab", "<R>\n\t<A>x\ty", "1:R= 0:=", true},
+        ScanCase{"EndAfterALineEndInAValue", "<R>\n\t<A>x\n", "1:R= 0:=", true},
+        ScanCase{"EndInsideRootClosingTag", "<R>\n\t<A>1</A>\n</R", "1:R= 1:A=1 0:=", true},
         ScanCase{"NoFinalLineEnd", "<R>\n\t<A>1</A>\n</R>", "1:R= 1:A=1 0:/R="}),
     [](const auto& test) { return std::string(test.param.name); });
+
+TEST(XmlLoad, IntegerErrorsNameTheFileTheElementAndItsLine) {
+    test::ScratchFolder folder;
+    // The value over two lines counts both.
+    test::WriteBytes(folder / "doc.xml", test::Utf16Le(std::string(kDeclaration) +
+                                                       "<R>\n\t<A>a\r\nb</A>\n\t<N>x1</N>\n"));
+    CXmlLoad xml;
+    ASSERT_TRUE(xml.Open(folder / "doc.xml"));
+    ASSERT_TRUE(xml.CheckHeader());
+    int32_t number = 0;
+    try {
+        while (xml.ReadNext() != 0)
+            xml.ReadInt(u"N", number);
+        FAIL() << "no error raised";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.Message(), u"'x1' is not a valid integer value");
+        EXPECT_EQ(error.Place(), (DocumentPlace{FromPath(folder / "doc.xml"), u"N", 5}));
+        EXPECT_EQ(std::string(error.what()), "'x1' is not a valid integer value (" +
+                                                 (folder / "doc.xml").string() + ", line 5: <N>)");
+    }
+}
 
 struct HeaderCase {
     const char* name;

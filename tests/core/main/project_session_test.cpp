@@ -1,6 +1,7 @@
 #include "common/program_folder.h"
 #include "main/project_session.h"
 #include "project/project_file.h"
+#include "support/document_read_print.h"
 #include "support/test_folders.h"
 
 #include <gtest/gtest.h>
@@ -63,7 +64,7 @@ protected:
 };
 
 TEST_F(ProjectSessionTest, NewTakesTheTemplateWithFreshFirstSlotsAndNoPath) {
-    ASSERT_TRUE(session.Open(ProjectFile("open.proj", {u"a.xml"})).opened);
+    ASSERT_EQ(session.Open(ProjectFile("open.proj", {u"a.xml"})).read, DocumentRead::Whole);
     session.Project().Modified = true;
     ASSERT_TRUE(session.New({u"Maker", u"valve.xml", 2.5}));
     const TProject& project = session.Project();
@@ -87,7 +88,8 @@ TEST_F(ProjectSessionTest, NewTakesTheTemplateWithFreshFirstSlotsAndNoPath) {
 }
 
 TEST_F(ProjectSessionTest, NewWithoutTheTemplateIsAnEmptyNewProjectNeverTheOldOne) {
-    ASSERT_TRUE(session.Open(ProjectFile("open.proj", {u"a.xml", u"b.xml"})).opened);
+    ASSERT_EQ(session.Open(ProjectFile("open.proj", {u"a.xml", u"b.xml"})).read,
+              DocumentRead::Whole);
     session.Project().Modified = true;
     std::filesystem::remove(scratch / "new.proj");
     EXPECT_FALSE(session.New({u"Maker", u"valve.xml", 0}));
@@ -100,7 +102,7 @@ TEST_F(ProjectSessionTest, OpenMakesTheReadProjectWholeWithItsValveFlags) {
     ASSERT_TRUE(session.New({}));
     const auto path = ProjectFile("open.proj", {u"fixed.xml", u"bad one.xml", u"bad two.xml"});
     const OpenResult result = session.Open(path);
-    EXPECT_TRUE(result.opened);
+    EXPECT_EQ(result.read, DocumentRead::Whole);
     ASSERT_TRUE(result.valveFailure);
     EXPECT_EQ(result.valveFailure->Message(), u"error in bad one.xml");
     const TProject& project = session.Project();
@@ -118,14 +120,14 @@ TEST_F(ProjectSessionTest, OpenWithoutValveFlagsAsksNoValve) {
     ASSERT_TRUE(session.New({}));
     const OpenResult result =
         session.Open(ProjectFile("open.proj", {u"bad.xml"}), ValveFlags::Skip);
-    EXPECT_TRUE(result.opened);
+    EXPECT_EQ(result.read, DocumentRead::Whole);
     EXPECT_FALSE(result.valveFailure);
     EXPECT_TRUE(valves.asked.empty());
     EXPECT_EQ(session.Project().Branch_Count, 1);
 }
 
 TEST_F(ProjectSessionTest, OpenOfAFileThatCannotBeReadOrRaisesChangesNothing) {
-    ASSERT_TRUE(session.Open(ProjectFile("first.proj", {u"a.xml"})).opened);
+    ASSERT_EQ(session.Open(ProjectFile("first.proj", {u"a.xml"})).read, DocumentRead::Whole);
     session.Project().Modified = true;
     const TProject before = session.Project();
     test::WriteBytes(scratch / "not a project.proj", "plain bytes");
@@ -134,27 +136,58 @@ TEST_F(ProjectSessionTest, OpenOfAFileThatCannotBeReadOrRaisesChangesNothing) {
                                    "\"yes\"?>\n<Project>\n\t<Name>other</Name>\n"
                                    "\t<Branch_Count>abc</Branch_Count>\n</Project>\n"));
     valves.asked.clear();
-    EXPECT_FALSE(session.Open(scratch / "missing.proj").opened);
-    EXPECT_FALSE(session.Open(scratch / "not a project.proj").opened);
+    EXPECT_EQ(session.Open(scratch / "missing.proj").read, DocumentRead::NotRead);
+    EXPECT_EQ(session.Open(scratch / "not a project.proj").read, DocumentRead::NotRead);
     EXPECT_THROW(session.Open(scratch / "raises.proj"), Error);
     EXPECT_EQ(session.Project(), before);
     EXPECT_TRUE(valves.asked.empty());
     // Save still writes the file opened first.
     ASSERT_TRUE(session.Save());
     TProject reread;
-    ASSERT_TRUE(ReadProject(scratch / "first.proj", reread));
+    ASSERT_EQ(ReadProject(scratch / "first.proj", reread), DocumentRead::Whole);
     EXPECT_EQ(reread.Name, u"first.proj");
+}
+
+TEST_F(ProjectSessionTest, AnIncompleteFileChangesNothingUnlessTakenThenOpensWithoutAFile) {
+    ASSERT_EQ(session.Open(ProjectFile("first.proj", {u"a.xml"})).read, DocumentRead::Whole);
+    const TProject before = session.Project();
+    std::filesystem::create_directories(scratch / "site b");
+    const std::string whole =
+        test::ReadBytes(ProjectFile("site b/cut.proj", {u"fixed.xml", u"bad.xml", u"b.xml"}));
+    // Cut inside the third branch.
+    const std::string cut = whole.substr(0, whole.rfind(test::Utf16Le("<Branch>", false)) + 40);
+    test::WriteBytes(scratch / "site b" / "cut.proj", cut);
+    valves.asked.clear();
+    EXPECT_EQ(session.Open(scratch / "site b" / "cut.proj").read, DocumentRead::Incomplete);
+    EXPECT_EQ(session.Project(), before);
+    EXPECT_TRUE(valves.asked.empty());
+
+    const OpenResult taken =
+        session.Open(scratch / "site b" / "cut.proj", ValveFlags::Refresh, IncompleteFile::Take);
+    EXPECT_EQ(taken.read, DocumentRead::Incomplete);
+    ASSERT_TRUE(taken.valveFailure);
+    const TProject& project = session.Project();
+    EXPECT_EQ(project.Name, u"site b/cut.proj");
+    EXPECT_EQ(project.Branches[2].Name, u"2");
+    EXPECT_FALSE(project.Branches[1].ValveOk);
+    EXPECT_TRUE(project.IsNew);
+    EXPECT_TRUE(project.Modified);
+    EXPECT_TRUE(project.FilePath.empty());
+    // Save has no file to write over; Save as starts where the cut file is.
+    EXPECT_FALSE(session.Save());
+    EXPECT_EQ(test::ReadBytes(scratch / "site b" / "cut.proj"), cut);
+    EXPECT_EQ(session.DialogFolder(), scratch / "site b");
 }
 
 TEST_F(ProjectSessionTest, SaveWritesTheFileOpenedByteForByteAndOnlyThenClearsModified) {
     const std::string latin1 = "caf\xE9.proj"; // not UTF-8
-    ASSERT_TRUE(session.Open(ProjectFile(latin1, {u"a.xml"})).opened);
+    ASSERT_EQ(session.Open(ProjectFile(latin1, {u"a.xml"})).read, DocumentRead::Whole);
     session.Project().Name = u"renamed";
     session.Project().Modified = true;
     ASSERT_TRUE(session.Save());
     EXPECT_FALSE(session.Project().Modified);
     TProject reread;
-    ASSERT_TRUE(ReadProject(scratch / latin1, reread));
+    ASSERT_EQ(ReadProject(scratch / latin1, reread), DocumentRead::Whole);
     EXPECT_EQ(reread.Name, u"renamed");
 
     std::filesystem::remove(scratch / latin1);
@@ -181,7 +214,7 @@ TEST_F(ProjectSessionTest, SaveAsTakesTheNewPathOnlyWhenTheFileIsWritten) {
     session.Project().Name = u"changed";
     ASSERT_TRUE(session.Save());
     TProject reread;
-    ASSERT_TRUE(ReadProject(scratch / "mine.proj", reread));
+    ASSERT_EQ(ReadProject(scratch / "mine.proj", reread), DocumentRead::Whole);
     EXPECT_EQ(reread.Name, u"changed");
 }
 
@@ -190,10 +223,10 @@ TEST_F(ProjectSessionTest, TheDialogsStartInTheProjectsFolderElseWhereTheLastFil
     std::filesystem::create_directories(scratch / "site a");
     std::filesystem::create_directories(scratch / "site b");
     const auto first = ProjectFile("site a/first.proj", {u"a.xml"});
-    ASSERT_TRUE(session.Open(first).opened);
+    ASSERT_EQ(session.Open(first).read, DocumentRead::Whole);
     EXPECT_EQ(session.DialogFolder(), scratch / "site a");
     // A file that cannot be read was not opened: the folder stays.
-    EXPECT_FALSE(session.Open(scratch / "site b" / "missing.proj").opened);
+    EXPECT_EQ(session.Open(scratch / "site b" / "missing.proj").read, DocumentRead::NotRead);
     EXPECT_EQ(session.DialogFolder(), scratch / "site a");
     // A new project has no folder of its own: the last file's is taken.
     ASSERT_TRUE(session.New({}));

@@ -5,6 +5,7 @@
 #include "core/documents/failing_stream.h"
 #include "documents/xml_save.h"
 #include "project/project_file.h"
+#include "support/document_read_print.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"
 
@@ -87,7 +88,7 @@ protected:
 TEST_F(ProjectFile, RoundTripsByteForByte) {
     for (const std::string& bytes : {SampleBytes(), Write(FullProject()), Write(TProject{})}) {
         TProject read;
-        ASSERT_TRUE(ReadProject(File(bytes), read));
+        ASSERT_EQ(ReadProject(File(bytes), read), DocumentRead::Whole);
         EXPECT_EQ(Write(read), bytes);
     }
 }
@@ -101,7 +102,7 @@ TEST_F(ProjectFile, LineBreaksInTextsAreWrittenAsBlanks) {
     const std::string written = Write(typed);
 
     TProject read;
-    ASSERT_TRUE(ReadProject(File(written), read));
+    ASSERT_EQ(ReadProject(File(written), read), DocumentRead::Whole);
     EXPECT_EQ(read.Name, u"North wing");
     EXPECT_EQ(read.Branches[1].Name, u" Riser  2 ");
     EXPECT_EQ(read.Branches[1].Date, u"01.02.2024 ");
@@ -120,7 +121,7 @@ TEST_F(ProjectFile, GivesEveryStoredFieldBack) {
     TProject read;
     read.FilePath = u"kept";
     read.IsNew = true;
-    ASSERT_TRUE(ReadProject(File(Write(full)), read));
+    ASSERT_EQ(ReadProject(File(Write(full)), read), DocumentRead::Whole);
     full.FilePath = u"kept";
     full.IsNew = true;
     EXPECT_EQ(read, full); // every value chosen exact in single precision
@@ -128,7 +129,7 @@ TEST_F(ProjectFile, GivesEveryStoredFieldBack) {
 
 TEST_F(ProjectFile, WritesTheSampleInItsElementOrder) {
     TProject sample;
-    ASSERT_TRUE(ReadProject(File(SampleBytes()), sample));
+    ASSERT_EQ(ReadProject(File(SampleBytes()), sample), DocumentRead::Whole);
     EXPECT_EQ(sample.Name, u"Školní 12 <East wing> & boiler");
     EXPECT_EQ(sample.Branches[1].Presetting, -1);
     EXPECT_EQ(sample.Branches[1].Request_Flow, 250.5);
@@ -196,6 +197,7 @@ struct ReadCase {
     const char* name;
     std::string body;
     std::function<void(TProject&)> expect; // changes the project as the file should
+    DocumentRead read = DocumentRead::Whole;
 };
 
 void PrintTo(const ReadCase& c, std::ostream* out) {
@@ -230,9 +232,16 @@ std::string Branches(int count, const std::string& prefix = "B") {
 
 class ProjectRead : public ProjectFile, public testing::WithParamInterface<ReadCase> {};
 
+// Refused, a file that is not read whole changes nothing; taken, it changes what it holds.
 TEST_P(ProjectRead, ChangesOnlyWhatTheFileHolds) {
+    const auto path = Document(GetParam().body);
+    TProject refused = Previous();
+    ASSERT_EQ(ReadProject(path, refused), GetParam().read);
+    if (GetParam().read != DocumentRead::Whole) {
+        EXPECT_EQ(refused, Previous());
+    }
     TProject project = Previous();
-    ASSERT_TRUE(ReadProject(Document(GetParam().body), project));
+    ASSERT_EQ(ReadProject(path, project, IncompleteFile::Take), GetParam().read);
     TProject expected = Previous();
     GetParam().expect(expected);
     EXPECT_EQ(project, expected);
@@ -264,9 +273,6 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"CountAbove100Clamped",
                  "<Project>\n" + Leaf("Branch_Count", "150", 1) + "</Project>\n",
                  [](TProject& p) { p.Branch_Count = 100; }},
-        ReadCase{"NegativeCountClamped",
-                 "<Project>\n" + Leaf("Branch_Count", "-5", 1) + "</Project>\n",
-                 [](TProject& p) { p.Branch_Count = 0; }},
         ReadCase{"BranchesPastSlot100Skipped",
                  "<Project>\n" + Leaf("Branch_Count", "2147483647", 1) + Branches(130) +
                      Leaf("Name", "after", 1) + "</Project>\n",
@@ -292,18 +298,67 @@ INSTANTIATE_TEST_SUITE_P(
                      p.Branches[0].Flow = 0;
                      p.Branches[0].Presetting = 0;
                  }},
-        ReadCase{"TabOrClosingMarkCutsTheName",
+        ReadCase{"ClosingMarkCutsTheValueATabIsABlank",
                  "<Project>\n" + Leaf("Device", "a</b", 1) + Leaf("Name", "x\ty", 1) +
                      Leaf("State", "3", 1) + "</Project>\n",
                  [](TProject& p) {
                      p.Device = u"a";
-                     p.Name = u"x";
+                     p.Name = u"x y";
+                     p.State = 3;
                  }},
+        // A TAB, CR or LF of a text is a blank, and every later element is read.
+        ReadCase{"TabInABranchName",
+                 "<Project>\n" + Leaf("Branch_Count", "2", 1) + "\t<Branches>\n\t\t<Branch>\n" +
+                     Leaf("Name", "Riser\tA", 3) + Leaf("State", "1", 3) +
+                     "\t\t</Branch>\n\t\t<Branch>\n" + Leaf("Name", "Riser B", 3) +
+                     Leaf("State", "2", 3) + "\t\t</Branch>\n\t</Branches>\n" +
+                     Leaf("Name", "after", 1) + "</Project>\n",
+                 [](TProject& p) {
+                     p.Branches[0].Name = u"Riser A";
+                     p.Branches[0].State = 1;
+                     p.Branches[1].Name = u"Riser B";
+                     p.Branches[1].State = 2;
+                     p.Name = u"after";
+                 }},
+        ReadCase{"CrLfInTheName",
+                 "<Project>\n" + Leaf("Name", "North\r\nwing", 1) + Leaf("State", "3", 1) +
+                     "</Project>\n",
+                 [](TProject& p) {
+                     p.Name = u"North  wing";
+                     p.State = 3;
+                 }},
+        // A file of another kind, or one whose root never opens, is not read.
+        ReadCase{"RecordRoot", "<Record>\n" + Leaf("Name", "x", 1) + "</Record>\n",
+                 [](TProject&) {}, DocumentRead::NotRead},
+        ReadCase{"QuickRecordsRoot",
+                 "<QuickRecords>\n\t<QuickRecord>\n" + Leaf("Name", "x", 2) +
+                     "\t</QuickRecord>\n</QuickRecords>\n",
+                 [](TProject&) {}, DocumentRead::NotRead},
+        ReadCase{"RootNamedInOtherCase", "<project>\n" + Leaf("Name", "x", 1) + "</project>\n",
+                 [](TProject&) {}, DocumentRead::NotRead},
+        ReadCase{"BlankLineBeforeTheRoot", "\n<Project>\n" + Leaf("Name", "x", 1) + "</Project>\n",
+                 [](TProject&) {}, DocumentRead::NotRead},
+        ReadCase{"BlanksBeforeTheRoot", "  \t<Project>\n" + Leaf("Name", "x", 1) + "</Project>\n",
+                 [](TProject&) {}, DocumentRead::NotRead},
+        // A file that ends before its root's closing tag is incomplete.
+        ReadCase{"CutInABranch",
+                 "<Project>\n" + Leaf("Name", "cut", 1) + Leaf("Branch_Count", "3", 1) +
+                     "\t<Branches>\n\t\t<Branch>\n" + Leaf("Name", "B0", 3) +
+                     "\t\t</Branch>\n\t\t<Branch>\n" + Leaf("Name", "B1", 3) + "\t\t\t<Flow>12",
+                 [](TProject& p) {
+                     p.Name = u"cut";
+                     p.Branch_Count = 3;
+                     p.Branches[0].Name = u"B0";
+                     p.Branches[1].Name = u"B1";
+                 },
+                 DocumentRead::Incomplete},
+        ReadCase{"CutBeforeTheRootsClosingTag", "<Project>\n" + Leaf("Name", "cut", 1) + "</Proj",
+                 [](TProject& p) { p.Name = u"cut"; }, DocumentRead::Incomplete},
         ReadCase{"TruncatedKeepsWhatWasRead",
                  "<Project>\n" + Leaf("State", "3", 1) + "\t<Branch_Count>4",
-                 [](TProject& p) { p.State = 3; }},
+                 [](TProject& p) { p.State = 3; }, DocumentRead::Incomplete},
         ReadCase{"TruncatedAfterOpeningTag", "<Project>\n" + Leaf("Name", "n", 1) + "\t<State>",
-                 [](TProject& p) { p.Name = u"n"; }}),
+                 [](TProject& p) { p.Name = u"n"; }, DocumentRead::Incomplete}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ProjectFile, FailedReadsLeaveTheProjectUntouched) {
@@ -318,43 +373,70 @@ TEST_F(ProjectFile, FailedReadsLeaveTheProjectUntouched) {
     };
     for (const std::string& bytes : bad) {
         TProject project = Previous();
-        EXPECT_FALSE(ReadProject(File(bytes), project)) << bytes.size();
+        EXPECT_EQ(ReadProject(File(bytes), project), DocumentRead::NotRead) << bytes.size();
         EXPECT_EQ(project, Previous());
     }
     TProject project = Previous();
-    EXPECT_FALSE(ReadProject(folder / "missing.proj", project));
-    EXPECT_FALSE(ReadProject(folder.Path(), project));
+    EXPECT_EQ(ReadProject(folder / "missing.proj", project), DocumentRead::NotRead);
+    EXPECT_EQ(ReadProject(folder.Path(), project), DocumentRead::NotRead);
     EXPECT_EQ(project, Previous());
 }
 
-TEST_F(ProjectFile, ConversionErrorLeavesTheProjectUntouched) {
-    const std::string bodies[] = {
-        "<Project>\n" + Leaf("Name", "n", 1) + Leaf("Branch_Count", "abc", 1) + "</Project>\n",
-        "<Project>\n" + Leaf("Name", "n", 1) + Branches(2) + Leaf("State", "1.5", 1),
-        "<Project>\n" + Branches(1) + "\t<Branches>\n\t\t<Branch>\n" + Leaf("State", "", 3),
+TEST_F(ProjectFile, DocumentErrorsNameTheirPlaceAndLeaveTheProjectUntouched) {
+    const struct {
+        std::string body;
+        std::u16string message;
+        DocumentPlace place; // its file is the document's
+    } cases[] = {
+        {"<Project>\n" + Leaf("Name", "n", 1) + Leaf("Branch_Count", "abc", 1) + "</Project>\n",
+         u"'abc' is not a valid integer value",
+         {{}, u"Branch_Count", 4}},
+        {"<Project>\n" + Leaf("Name", "n", 1) + Branches(2) + Leaf("State", "1.5", 1),
+         u"'1.5' is not a valid integer value",
+         {{}, u"State", 14}},
+        {"<Project>\n" + Branches(1) + "\t<Branches>\n\t\t<Branch>\n" + Leaf("State", "", 3),
+         u"'' is not a valid integer value",
+         {{}, u"State", 11}},
+        {"<Project>\n" + Leaf("Branch_Count", "3", 1) + Branches(4) +
+             Leaf("Branch_Count", "-1", 1) + "</Project>\n",
+         u"Count below 0",
+         {{}, u"Branch_Count", 22}},
     };
-    for (const std::string& body : bodies) {
+    for (const auto& c : cases) {
         TProject project = Previous();
-        EXPECT_THROW(ReadProject(Document(body), project), Error);
+        const auto path = Document(c.body);
+        try {
+            ReadProject(path, project);
+            ADD_FAILURE() << "no error: " << c.body;
+        } catch (const Error& error) {
+            EXPECT_EQ(error.Message(), c.message);
+            DocumentPlace place = c.place;
+            place.file = FromPath(path);
+            EXPECT_EQ(error.Place(), place) << ToUtf8(c.message);
+        }
         EXPECT_EQ(project, Previous());
-    }
-    TProject project;
-    try {
-        ReadProject(Document(bodies[0]), project);
-    } catch (const Error& error) {
-        EXPECT_EQ(error.Message(), u"'abc' is not a valid integer value");
     }
 }
 
 TEST_F(ProjectFile, EveryTruncationReadsWholeValuesOrNone) {
     const std::string bytes = SampleBytes();
     TProject sample;
-    ASSERT_TRUE(ReadProject(File(bytes), sample));
+    ASSERT_EQ(ReadProject(File(bytes), sample), DocumentRead::Whole);
     const size_t rootLineEnd = bytes.find(test::Utf16Le("<Project>\n", false)) + 20;
+    // The last line's LF is all a cut may take from a whole file.
+    const size_t rootClosed = bytes.size() - 2;
     for (size_t cut = 0; cut < bytes.size(); ++cut) {
+        const std::filesystem::path path = File(bytes.substr(0, cut));
+        TProject refused = Previous();
+        const DocumentRead expected = cut < rootLineEnd  ? DocumentRead::NotRead
+                                      : cut < rootClosed ? DocumentRead::Incomplete
+                                                         : DocumentRead::Whole;
+        ASSERT_EQ(ReadProject(path, refused), expected) << cut;
+        if (expected != DocumentRead::Whole) {
+            EXPECT_EQ(refused, Previous()) << cut;
+        }
         TProject project = Previous();
-        const bool read = ReadProject(File(bytes.substr(0, cut)), project);
-        EXPECT_EQ(read, cut >= rootLineEnd) << cut;
+        EXPECT_EQ(ReadProject(path, project, IncompleteFile::Take), expected) << cut;
         EXPECT_TRUE(project.Name == sample.Name || project.Name == u"previous") << cut;
         for (int i = 0; i <= 2; ++i) {
             const TBranch& slot = project.Branches[i];
@@ -385,7 +467,8 @@ TEST_F(ProjectFile, GarbledFilesStayInsideTheTable) {
         }
         TProject project = Previous();
         try {
-            if (ReadProject(File(garbled), project)) {
+            if (ReadProject(File(garbled), project, IncompleteFile::Take) !=
+                DocumentRead::NotRead) {
                 EXPECT_GE(project.Branch_Count, 0);
                 EXPECT_LE(project.Branch_Count, 100);
             } else {

@@ -1,6 +1,8 @@
 #include "core/quickrecords/quick_record_fixture.h"
 #include "quickrecords/quick_record_file.h"
+#include "support/document_read_print.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace tarvio {
@@ -23,19 +25,21 @@ protected:
 };
 
 TEST_F(QuickRecordFile, FullFileFillsEveryField) {
-    ASSERT_TRUE(ReadQuickRecordFile(
-        File(
-            {QuickRecordLines(
-                 {"<Device>Tarvio</Device>", "<Version>15.0.0</Version>",
-                  "<Description>Riser 1</Description>", "<Pressure>12000.5</Pressure>",
-                  "<Flow>12,5</Flow>", "<Requested_Flow>500</Requested_Flow>",
-                  "<Manufacturer>Brennvik</Manufacturer>", "<Valve_File>BV-S DN15.xml</Valve_File>",
-                  "<Init_Presetting>-1</Init_Presetting>", "<Presetting>2.5</Presetting>",
-                  "<Date>1.2.2024</Date>", "<Time>10:11:12</Time>"}),
-             // Any order, other elements skipped.
-             QuickRecordLines({"<Time>t</Time>", "<Other>x</Other>", "<Flow>12.5</Flow>",
-                               "<Description>Riser 2</Description>"})}),
-        records));
+    ASSERT_EQ(
+        ReadQuickRecordFile(
+            File({QuickRecordLines(
+                      {"<Device>Tarvio</Device>", "<Version>15.0.0</Version>",
+                       "<Description>Riser 1</Description>", "<Pressure>12000.5</Pressure>",
+                       "<Flow>12,5</Flow>", "<Requested_Flow>500</Requested_Flow>",
+                       "<Manufacturer>Brennvik</Manufacturer>",
+                       "<Valve_File>BV-S DN15.xml</Valve_File>",
+                       "<Init_Presetting>-1</Init_Presetting>", "<Presetting>2.5</Presetting>",
+                       "<Date>1.2.2024</Date>", "<Time>10:11:12</Time>"}),
+                  // Any order, other elements skipped.
+                  QuickRecordLines({"<Time>t</Time>", "<Other>x</Other>", "<Flow>12.5</Flow>",
+                                    "<Description>Riser 2</Description>"})}),
+            records),
+        DocumentRead::Whole);
     ASSERT_EQ(records.QuickRecordCount, 2);
     const TQRecords expected{u"Tarvio", u"15.0.0", u"Riser 1",  12000.5f,
                              12.5,      500,       u"Brennvik", u"BV-S DN15.xml",
@@ -47,11 +51,12 @@ TEST_F(QuickRecordFile, FullFileFillsEveryField) {
 }
 
 TEST_F(QuickRecordFile, EmptyRootGivesNoRecords) {
-    ASSERT_TRUE(ReadQuickRecordFile(File({QuickRecordLines({"<Flow>1</Flow>"})}), records));
-    ASSERT_TRUE(ReadQuickRecordFile(File({}), records));
+    ASSERT_EQ(ReadQuickRecordFile(File({QuickRecordLines({"<Flow>1</Flow>"})}), records),
+              DocumentRead::Whole);
+    ASSERT_EQ(ReadQuickRecordFile(File({}), records), DocumentRead::Whole);
     EXPECT_EQ(records.QuickRecordCount, 0);
-    ASSERT_TRUE(ReadQuickRecordFile(Document({}), records));
-    EXPECT_EQ(records.QuickRecordCount, 0);
+    // Without a root there is nothing to read.
+    EXPECT_EQ(ReadQuickRecordFile(Document({}), records), DocumentRead::NotRead);
 }
 
 TEST_F(QuickRecordFile, ReadsTheFirst5000RecordsOnly) {
@@ -59,7 +64,7 @@ TEST_F(QuickRecordFile, ReadsTheFirst5000RecordsOnly) {
     for (int i = 0; i < 5001; ++i)
         many.push_back(QuickRecordLines({"<Description>" + std::to_string(i) + "</Description>",
                                          "<Flow>" + std::to_string(i) + "</Flow>"}));
-    ASSERT_TRUE(ReadQuickRecordFile(File(many), records));
+    ASSERT_EQ(ReadQuickRecordFile(File(many), records), DocumentRead::Whole);
     ASSERT_EQ(records.QuickRecordCount, kMaxQuickRecords);
     EXPECT_EQ(records.QuickRecordSet[4999].Description, u"4999");
     EXPECT_EQ(records.QuickRecordSet[4999].Flow, 4999);
@@ -67,12 +72,14 @@ TEST_F(QuickRecordFile, ReadsTheFirst5000RecordsOnly) {
 }
 
 TEST_F(QuickRecordFile, GarbledValuesReadAsZero) {
-    ASSERT_TRUE(ReadQuickRecordFile(
-        File({QuickRecordLines(
-            {"<Pressure>12a</Pressure>", "<Flow></Flow>", "<Requested_Flow>1.2.3</Requested_Flow>",
-             "<Presetting>1e999</Presetting>", "<Init_Presetting>--1</Init_Presetting>",
-             "<Description>ok</Description>"})}),
-        records));
+    ASSERT_EQ(
+        ReadQuickRecordFile(
+            File({QuickRecordLines(
+                {"<Pressure>12a</Pressure>", "<Flow></Flow>",
+                 "<Requested_Flow>1.2.3</Requested_Flow>", "<Presetting>1e999</Presetting>",
+                 "<Init_Presetting>--1</Init_Presetting>", "<Description>ok</Description>"})}),
+            records),
+        DocumentRead::Whole);
     const TQRecords& record = records.QuickRecordSet[0];
     for (const double value : {record.Pressure, record.Flow, record.Requested_Flow,
                                record.Presetting, record.Init_Presetting})
@@ -81,14 +88,17 @@ TEST_F(QuickRecordFile, GarbledValuesReadAsZero) {
 }
 
 TEST_F(QuickRecordFile, FieldMissingFromARecordShowsNothingOfAnEarlierFile) {
-    ASSERT_TRUE(ReadQuickRecordFile(
-        File({QuickRecordLines({"<Flow>450</Flow>", "<Requested_Flow>500</Requested_Flow>",
-                                "<Date>1.1.2020</Date>"}),
-              QuickRecordLines({"<Requested_Flow>700</Requested_Flow>"})}),
-        records));
-    ASSERT_TRUE(ReadQuickRecordFile(
-        File({QuickRecordLines({"<Flow>300</Flow>"}), QuickRecordLines({"<Flow>310</Flow>"})}),
-        records));
+    ASSERT_EQ(
+        ReadQuickRecordFile(
+            File({QuickRecordLines({"<Flow>450</Flow>", "<Requested_Flow>500</Requested_Flow>",
+                                    "<Date>1.1.2020</Date>"}),
+                  QuickRecordLines({"<Requested_Flow>700</Requested_Flow>"})}),
+            records),
+        DocumentRead::Whole);
+    ASSERT_EQ(ReadQuickRecordFile(File({QuickRecordLines({"<Flow>300</Flow>"}),
+                                        QuickRecordLines({"<Flow>310</Flow>"})}),
+                                  records),
+              DocumentRead::Whole);
     ASSERT_EQ(records.QuickRecordCount, 2);
     for (const TQRecords& record : {records.QuickRecordSet[0], records.QuickRecordSet[1]}) {
         EXPECT_EQ(record.Requested_Flow, 0);
@@ -98,10 +108,12 @@ TEST_F(QuickRecordFile, FieldMissingFromARecordShowsNothingOfAnEarlierFile) {
 }
 
 TEST_F(QuickRecordFile, ItemsBeforeTheFirstRecordAreIgnored) {
-    ASSERT_TRUE(ReadQuickRecordFile(
-        Document({"<QuickRecords>", "\t<Date>stray</Date>", "\t<Flow>5</Flow>", "\t<QuickRecord>",
-                  "\t\t<Time>t</Time>", "\t</QuickRecord>", "</QuickRecords>"}),
-        records));
+    ASSERT_EQ(
+        ReadQuickRecordFile(Document({"<QuickRecords>", "\t<Date>stray</Date>", "\t<Flow>5</Flow>",
+                                      "\t<QuickRecord>", "\t\t<Time>t</Time>", "\t</QuickRecord>",
+                                      "</QuickRecords>"}),
+                            records),
+        DocumentRead::Whole);
     ASSERT_EQ(records.QuickRecordCount, 1);
     EXPECT_EQ(records.QuickRecordSet[0].Date, u"");
     EXPECT_EQ(records.QuickRecordSet[0].Flow, 0);
@@ -109,19 +121,20 @@ TEST_F(QuickRecordFile, ItemsBeforeTheFirstRecordAreIgnored) {
 
 TEST_F(QuickRecordFile, ShorterFileAfterALongerOneCountsItsOwnRecords) {
     std::vector<std::vector<std::string>> ten(10, QuickRecordLines({"<Flow>1</Flow>"}));
-    ASSERT_TRUE(ReadQuickRecordFile(File(ten), records));
+    ASSERT_EQ(ReadQuickRecordFile(File(ten), records), DocumentRead::Whole);
     ASSERT_EQ(records.QuickRecordCount, 10);
     ten.resize(3);
-    ASSERT_TRUE(ReadQuickRecordFile(File(ten), records));
+    ASSERT_EQ(ReadQuickRecordFile(File(ten), records), DocumentRead::Whole);
     EXPECT_EQ(records.QuickRecordCount, 3);
 }
 
 TEST_F(QuickRecordFile, UnreadableFileChangesNothing) {
-    ASSERT_TRUE(ReadQuickRecordFile(File({QuickRecordLines({"<Flow>450</Flow>"})}), records));
+    ASSERT_EQ(ReadQuickRecordFile(File({QuickRecordLines({"<Flow>450</Flow>"})}), records),
+              DocumentRead::Whole);
     test::WriteBytes(scratch / "plain.qrec", test::Utf16Le("<QuickRecords>\n\t<QuickRecord>\n"));
-    EXPECT_FALSE(ReadQuickRecordFile(scratch / "plain.qrec", records));
-    EXPECT_FALSE(ReadQuickRecordFile(scratch / "missing.qrec", records));
-    EXPECT_FALSE(ReadQuickRecordFile(scratch.Path(), records));
+    EXPECT_EQ(ReadQuickRecordFile(scratch / "plain.qrec", records), DocumentRead::NotRead);
+    EXPECT_EQ(ReadQuickRecordFile(scratch / "missing.qrec", records), DocumentRead::NotRead);
+    EXPECT_EQ(ReadQuickRecordFile(scratch.Path(), records), DocumentRead::NotRead);
     EXPECT_EQ(records.QuickRecordCount, 1);
     EXPECT_EQ(records.QuickRecordSet[0].Flow, 450);
 }
@@ -132,11 +145,117 @@ TEST_F(QuickRecordFile, TruncatedFileKeepsTheRecordsStarted) {
                               QuickRecordLines({"<Flow>2</Flow>", "<Time>x</Time>"})}));
     const std::string needle = test::Utf16Le("<Time>", false);
     test::WriteBytes(scratch / "cut.qrec", whole.substr(0, whole.find(needle)));
-    ASSERT_TRUE(ReadQuickRecordFile(scratch / "cut.qrec", records));
+    ASSERT_EQ(ReadQuickRecordFile(scratch / "cut.qrec", records, IncompleteFile::Take),
+              DocumentRead::Incomplete);
     ASSERT_EQ(records.QuickRecordCount, 2);
     EXPECT_EQ(records.QuickRecordSet[1].Flow, 2);
     EXPECT_EQ(records.QuickRecordSet[1].Time, u"");
 }
+
+// A file read over two records of an earlier file.
+struct QuickReadCase {
+    const char* name;
+    std::vector<std::string> lines;
+    DocumentRead read;
+    // What the records hold after the file was read or taken.
+    std::function<void(const QuickRecords&)> expect = [](const QuickRecords&) {};
+};
+
+void PrintTo(const QuickReadCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class QuickRecordRead : public QuickRecordFile, public testing::WithParamInterface<QuickReadCase> {
+protected:
+    void ExpectTheEarlierFile() {
+        ASSERT_EQ(records.QuickRecordCount, 2);
+        EXPECT_EQ(records.QuickRecordSet[1].Flow, 20);
+    }
+};
+
+// Refused, a file that is not read whole changes nothing; taken, it gives what it holds.
+TEST_P(QuickRecordRead, ChangesOnlyWhatTheFileHolds) {
+    ASSERT_EQ(ReadQuickRecordFile(File({QuickRecordLines({"<Flow>10</Flow>"}),
+                                        QuickRecordLines({"<Flow>20</Flow>"})},
+                                       "earlier.qrec"),
+                                  records),
+              DocumentRead::Whole);
+    const auto path = Document(GetParam().lines);
+    ASSERT_EQ(ReadQuickRecordFile(path, records), GetParam().read);
+    if (GetParam().read != DocumentRead::Whole)
+        ExpectTheEarlierFile();
+    ASSERT_EQ(ReadQuickRecordFile(path, records, IncompleteFile::Take), GetParam().read);
+    if (GetParam().read == DocumentRead::NotRead)
+        ExpectTheEarlierFile();
+    else
+        GetParam().expect(records);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, QuickRecordRead,
+    testing::Values(
+        // A TAB, CR or LF of a text is a blank, and every later element is read.
+        QuickReadCase{"TabInADescription",
+                      {"<Q>", "\t<QuickRecord>", "\t\t<Description>Riser\t1</Description>",
+                       "\t\t<Flow>450</Flow>", "\t</QuickRecord>", "\t<QuickRecord>",
+                       "\t\t<Flow>460</Flow>", "\t</QuickRecord>", "</Q>"},
+                      DocumentRead::Whole,
+                      [](const QuickRecords& r) {
+                          ASSERT_EQ(r.QuickRecordCount, 2);
+                          EXPECT_EQ(r.QuickRecordSet[0].Description, u"Riser 1");
+                          EXPECT_EQ(r.QuickRecordSet[0].Flow, 450);
+                          EXPECT_EQ(r.QuickRecordSet[1].Flow, 460);
+                      }},
+        QuickReadCase{"CrLfInADate",
+                      {"<Q>", "\t<QuickRecord>", "\t\t<Date>1.2.\r\n2024</Date>",
+                       "\t\t<Time>10:11</Time>", "\t</QuickRecord>", "</Q>"},
+                      DocumentRead::Whole,
+                      [](const QuickRecords& r) {
+                          ASSERT_EQ(r.QuickRecordCount, 1);
+                          EXPECT_EQ(r.QuickRecordSet[0].Date, u"1.2.  2024");
+                          EXPECT_EQ(r.QuickRecordSet[0].Time, u"10:11");
+                      }},
+        // The instrument names the root as it likes: any name but a project's or a record's.
+        QuickReadCase{"RootOfTheInstrument",
+                      {"<QuickRecord>", "\t<Flow>7</Flow>", "</QuickRecord>"},
+                      DocumentRead::Whole,
+                      [](const QuickRecords& r) {
+                          ASSERT_EQ(r.QuickRecordCount, 1);
+                          EXPECT_EQ(r.QuickRecordSet[0].Flow, 7);
+                      }},
+        QuickReadCase{"ProjectRoot",
+                      {"<Project>", "\t<QuickRecord>", "\t\t<Flow>7</Flow>", "\t</QuickRecord>",
+                       "</Project>"},
+                      DocumentRead::NotRead},
+        QuickReadCase{
+            "RecordRoot",
+            {"<Record>", "\t<QuickRecord>", "\t\t<Flow>7</Flow>", "\t</QuickRecord>", "</Record>"},
+            DocumentRead::NotRead},
+        QuickReadCase{"BlankLineBeforeTheRoot",
+                      {"", "<Q>", "\t<QuickRecord>", "\t</QuickRecord>", "</Q>"},
+                      DocumentRead::NotRead},
+        QuickReadCase{"BlanksBeforeTheRoot",
+                      {" \t<Q>", "\t<QuickRecord>", "\t</QuickRecord>", "</Q>"},
+                      DocumentRead::NotRead},
+        // A file that ends before its root's closing tag is incomplete; the value it cuts off
+        // is not taken.
+        QuickReadCase{"CutInARecord",
+                      {"<Q>", "\t<QuickRecord>", "\t\t<Flow>1</Flow>", "\t</QuickRecord>",
+                       "\t<QuickRecord>", "\t\t<Time>t</Time>", "\t\t<Flow>12"},
+                      DocumentRead::Incomplete,
+                      [](const QuickRecords& r) {
+                          ASSERT_EQ(r.QuickRecordCount, 2);
+                          EXPECT_EQ(r.QuickRecordSet[1].Time, u"t");
+                          EXPECT_EQ(r.QuickRecordSet[1].Flow, 0);
+                      }},
+        QuickReadCase{"CutBeforeTheRootsClosingTag",
+                      {"<Q>", "\t<QuickRecord>", "\t\t<Flow>1</Flow>", "\t</QuickRecord>"},
+                      DocumentRead::Incomplete,
+                      [](const QuickRecords& r) {
+                          ASSERT_EQ(r.QuickRecordCount, 1);
+                          EXPECT_EQ(r.QuickRecordSet[0].Flow, 1);
+                      }}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace
 } // namespace tarvio

@@ -257,7 +257,8 @@ TEST_F(MemoryImageDecoder, ADecodedRecordIsShownAndSavedAsAnyOther) {
     RecordModel read;
     TValve readValve;
     TValve secondValve;
-    ASSERT_TRUE(ReadRecordFile(scratch / "decoded.reco", read, readValve, secondValve));
+    ASSERT_EQ(ReadRecordFile(scratch / "decoded.reco", read, readValve, secondValve).read,
+              DocumentRead::Whole);
     EXPECT_EQ(read.RecordCount, 2);
     EXPECT_EQ(read.RecordSet[1], record.RecordSet[1]);
     EXPECT_EQ(read.Valve, record.Valve);

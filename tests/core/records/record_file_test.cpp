@@ -3,8 +3,11 @@
 #include "core/records/record_fixture.h"
 #include "documents/xml_save.h"
 #include "records/record_file.h"
+#include "support/document_read_print.h"
+#include "valves/valve_document.h"
 #include "valves/valve_names.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace tarvio {
@@ -76,7 +79,7 @@ protected:
     }
     RecordModel Read(const std::filesystem::path& path) {
         RecordModel record;
-        EXPECT_TRUE(ReadRecordFile(path, record, current, second));
+        EXPECT_EQ(ReadRecordFile(path, record, current, second).read, DocumentRead::Whole);
         return record;
     }
     TValve current;
@@ -221,7 +224,10 @@ TEST_F(RecordFile, TruncatedFileGivesWhatWasReadUpToItsEnd) {
     const std::string measure = test::Utf16Le("<Measure>\n", false);
     for (const size_t cut : {size_t{400}, whole.size() / 2 + 1, whole.size() - 40}) {
         test::WriteBytes(scratch / "cut.reco", whole.substr(0, cut));
-        const RecordModel read = Read(scratch / "cut.reco");
+        RecordModel read;
+        ASSERT_EQ(
+            ReadRecordFile(scratch / "cut.reco", read, current, second, IncompleteFile::Take).read,
+            DocumentRead::Incomplete);
         int32_t started = 0;
         for (size_t at = whole.find(measure); at != whole.npos && at + measure.size() <= cut;
              at = whole.find(measure, at + 2))
@@ -260,7 +266,8 @@ TEST_F(RecordFile, MeasuresBeyondTheTablesAreSkippedAndTheSecondRecordIsStillFou
 
 TEST_F(RecordFile, NonIntegerValueLeavesRecordAndValvesAsTheyWere) {
     RecordModel record;
-    ASSERT_TRUE(ReadRecordFile(Written(RecordWithSecondSeries()), record, current, second));
+    ASSERT_EQ(ReadRecordFile(Written(RecordWithSecondSeries()), record, current, second).read,
+              DocumentRead::Whole);
     const RecordModel before = record;
     const TValve currentBefore = current;
     const TValve secondBefore = second;
@@ -282,7 +289,8 @@ TEST_F(RecordFile, NonIntegerValueLeavesRecordAndValvesAsTheyWere) {
     try {
         ReadRecordFile(Document(files[0]), record, current, second);
     } catch (const Error& error) {
-        EXPECT_STREQ(error.what(), "'x1' is not a valid integer value");
+        EXPECT_EQ(error.Message(), u"'x1' is not a valid integer value");
+        EXPECT_EQ(error.Place(), (DocumentPlace{FromPath(scratch / "in.reco"), u"Options", 10}));
     }
 }
 
@@ -290,15 +298,18 @@ TEST_F(RecordFile, UnreadableFileChangesNothing) {
     RecordModel record = FullRecord(3);
     const RecordModel before = record;
     test::WriteBytes(scratch / "plain.reco", test::Utf16Le("no declaration\n<Record>\n"));
-    EXPECT_FALSE(ReadRecordFile(scratch / "plain.reco", record, current, second));
-    EXPECT_FALSE(ReadRecordFile(scratch / "missing.reco", record, current, second));
-    EXPECT_FALSE(ReadRecordFile(scratch.Path(), record, current, second));
+    EXPECT_EQ(ReadRecordFile(scratch / "plain.reco", record, current, second).read,
+              DocumentRead::NotRead);
+    EXPECT_EQ(ReadRecordFile(scratch / "missing.reco", record, current, second).read,
+              DocumentRead::NotRead);
+    EXPECT_EQ(ReadRecordFile(scratch.Path(), record, current, second).read, DocumentRead::NotRead);
     ExpectSameRecord(record, before);
 }
 
 TEST_F(RecordFile, SavedRecordNamesItsOwnValveWhateverTheSharedValveBecame) {
     RecordModel record;
-    ASSERT_TRUE(ReadRecordFile(Written(FullRecord(2)), record, current, second));
+    ASSERT_EQ(ReadRecordFile(Written(FullRecord(2)), record, current, second).read,
+              DocumentRead::Whole);
     // The branch page loads another valve into the shared one.
     current.Manufacturer = u"Velmora";
     current.Valve = u"Regulo DN15.xml";
@@ -307,7 +318,8 @@ TEST_F(RecordFile, SavedRecordNamesItsOwnValveWhateverTheSharedValveBecame) {
     ASSERT_TRUE(WriteRecordFile(scratch / "saved.reco", record));
     TValve other;
     RecordModel again;
-    ASSERT_TRUE(ReadRecordFile(scratch / "saved.reco", again, other, second));
+    ASSERT_EQ(ReadRecordFile(scratch / "saved.reco", again, other, second).read,
+              DocumentRead::Whole);
     EXPECT_TRUE(again.Valve ==
                 (RecordValveValues{u"Brennvik", u"BV-S DN15.xml", 3.25, false, 1.5}));
 }
@@ -318,8 +330,10 @@ TEST_F(RecordFile, MissingElementsKeepOptionsAndTheSharedValve) {
     current.Presetting = 12; // beyond the valve's 8 turns: loading clamps it
     RecordModel record;
     record.Options = 5;
-    ASSERT_TRUE(ReadRecordFile(Document({"<Record>", "\t<Place>p</Place>", "</Record>"}), record,
-                               current, second));
+    ASSERT_EQ(ReadRecordFile(Document({"<Record>", "\t<Place>p</Place>", "</Record>"}), record,
+                             current, second)
+                  .read,
+              DocumentRead::Whole);
     EXPECT_EQ(record.Options, 5);
     EXPECT_TRUE(record.Valve == (RecordValveValues{u"Brennvik", u"BV-S DN20.xml", 8, false, 0}));
     EXPECT_EQ(record.RecordTexts.ValveName, u"BV-S DN20");
@@ -365,11 +379,14 @@ TEST_F(RecordFile, SampleDatesAndLeavesOutsideSamples) {
 
 TEST_F(RecordFile, SecondFileLeavesNothingOfTheFirst) {
     RecordModel record;
-    ASSERT_TRUE(ReadRecordFile(Written(RecordWithSecondSeries()), record, current, second));
-    ASSERT_TRUE(ReadRecordFile(
-        Document({"<Record>", "\t<Date>2.2.2022</Date>", "\t<Records>", "\t\t<Measure>",
-                  "\t\t\t<Time>9:00:00</Time>", "\t\t</Measure>", "\t</Records>", "</Record>"}),
-        record, current, second));
+    ASSERT_EQ(ReadRecordFile(Written(RecordWithSecondSeries()), record, current, second).read,
+              DocumentRead::Whole);
+    ASSERT_EQ(ReadRecordFile(Document({"<Record>", "\t<Date>2.2.2022</Date>", "\t<Records>",
+                                       "\t\t<Measure>", "\t\t\t<Time>9:00:00</Time>",
+                                       "\t\t</Measure>", "\t</Records>", "</Record>"}),
+                             record, current, second)
+                  .read,
+              DocumentRead::Whole);
     EXPECT_EQ(record.RecordCount, 1);
     EXPECT_EQ(record.RecordCount2, 0);
     EXPECT_TRUE(record.RecordSet[0] == (TZaznamData{u"2.2.2022", u"9:00:00", u"", u"", u""}));
@@ -401,14 +418,163 @@ TEST_F(RecordFile, PresettingTextOnlyForANamedValveWithPresettings) {
         SetCurrentLocale(UserLocale{static_cast<char16_t>(c.separator)});
         TValve valve;
         RecordModel record;
-        ASSERT_TRUE(ReadRecordFile(
-            Document({"<Record>", std::string("\t<Manufacturer>") + c.maker + "</Manufacturer>",
-                      std::string("\t<Valve>") + c.file + "</Valve>",
-                      "\t<Presetting>2.5</Presetting>",
-                      std::string("\t<IsDirectKv>") + c.directKv + "</IsDirectKv>", "</Record>"}),
-            record, valve, second));
+        ASSERT_EQ(
+            ReadRecordFile(
+                Document({"<Record>", std::string("\t<Manufacturer>") + c.maker + "</Manufacturer>",
+                          std::string("\t<Valve>") + c.file + "</Valve>",
+                          "\t<Presetting>2.5</Presetting>",
+                          std::string("\t<IsDirectKv>") + c.directKv + "</IsDirectKv>",
+                          "</Record>"}),
+                record, valve, second)
+                .read,
+            DocumentRead::Whole);
         EXPECT_EQ(record.RecordTexts.PresettingText, c.text) << c.file << " " << c.directKv;
     }
+}
+
+// A file read over a record that holds three samples.
+struct RecordReadCase {
+    const char* name;
+    std::vector<std::string> lines;
+    DocumentRead read;
+    // What the record holds after the file was read or taken.
+    std::function<void(const RecordModel&)> expect = [](const RecordModel&) {};
+};
+
+void PrintTo(const RecordReadCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RecordFileRead : public RecordFile, public testing::WithParamInterface<RecordReadCase> {};
+
+// Refused, a file that is not read whole changes nothing; taken, it gives what it holds.
+TEST_P(RecordFileRead, ChangesOnlyWhatTheFileHolds) {
+    const auto path = Document(GetParam().lines);
+    RecordModel record = FullRecord(3);
+    current.Manufacturer = u"Brennvik";
+    current.Valve = u"BV-S DN20.xml";
+    ASSERT_EQ(ReadRecordFile(path, record, current, second).read, GetParam().read);
+    if (GetParam().read != DocumentRead::Whole) {
+        ExpectSameRecord(record, FullRecord(3));
+        EXPECT_EQ(current.Valve, u"BV-S DN20.xml");
+    }
+    ASSERT_EQ(ReadRecordFile(path, record, current, second, IncompleteFile::Take).read,
+              GetParam().read);
+    if (GetParam().read == DocumentRead::NotRead)
+        ExpectSameRecord(record, FullRecord(3));
+    else
+        GetParam().expect(record);
+}
+
+const std::vector<std::string> kSample = {"\t<Records>", "\t\t<Measure>", "\t\t\t<Time>1</Time>",
+                                          "\t\t</Measure>", "\t</Records>"};
+
+std::vector<std::string> Lines(std::vector<std::string> lines,
+                               const std::vector<std::string>& more) {
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RecordFileRead,
+    testing::Values(
+        // A TAB, CR or LF of a text is a blank, and every later element is read.
+        RecordReadCase{"TabInThePlace",
+                       Lines({"<Record>", "\t<Place>Boiler\troom</Place>",
+                              "\t<Description>night</Description>"},
+                             Lines(kSample, {"</Record>"})),
+                       DocumentRead::Whole,
+                       [](const RecordModel& r) {
+                           EXPECT_EQ(r.RecordTexts.Place, u"Boiler room");
+                           EXPECT_EQ(r.RecordTexts.Description, u"night");
+                           EXPECT_EQ(r.RecordCount, 1);
+                           EXPECT_EQ(r.RecordSet[0].Time, u"1");
+                       }},
+        RecordReadCase{"CrLfInTheDescription",
+                       {"<Record>", "\t<Description>line 1\r\nline 2</Description>",
+                        "\t<SensorSN>7</SensorSN>", "</Record>"},
+                       DocumentRead::Whole,
+                       [](const RecordModel& r) {
+                           EXPECT_EQ(r.RecordTexts.Description, u"line 1  line 2");
+                           EXPECT_EQ(r.RecordTexts.SensorSN, u"7");
+                       }},
+        // A file of another kind, or one whose root never opens, is not read.
+        RecordReadCase{"ProjectRoot", Lines({"<Project>", "\t<Place>p</Place>"}, {"</Project>"}),
+                       DocumentRead::NotRead},
+        RecordReadCase{"QuickRecordsRoot",
+                       {"<QuickRecords>", "\t<QuickRecord>", "\t\t<Place>p</Place>",
+                        "\t</QuickRecord>", "</QuickRecords>"},
+                       DocumentRead::NotRead},
+        RecordReadCase{"RootNamedInOtherCase",
+                       {"<record>", "\t<Place>p</Place>", "</record>"},
+                       DocumentRead::NotRead},
+        RecordReadCase{"BlankLineBeforeTheRoot",
+                       {"", "<Record>", "\t<Place>p</Place>", "</Record>"},
+                       DocumentRead::NotRead},
+        RecordReadCase{"BlanksBeforeTheRoot",
+                       {"  \t<Record>", "\t<Place>p</Place>", "</Record>"},
+                       DocumentRead::NotRead},
+        // A file that ends before its root's closing tag is incomplete; the value it cuts off
+        // is not taken.
+        RecordReadCase{"CutInASample",
+                       {"<Record>", "\t<Place>p</Place>", "\t<Records>", "\t\t<Measure>",
+                        "\t\t\t<Time>1</Time>", "\t\t</Measure>", "\t\t<Measure>",
+                        "\t\t\t<Time>2</Time>", "\t\t\t<Pressure>12"},
+                       DocumentRead::Incomplete,
+                       [](const RecordModel& r) {
+                           EXPECT_EQ(r.RecordTexts.Place, u"p");
+                           ASSERT_EQ(r.RecordCount, 2);
+                           EXPECT_EQ(r.RecordSet[1].Time, u"2");
+                           EXPECT_EQ(r.RecordSet[1].Pressure, u"");
+                       }},
+        RecordReadCase{
+            "CutInTheSecondRecord",
+            Lines({"<Record>", "\t<Place>p</Place>"},
+                  Lines(kSample, {"</Record>", "<Record>", "\t<Manufacturer>Calidor</Manufacturer>",
+                                  "\t<Records>", "\t\t<Measure>"})),
+            DocumentRead::Incomplete,
+            [](const RecordModel& r) {
+                EXPECT_EQ(r.RecordCount, 1);
+                EXPECT_EQ(r.RecordCount2, 1);
+                EXPECT_EQ(r.RecordTexts.ValveMaker2, u"Calidor");
+            }}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+// A record that names a valve document holding an error opens with a valve that cannot be
+// loaded, and gives the document's error once.
+TEST_F(RecordFile, ABrokenValveDocumentReadsAsAValveThatCannotBeLoaded) {
+    const std::string broken = test::kDeclaration + "<Valve>\n\t<Type>six</Type>\n</Valve>\n";
+    for (const char* maker : {"Brennvik", "Calidor"}) {
+        std::filesystem::create_directories(scratch / "program" / "Valves" / maker);
+        test::WriteBytes(scratch / "program" / "Valves" / maker / "Bad.xml", test::Utf16Le(broken));
+    }
+    const test::ScopedProgramFolder folder(scratch / "program" / "");
+    current.Valve = u"BV-S DN15.xml";
+    LoadCharacteristic(current); // the valve loaded before, which the broken one must not keep
+    RecordModel record;
+    const auto path = Document(
+        Lines({"<Record>", "\t<Manufacturer>Brennvik</Manufacturer>", "\t<Valve>Bad.xml</Valve>",
+               "\t<Presetting>2</Presetting>"},
+              Lines(kSample, {"</Record>", "<Record>", "\t<Manufacturer>Calidor</Manufacturer>",
+                              "\t<Valve>Bad.xml</Valve>", "</Record>"})));
+    const RecordRead read = ReadRecordFile(path, record, current, second);
+    ASSERT_EQ(read.read, DocumentRead::Whole);
+    ASSERT_TRUE(read.valveFailure);
+    EXPECT_EQ(read.valveFailure->Message(), u"'six' is not a valid integer value");
+    EXPECT_EQ(read.valveFailure->Place(),
+              (DocumentPlace{FromPath(scratch / "program" / "Valves" / "Brennvik" / "Bad.xml"),
+                             u"Type", 3}));
+    EXPECT_EQ(record.RecordCount, 1);
+    EXPECT_EQ(record.RecordTexts.ValveMaker, u"Brennvik");
+    EXPECT_EQ(record.RecordTexts.ValveName, u"Bad");
+    EXPECT_EQ(record.RecordTexts.ValveName2, u"Bad");
+    TValve reset = current;
+    ResetAsNotLoaded(reset);
+    EXPECT_EQ(current.Type, reset.Type);
+    EXPECT_EQ(current.K, reset.K);
+    EXPECT_EQ(current.Desc, u"Brennvik - Bad");
+    EXPECT_EQ(current.Presetting, 2);
+    EXPECT_EQ(second.Desc, u"Calidor - Bad");
 }
 
 } // namespace

@@ -21,11 +21,20 @@ TEST(FuzzFindings, RecordSampleWithoutTimeSavesAsItReads) {
     RecordModel record;
     TValve valve;
     TValve valve2;
-    ASSERT_TRUE(ReadRecordFile(test::TestData("fuzz/record_file/sample-without-time.reco"), record,
-                               valve, valve2));
+    // The root the fuzzer gave it names no record, which the reader now refuses.
+    std::string finding =
+        test::ReadBytes(test::TestData("fuzz/record_file/sample-without-time.reco"));
+    const std::string root = test::Utf16Le("<\x04", false);
+    ASSERT_NE(finding.find(root), std::string::npos);
+    finding.replace(finding.find(root), root.size(), test::Utf16Le("<Record", false));
+    test::WriteBytes(scratch / "finding.reco", finding);
+    ASSERT_EQ(
+        ReadRecordFile(scratch / "finding.reco", record, valve, valve2, IncompleteFile::Take).read,
+        DocumentRead::Incomplete);
     ASSERT_TRUE(WriteRecordFile(scratch / "first.reco", record));
     RecordModel read;
-    ASSERT_TRUE(ReadRecordFile(scratch / "first.reco", read, valve, valve2));
+    ASSERT_EQ(ReadRecordFile(scratch / "first.reco", read, valve, valve2).read,
+              DocumentRead::Whole);
     ASSERT_TRUE(WriteRecordFile(scratch / "second.reco", read));
     EXPECT_EQ(test::ReadBytes(scratch / "second.reco"), test::ReadBytes(scratch / "first.reco"));
     for (int32_t i = 0; i < record.RecordCount; ++i)

@@ -126,7 +126,7 @@ TEST_F(PathEscape, BranchValvesStayInTheirMakersFolder) {
         project.Branches[1].Valve = name.valve;
         ASSERT_TRUE(WriteProject(scratch_ / "hostile.proj", project)) << name.what;
         ProjectSession session;
-        ASSERT_TRUE(session.Open(scratch_ / "hostile.proj").opened) << name.what;
+        ASSERT_EQ(session.Open(scratch_ / "hostile.proj").read, DocumentRead::Whole) << name.what;
         ASSERT_EQ(session.Project().Branches[1].Valve, name.valve) << name.what;
         // The last slot's valve is the one loaded last.
         ExpectNotTheBait(CurrentValve, name.what);
@@ -144,7 +144,9 @@ TEST_F(PathEscape, RecordValvesStayInTheirMakersFolder) {
         RecordModel read;
         TValve valve;
         TValve valve2;
-        ASSERT_TRUE(ReadRecordFile(scratch_ / "hostile.reco", read, valve, valve2)) << name.what;
+        ASSERT_EQ(ReadRecordFile(scratch_ / "hostile.reco", read, valve, valve2).read,
+                  DocumentRead::Whole)
+            << name.what;
         ASSERT_EQ(read.Valve.Valve, name.valve) << name.what;
         ExpectNotTheBait(valve, name.what);
         ExpectNotTheBait(valve2, name.what);

@@ -63,7 +63,7 @@ TEST_F(MainWindowTest, AGivenProjectAsksToSaveTheUnsavedOneFirst) {
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(ToUtf8(questions[0].text), "Save now?");
     TProject saved;
-    ASSERT_TRUE(ReadProject(first, saved));
+    ASSERT_EQ(ReadProject(first, saved), DocumentRead::Whole);
     EXPECT_EQ(saved.Name, u"Changed");
     EXPECT_EQ(Title(), "Tarvio User Software - " + second.string());
 }

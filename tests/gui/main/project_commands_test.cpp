@@ -38,16 +38,20 @@ TEST_F(MainWindowTest, OpenOfAFileThatCannotBeReadSaysWhichAndChangesNothing) {
         tarvio::test::Utf16Le("<?xml version = \"1.0\" encoding = \"UNICODE\" standalone = "
                               "\"yes\"?>\n<Project>\n\t<Branch_Count>abc</Branch_Count>\n"
                               "</Project>\n"));
-    const std::pair<const char*, std::string> cases[] = {
-        {"missing.proj", "Error - cannot open file"},
-        {"notes.proj", "Error - cannot open file"},
-        {"raises.proj", "'abc' is not a valid integer value"},
+    const struct {
+        const char* name;
+        std::string message;
+        std::string place; // of the document's content, below the file
+    } cases[] = {
+        {"missing.proj", "Error - cannot open file", ""},
+        {"notes.proj", "Error - cannot open file", ""},
+        {"raises.proj", "'abc' is not a valid integer value", "\nLine 3: <Branch_Count>"},
     };
-    for (const auto& [name, message] : cases) {
+    for (const auto& [name, message, place] : cases) {
         dialogs.calls.clear();
         OpenThroughDialog(scratch / name);
         EXPECT_EQ(Messages(), std::vector<std::string>{message + "\n" + (scratch / name).string() +
-                                                       " | Error"});
+                                                       place + " | Error"});
         EXPECT_EQ(Title(), "Tarvio User Software - " + first.string()) << name;
         EXPECT_EQ(window->Project().Name, u"School") << name;
     }
@@ -79,7 +83,9 @@ TEST_F(MainWindowTest, OpenShowsTheOpenedProjectThenTheErrorOfAValveDocumentOnce
 
     const auto messages = dialogs.CallsOf(Kind::Message);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(ToUtf8(messages[0].text), "'six' is not a valid integer value");
+    EXPECT_EQ(ToUtf8(messages[0].text), "'six' is not a valid integer value\n" +
+                                            (folder / "Valves" / "Brennvik" / "Bad.xml").string() +
+                                            "\nLine 4: <Type>");
     EXPECT_EQ(ToUtf8(messages[0].caption), "Error");
     // The project came whole and was shown before the message.
     EXPECT_EQ(Status(), "Project opened");
@@ -98,7 +104,7 @@ TEST_F(MainWindowTest, OpenShowsTheOpenedProjectThenTheErrorOfAValveDocumentOnce
     AddConfirmedBranch();
     Trigger("actSave");
     TProject saved;
-    ASSERT_TRUE(ReadProject(path, saved));
+    ASSERT_EQ(ReadProject(path, saved), DocumentRead::Whole);
     EXPECT_EQ(saved.Name, u"Hospital");
     EXPECT_EQ(saved.Branch_Count, 4);
 }
@@ -240,7 +246,7 @@ TEST_F(MainWindowTest, TheTitleCarriesTheModifiedMarkUntilSaved) {
     EXPECT_EQ(Title(), "Tarvio User Software - " + path.string());
     EXPECT_EQ(Status(), "Project saved");
     TProject reread;
-    ASSERT_TRUE(ReadProject(path, reread));
+    ASSERT_EQ(ReadProject(path, reread), DocumentRead::Whole);
     EXPECT_EQ(reread.Branch_Count, 2);
 }
 
@@ -276,7 +282,7 @@ TEST_F(MainWindowTest, YesSavesTheNewProjectThroughSaveAsBeforeOpening) {
     dialogs.fileNames = {FromPath(scratch / "mine"), FromPath(other)};
     Trigger("actOpenPrjFile");
     TProject saved;
-    ASSERT_TRUE(ReadProject(scratch / "mine.proj", saved));
+    ASSERT_EQ(ReadProject(scratch / "mine.proj", saved), DocumentRead::Whole);
     EXPECT_EQ(saved.Branch_Count, 2);
     EXPECT_EQ(Title(), "Tarvio User Software - " + other.string());
 }

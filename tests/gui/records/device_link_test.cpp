@@ -169,7 +169,8 @@ TEST_F(DeviceLinkTest, AReadRecordIsSavedAsARecordFile) {
     RecordModel saved;
     TValve valve;
     TValve valve2;
-    ASSERT_TRUE(ReadRecordFile(scratch / "read.reco", saved, valve, valve2));
+    ASSERT_EQ(ReadRecordFile(scratch / "read.reco", saved, valve, valve2).read,
+              DocumentRead::Whole);
     EXPECT_EQ(saved.RecordCount, 3);
     EXPECT_EQ(saved.Options, RecordHeader.ChannelFlags);
     EXPECT_EQ(saved.RecordSet[1], Records().Record().RecordSet[1]);

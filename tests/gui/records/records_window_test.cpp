@@ -135,7 +135,8 @@ TEST_F(RecordsWindowTest, EveryCommandWorksOnTheEmptyTableOfAWindowThatReadNoRec
              saved.RecordCount = 7;
              TValve valve;
              TValve valve2;
-             EXPECT_TRUE(ReadRecordFile(scratch / "empty.reco", saved, valve, valve2));
+             EXPECT_EQ(ReadRecordFile(scratch / "empty.reco", saved, valve, valve2).read,
+                       DocumentRead::Whole);
              EXPECT_EQ(saved.RecordCount, 0);
          }},
         {"diaZoomInP", {}, {}},
