@@ -39,7 +39,7 @@ void TMainF::BuildProjectTree() {
     // The root opens one level; the groups stay closed.
     items.front()->setExpanded(true);
     // The commands act on the selection: the tree shows it, as a click on it would.
-    const int shown = NodeOfBranch(treeLines_, selectedBranch_, Project().Use_Main_Valve);
+    const int shown = NodeOfBranch(treeLines_, selectedBranch_);
     treeviewProject_->setCurrentItem(items[static_cast<size_t>(shown)]);
     ShowSelectionStatus();
 }
@@ -49,7 +49,7 @@ void TMainF::CmVyberPol() {
     const QTreeWidgetItem* node = treeviewProject_->currentItem();
     if (node != nullptr) {
         const int index = node->data(0, Qt::UserRole).toInt();
-        selectedBranch_ = BranchOfNode(treeLines_, index, Project().Use_Main_Valve);
+        selectedBranch_ = BranchOfNode(treeLines_, index);
         if (selectedBranch_ > 0)
             ShowBranchPage(selectedBranch_);
         else
