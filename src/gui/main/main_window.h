@@ -161,8 +161,8 @@ private:
     // Selects the slot's maker and type in the page's lists, none where the lists do not hold
     // them, and loads the slot's valve into the page's valve.
     void FillValveLists(QComboBox* makers, QComboBox* types, const TBranch& slot, TValve& valve);
-    tarvio::ProjectPage ReadProjectPage() const;
-    tarvio::BranchPage ReadBranchPage() const;
+    tarvio::ProjectPageTexts ReadProjectPage() const;
+    tarvio::BranchPageTexts ReadBranchPage() const;
     QWidget* ProjectField(PageField field) const;
     QWidget* BranchField(PageField field) const;
     void ShowFault(const PageFault& fault, QWidget* field);

@@ -14,9 +14,9 @@
 
 namespace tarvio::gui {
 
-tarvio::ProjectPage TMainF::ReadProjectPage() const {
+tarvio::ProjectPageTexts TMainF::ReadProjectPage() const {
     const FilledTexts& f = projectFilled_;
-    tarvio::ProjectPage page;
+    tarvio::ProjectPageTexts page;
     page.name = f.Text(prj_.editProjectName);
     page.state = f.Choice(prj_.comboboxProjectState);
     page.inputPressure = f.Text(prj_.editPrjInputPressure);
@@ -29,9 +29,9 @@ tarvio::ProjectPage TMainF::ReadProjectPage() const {
     return page;
 }
 
-tarvio::BranchPage TMainF::ReadBranchPage() const {
+tarvio::BranchPageTexts TMainF::ReadBranchPage() const {
     const FilledTexts& f = branchFilled_;
-    tarvio::BranchPage page;
+    tarvio::BranchPageTexts page;
     page.name = f.Text(br_.editBranchName);
     page.state = f.Choice(br_.comboboxBranchState);
     page.manufacturer = f.Text(br_.comboboxBranchManufacturer);
