@@ -1,8 +1,10 @@
 #pragma once
 
+#include "common/error.h"
 #include "common/text.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 class QWidget;
@@ -15,6 +17,8 @@ class Dialogs;
 // looked-up caption "Error" and the looked-up text of a system error, or the looked-up
 // "Unexpected error" for any other. Call it only inside a catch block.
 void ShowCurrentError(Dialogs& dialogs, QWidget* parent);
+// The same message box for an error that was given back instead of raised; nothing without one.
+void ShowError(Dialogs& dialogs, QWidget* parent, const std::optional<Error>& error);
 
 // The message (looked up here) about a file that cannot be opened, read or written, with the
 // file's path on a second line.
