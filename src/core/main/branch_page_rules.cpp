@@ -19,8 +19,8 @@ constexpr std::u16string_view kValidPresetting = Translatable(u"Please fill vali
 
 } // namespace
 
-std::optional<PageFault> ConfirmBranchPage(const BranchPage& page, const PageValveLoader& loadValve,
-                                           TBranch& branch) {
+std::optional<PageFault> ConfirmBranchPage(const BranchPageTexts& page,
+                                           const PageValveLoader& loadValve, TBranch& branch) {
     TBranch stored = branch;
 
     // A new branch has neither name nor valve until the user gives them.

@@ -8,7 +8,7 @@
 namespace tarvio {
 
 // The branch page as Ok reads it.
-struct BranchPage {
+struct BranchPageTexts {
     PageText name;
     PageChoice state;
     PageText manufacturer; // the texts of the maker and type lists
@@ -27,7 +27,7 @@ struct BranchPage {
 // with the branch left as it was. When all pass, the page is stored into the branch and nothing
 // is returned. The valve is loaded once, after the maker and type checks, for the maker and valve
 // file that the branch is to hold; marking the project modified is the caller's.
-std::optional<PageFault> ConfirmBranchPage(const BranchPage& page, const PageValveLoader& loadValve,
-                                           TBranch& branch);
+std::optional<PageFault> ConfirmBranchPage(const BranchPageTexts& page,
+                                           const PageValveLoader& loadValve, TBranch& branch);
 
 } // namespace tarvio

@@ -30,7 +30,7 @@ PresettingSuggestion Reason(const Text& text) {
 
 } // namespace
 
-PresettingSuggestion SuggestPresettingOnPage(const BranchPage& page, const TBranch& branch,
+PresettingSuggestion SuggestPresettingOnPage(const BranchPageTexts& page, const TBranch& branch,
                                              const TValve& valve) {
     // The page's valve stands for the lists only once both are chosen, as Ok requires.
     if (LeavesEmpty(page.manufacturer, branch.Manufacturer))

@@ -20,7 +20,7 @@ struct PresettingSuggestion {
 // The suggestion for the branch page as it is typed: the pressure and the requested flow read as
 // Ok reads them (a field left as it was filled is the branch's value), for the valve that the
 // page's maker and type have loaded. Nothing is stored.
-PresettingSuggestion SuggestPresettingOnPage(const BranchPage& page, const TBranch& branch,
+PresettingSuggestion SuggestPresettingOnPage(const BranchPageTexts& page, const TBranch& branch,
                                              const TValve& valve);
 
 } // namespace tarvio

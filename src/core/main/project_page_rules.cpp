@@ -25,7 +25,7 @@ PageText AsTyped(const PageText& field) {
 
 } // namespace
 
-std::optional<PageFault> ConfirmProjectPage(const ProjectPage& page,
+std::optional<PageFault> ConfirmProjectPage(const ProjectPageTexts& page,
                                             const PageValveLoader& loadValve, TProject& project) {
     TProject stored = project;
     TBranch& common = stored.Branches[0];

@@ -8,7 +8,7 @@
 namespace tarvio {
 
 // The project page as Ok reads it.
-struct ProjectPage {
+struct ProjectPageTexts {
     PageText name;
     PageChoice state;
     PageText inputPressure;
@@ -25,7 +25,7 @@ struct ProjectPage {
 // valve's maker, type and presettings only while its box is checked) and nothing is returned.
 // The valve is loaded once, for the maker and valve file that slot 0 is to hold; marking the
 // project modified is the caller's.
-std::optional<PageFault> ConfirmProjectPage(const ProjectPage& page,
+std::optional<PageFault> ConfirmProjectPage(const ProjectPageTexts& page,
                                             const PageValveLoader& loadValve, TProject& project);
 
 } // namespace tarvio

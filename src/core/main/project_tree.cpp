@@ -13,9 +13,11 @@ namespace {
 
 class TreeBuilder {
 public:
-    void Group(int level, const Text& text) { lines_.push_back({text, level, true}); }
+    // The nodes added from now on belong to branch n (0 for the project).
+    void ForBranch(int32_t n) { branch_ = n; }
+    void Group(int level, const Text& text) { lines_.push_back({text, level, true, branch_}); }
     void Line(int level, std::u16string_view label, const Text& value) {
-        lines_.push_back({TranslateColon(label) + value, level, false});
+        lines_.push_back({TranslateColon(label) + value, level, false, branch_});
     }
     void Pressure(int level, std::u16string_view label, double pascal) {
         Line(level, label, PressureText(pascal) + u" " + PressureUnitName(CurrentPressure));
@@ -31,6 +33,7 @@ public:
 
 private:
     std::vector<TreeLine> lines_;
+    int32_t branch_ = 0;
 };
 
 void AddCommonValve(TreeBuilder& tree, const TBranch& slot) {
@@ -41,7 +44,8 @@ void AddCommonValve(TreeBuilder& tree, const TBranch& slot) {
         tree.Presettings(2, slot);
 }
 
-void AddBranch(TreeBuilder& tree, const TBranch& branch) {
+void AddBranch(TreeBuilder& tree, int32_t n, const TBranch& branch) {
+    tree.ForBranch(n);
     tree.Group(1, TranslateColon(u"Branch") + branch.Name + u" (" +
                       TranslateUnlessEmpty(BranchStateText(branch.State)) + u")");
     tree.Line(2, Translatable(u"Valve"), branch.Manufacturer);
@@ -55,16 +59,6 @@ void AddBranch(TreeBuilder& tree, const TBranch& branch) {
         tree.Presettings(2, branch);
     if (!branch.Date.empty())
         tree.Line(2, Translatable(u"Date"), branch.Date);
-}
-
-// The group a node belongs to: the node itself when it has children, else its parent.
-int GroupOf(const std::vector<TreeLine>& lines, int index) {
-    if (lines[index].hasChildren)
-        return index;
-    for (int i = index - 1; i >= 0; --i)
-        if (lines[i].level < lines[index].level)
-            return i;
-    return index;
 }
 
 } // namespace
@@ -83,39 +77,22 @@ std::vector<TreeLine> ProjectTreeLines(const TProject& project) {
         AddCommonValve(tree, common);
     const int32_t count = std::clamp(project.Branch_Count, 0, kMaxBranches);
     for (int32_t n = 1; n <= count; ++n)
-        AddBranch(tree, project.Branches[n]);
+        AddBranch(tree, n, project.Branches[n]);
     return tree.Lines();
 }
 
-int32_t BranchOfNode(const std::vector<TreeLine>& lines, int index, bool useMainValve) {
+int32_t BranchOfNode(const std::vector<TreeLine>& lines, int index) {
     if (index < 0 || index >= static_cast<int>(lines.size()))
         return 0;
-    const int group = GroupOf(lines, index);
-    // Counting the groups met: the root (or, when it is skipped, the common valve group)
-    // brings the count to 1 just before the first branch group.
-    int32_t branch = 0;
-    for (int i = useMainValve ? 1 : 0; i < static_cast<int>(lines.size()); ++i) {
-        if (i == group && branch > 0)
-            return branch;
-        if (lines[i].hasChildren)
-            ++branch;
-    }
-    return 0;
+    return lines[static_cast<size_t>(index)].branch;
 }
 
-int NodeOfBranch(const std::vector<TreeLine>& lines, int32_t branch, bool useMainValve) {
-    if (branch <= 0)
-        return 0;
-    // The same count as a click's: the group reached with the count at the branch is its own.
-    int32_t counted = 0;
-    for (int i = useMainValve ? 1 : 0; i < static_cast<int>(lines.size()); ++i) {
-        if (!lines[i].hasChildren)
-            continue;
-        if (counted == branch)
-            return i;
-        ++counted;
-    }
-    return 0;
+int NodeOfBranch(const std::vector<TreeLine>& lines, int32_t branch) {
+    // A branch's group is its first node, as the root is the project's.
+    const auto node = std::find_if(lines.begin(), lines.end(), [branch](const TreeLine& line) {
+        return line.branch == branch;
+    });
+    return node == lines.end() ? 0 : static_cast<int>(node - lines.begin());
 }
 
 } // namespace tarvio

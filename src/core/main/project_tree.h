@@ -14,18 +14,21 @@ struct TreeLine {
     Text text;
     int level = 0; // 0 for the root
     bool hasChildren = false;
+    // The branch whose group holds the node, or is the node; 0 for the project's nodes (the root,
+    // its lines, the common valve group and its lines).
+    int32_t branch = 0;
 };
 
 // The project tree as the window shows it, in the current units and language: the project's
 // lines, the common valve group when the project has one, and one group per branch.
 std::vector<TreeLine> ProjectTreeLines(const TProject& project);
 
-// The branch that a click on the node at the given index selects; 0 for the project (the root,
-// a project line, the common valve group and its lines, or no node at all).
-int32_t BranchOfNode(const std::vector<TreeLine>& lines, int index, bool useMainValve);
+// The branch that a click on the node at the given index selects: the node's own branch, or 0
+// for the project (a project's node, or no node at all).
+int32_t BranchOfNode(const std::vector<TreeLine>& lines, int index);
 
 // The node that shows the selection: the group of the branch given, or the root for the project
 // (0, or a branch the tree does not hold). A click on it selects that branch again.
-int NodeOfBranch(const std::vector<TreeLine>& lines, int32_t branch, bool useMainValve);
+int NodeOfBranch(const std::vector<TreeLine>& lines, int32_t branch);
 
 } // namespace tarvio

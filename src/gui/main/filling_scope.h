@@ -2,7 +2,7 @@
 
 namespace tarvio::gui {
 
-// Sets the main window's Filling flag while a page is filled from the model, so that the change
+// Sets a page's Filling flag while the page is filled from the model, so that the change
 // handlers ignore what the fill changes, and puts back what it was on every way out.
 class FillingScope {
 public:

@@ -1,14 +1,27 @@
 #pragma once
 
+#include "main/command_states.h"
+
 class QAction;
+class QMainWindow;
 class QMenu;
 class QShortcut;
+class QTreeWidget;
 
 namespace tarvio::gui {
 
 // The main window's menus. Menu items that carry a command trigger its action and follow its
 // enabled state, as the Edit menu and the tree's popup menu share the branch actions.
 struct MainMenus {
+    // The actions, named, and the window's menu bar with its shortcuts.
+    explicit MainMenus(QMainWindow& window);
+    // The tree's popup menu, whose shortcuts act only while the tree has the focus.
+    void AddPopupMenu(QTreeWidget& tree);
+    // The design captions, or their translations, and a mnemonic for each menu of the bar.
+    void SetCaptions(bool translated);
+    // Each command enabled as the states say; Ctrl+S saves a new project as.
+    void Apply(const CommandStates& states, bool newProject);
+
     QMenu* menuitemFile = nullptr;
     QMenu* menuitemEdit = nullptr;
     QMenu* menuitemPrint2 = nullptr;
@@ -42,6 +55,7 @@ struct MainMenus {
     QAction* menuitemDeleteBranch = nullptr;
     QAction* menuitemMoveBranchUp = nullptr;
     QAction* menuitemMoveBranchDown = nullptr;
+    QMenu* popupMenu1 = nullptr;
 
     QAction* actNewPrj = nullptr;
     QAction* actOpenPrjFile = nullptr;

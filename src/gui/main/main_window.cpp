@@ -3,9 +3,11 @@
 #include "gui/main/main_window.h"
 
 #include "common/error.h"
-#include "common/number.h"
 #include "documents/user_folder.h"
 #include "documents/version.h"
+#include "gui/main/branch_page.h"
+#include "gui/main/main_window_placement.h"
+#include "gui/main/project_page.h"
 #include "gui/main/project_tree_view.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
@@ -19,21 +21,21 @@
 #include "lang/language_choice.h"
 #include "lang/message_catalogue.h"
 #include "lang/translate.h"
+#include "main/command_states.h"
 #include "settings/settings.h"
-#include "valves/process_valves.h"
+#include "units/flow.h"
+#include "units/pressure.h"
 #include "valves/slot_valve.h"
-#include "valves/valve.h"
 #include "valves/valve_catalogue.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
-#include <QMenuBar>
-#include <QShortcut>
 #include <QStatusBar>
-#include <QTabWidget>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace tarvio::gui {
 
@@ -43,43 +45,59 @@ constexpr char16_t kProjectFilter[] = u"Project files|*.proj|All Files|*.*";
 
 } // namespace
 
-ValveSelection TMainF::SelectionOfCurrentValve() {
-    return SelectionOf(CurrentValve);
-}
-
-TMainF::TMainF(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
+TMainF::TMainF(Dialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs), menus_(*this) {
     CreateControls();
-    Connect(menus_.actNewPrj, &TMainF::actNewPrjExecute);
-    Connect(menus_.actOpenPrjFile, &TMainF::actOpenPrjFileExecute);
-    Connect(menus_.actSave, &TMainF::actSaveExecute);
-    Connect(menus_.actSaveAs, &TMainF::actSaveAsExecute);
-    Connect(menus_.actAddBranch, &TMainF::actAddBranchExecute);
-    Connect(menus_.actDeleteBranch, &TMainF::actDeleteBranchExecute);
-    Connect(menus_.actMoveBranchUp, &TMainF::actMoveBranchUpExecute);
-    Connect(menus_.actMoveBranchDown, &TMainF::actMoveBranchDownExecute);
-    Connect(menus_.actUnits, &TMainF::actUnitsExecute);
-    Connect(menus_.actOpenRecordFile, &TMainF::actOpenRecordFileExecute);
-    Connect(menus_.actionOpenQuickRecord, &TMainF::actionOpenQuickRecordExecute);
-    Connect(menus_.actNewRecord, &TMainF::actNewRecordExecute);
-    Connect(menus_.actReadRecord, &TMainF::actReadRecordExecute);
-    Connect(menus_.actLanguage, &TMainF::actLanguageExecute);
-    ConnectPages();
-    Connect(menus_.menuitemPrint, &TMainF::CmProjektPrint);
-    Connect(menus_.menuitemExportXls, &TMainF::menuitemExportXlsClick);
-    Connect(menus_.menuitemExportHtml, &TMainF::menuitemExportHtmlClick);
-    Connect(menus_.menuitemExportCsv, &TMainF::menuitemExportCsvClick);
+    const auto command = [this](std::function<void()> run) {
+        return Guarded(dialogs_, this, std::move(run));
+    };
+    const std::pair<QAction*, std::function<void()>> commands[] = {
+        {menus_.actNewPrj, [this] { actNewPrjExecute(); }},
+        {menus_.actOpenPrjFile, [this] { actOpenPrjFileExecute(); }},
+        {menus_.actSave, [this] { actSaveExecute(); }},
+        {menus_.actSaveAs, [this] { actSaveAsExecute(); }},
+        {menus_.actAddBranch, [this] { actAddBranchExecute(); }},
+        {menus_.actDeleteBranch, [this] { actDeleteBranchExecute(); }},
+        {menus_.actMoveBranchUp, [this] { actMoveBranchUpExecute(); }},
+        {menus_.actMoveBranchDown, [this] { actMoveBranchDownExecute(); }},
+        {menus_.actUnits, [this] { actUnitsExecute(); }},
+        {menus_.actOpenRecordFile, [this] { actOpenRecordFileExecute(); }},
+        {menus_.actionOpenQuickRecord, [this] { actionOpenQuickRecordExecute(); }},
+        {menus_.actNewRecord, [this] { actNewRecordExecute(); }},
+        {menus_.actReadRecord, [this] { actReadRecordExecute(); }},
+        {menus_.actLanguage, [this] { actLanguageExecute(); }},
+        {menus_.menuitemPrint, [this] { CmProjektPrint(); }},
+        {menus_.menuitemExportXls, [this] { ExportProject(ExportFormat::Xls); }},
+        {menus_.menuitemExportHtml, [this] { ExportProject(ExportFormat::Html); }},
+        {menus_.menuitemExportCsv, [this] { ExportProject(ExportFormat::Csv); }},
+    };
+    for (const auto& [action, run] : commands)
+        connect(action, &QAction::triggered, this, command(run));
     connect(menus_.menuitemExit, &QAction::triggered, this, &QWidget::close);
-    connect(treeviewProject_, &QTreeWidget::itemClicked, this,
-            Guarded(dialogs_, this, [this] { CmVyberPol(); }));
+    connect(treeviewProject_, &QTreeWidget::itemClicked, this, command([this] { CmVyberPol(); }));
     connect(treeviewProject_, &ProjectTreeView::nodeChosenByKey, this,
-            Guarded(dialogs_, this, [this] { CmVyberPol(); }));
+            command([this] { CmVyberPol(); }));
 
-    PlaceOnScreen(kAssumedFrame);
-}
+    connect(projectPage_, &ProjectPage::changed, this, [this] { UpdateTitleAndCommands(); });
+    connect(branchPage_, &BranchPage::changed, this, [this] {
+        // Edits on the branch page with the project selected leave no trace.
+        if (selectedBranch_ <= 0)
+            branchPage_->MarkUnchanged();
+        UpdateTitleAndCommands();
+    });
+    connect(projectPage_, &ProjectPage::okClicked, this,
+            command([this] { projectPage_->ApplyChanges(Project()); }));
+    connect(projectPage_, &ProjectPage::cancelClicked, this,
+            command([this] { buttonCancelClick(); }));
+    connect(projectPage_, &ProjectPage::confirmed, this, [this] { EndEdit(true); });
+    connect(branchPage_, &BranchPage::okClicked, this, command([this] { diaBrOkClick(); }));
+    connect(branchPage_, &BranchPage::cancelClicked, this, command([this] { diaBrCancelClick(); }));
+    connect(branchPage_, &BranchPage::confirmed, this, [this] {
+        newBranchPending_ = false;
+        EndEdit(true);
+    });
 
-void TMainF::Connect(QAction* action, void (TMainF::*handler)()) {
-    connect(action, &QAction::triggered, this,
-            Guarded(dialogs_, this, [this, handler] { (this->*handler)(); }));
+    PlaceOnScreen(*this, kAssumedFrame);
 }
 
 void TMainF::Start() {
@@ -103,7 +121,8 @@ void TMainF::Start() {
     });
     RunGuarded(dialogs_, this, [this] {
         try {
-            ApplyTexts();
+            LoadTranslationTable();
+            ShowTexts();
         } catch (const Error& error) {
             const auto fault = LanguageFaultOf(CurrentLanguage());
             if (!fault)
@@ -113,15 +132,17 @@ void TMainF::Start() {
     });
     RunGuarded(dialogs_, this, [this] {
         LoadMakerList(makers_);
-        FillMakerLists();
+        projectPage_->SetMakers(makers_);
+        branchPage_->SetMakers(makers_);
     });
     RunGuarded(dialogs_, this, [this] { actNewPrjExecute(); });
     RunGuarded(dialogs_, this, [this] {
-        projectPageChanged_ = false;
-        branchPageChanged_ = false;
-        MarkBranchPageUnchanged();
-        UpdateHints();
+        projectPage_->MarkUnchanged();
+        branchPage_->MarkUnchanged();
         newBranchPending_ = false;
+        UpdateTitleAndCommands();
+        projectPage_->UpdateHints();
+        branchPage_->UpdateHints();
     });
     RunGuarded(dialogs_, this, [this] { panelVersion_->setText(ToQString(VersionText())); });
 }
@@ -129,14 +150,15 @@ void TMainF::Start() {
 void TMainF::actNewPrjExecute() {
     if (!SavePrompt())
         return;
-    session_.New(SelectionOfCurrentValve()); // without the template: an empty new project
+    // The template's first branch and common valve take the valve of the branch page; without
+    // the template the project is an empty one.
+    session_.New(SelectionOf(branchPage_->Valve()));
     selectedBranch_ = 0;
     BuildProjectTree();
-    ShowBranchPage(1);
-    ShowProjectPage();
+    const std::optional<Error> failure = ShowPagesAnew();
     UpdateTitleAndCommands();
-    ActivatePage(tabPrj_);
     StatusText(Translate(u"New project"));
+    ShowError(dialogs_, this, failure);
 }
 
 void TMainF::actOpenPrjFileExecute() {
@@ -170,26 +192,17 @@ void TMainF::OpenProjectFile(const std::filesystem::path& file) {
     // The project page is the one shown, so the project is the selection.
     selectedBranch_ = 0;
     BuildProjectTree();
-    ShowBranchPage(1);
-    ShowProjectPage();
+    // The valves the pages load were loaded by the opening too: their error is the one below.
+    static_cast<void>(ShowPagesAnew());
     UpdateTitleAndCommands();
-    filling_ = false;
     StatusText(Translate(u"Project opened"));
     // A valve document's error is shown once, over the project it belongs to.
-    if (opened.valveFailure)
-        throw *opened.valveFailure;
+    ShowError(dialogs_, this, opened.valveFailure);
 }
 
-void TMainF::actSaveExecute() {
-    if (Project().Modified && !Project().IsNew)
-        SaveProject();
-}
-
-void TMainF::actSaveAsExecute() {
-    SaveProjectAs();
-}
-
-bool TMainF::SaveProject() {
+bool TMainF::actSaveExecute() {
+    if (!Project().Modified || Project().IsNew)
+        return false;
     if (!session_.Save()) {
         ShowFileError(dialogs_, this, Project().FilePath);
         return false;
@@ -199,7 +212,7 @@ bool TMainF::SaveProject() {
     return true;
 }
 
-bool TMainF::SaveProjectAs() {
+bool TMainF::actSaveAsExecute() {
     // The project's own file is offered; a new one starts where the last file was.
     const Text start = Project().IsNew ? FromPath(session_.DialogFolder()) : Project().FilePath;
     const auto chosen = dialogs_.SaveFileName(this, kProjectFilter, u"proj", start);
@@ -224,7 +237,7 @@ bool TMainF::SavePrompt() {
     switch (
         dialogs_.AskOrCancel(this, Translate(u"Save now?"), Translate(u"Project was not saved"))) {
     case Dialogs::Answer::Yes:
-        return Project().IsNew ? SaveProjectAs() : SaveProject();
+        return Project().IsNew ? actSaveAsExecute() : actSaveExecute();
     case Dialogs::Answer::No:
         return true;
     case Dialogs::Answer::Cancel:
@@ -238,9 +251,9 @@ bool TMainF::event(QEvent* event) {
     // menus; their items carry no tips of their own.
     if (event->type() == QEvent::StatusTip)
         return true;
-    if (!framePlaced_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-                          event->type() == QEvent::WindowActivate))
-        FitFrameOnScreen();
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+        event->type() == QEvent::WindowActivate)
+        FitFrameOnScreen(*this, kAssumedFrame, framePlaced_);
     return QMainWindow::event(event);
 }
 
@@ -258,8 +271,8 @@ void TMainF::closeEvent(QCloseEvent* event) {
     RunGuarded(dialogs_, this, [this] {
         settings_.language = CurrentLanguage();
         const std::filesystem::path file = SettingsFilePath();
-        if (!SaveSettings(file, settings_,
-                          newRecordDialog_ ? newRecordDialog_->Proposals() : settings_.records))
+        const TNewRecordF* newRecord = windows_.newRecordDialog;
+        if (!SaveSettings(file, settings_, newRecord ? newRecord->Proposals() : settings_.records))
             dialogs_.Message(this,
                              Translate(u"The settings cannot be saved") + u"\n" +
                                  FromPath(file.empty() ? UserDataFolder() : file),
@@ -274,44 +287,45 @@ void TMainF::closeEvent(QCloseEvent* event) {
 }
 
 void TMainF::actUnitsExecute() {
-    if (unitDialog_ == nullptr)
+    TFUnitSel* dialog = windows_.unitDialog;
+    if (dialog == nullptr)
         return;
-    unitDialog_->flowUnit = settings_.flowUnit;
-    unitDialog_->pressureUnit = settings_.pressureUnit;
-    if (!dialogs_.RunModal(*unitDialog_))
+    dialog->flowUnit = settings_.flowUnit;
+    dialog->pressureUnit = settings_.pressureUnit;
+    if (!dialogs_.RunModal(*dialog))
         return;
-    settings_.flowUnit = unitDialog_->flowUnit;
-    settings_.pressureUnit = unitDialog_->pressureUnit;
+    settings_.flowUnit = dialog->flowUnit;
+    settings_.pressureUnit = dialog->pressureUnit;
     CurrentFlow.unit = settings_.flowUnit;
     CurrentPressure.unit = settings_.pressureUnit;
     // The project page is the one shown, so the project is the selection.
     selectedBranch_ = 0;
     BuildProjectTree();
-    ShowBranchPage(1);
-    ShowProjectPage();
+    const std::optional<Error> failure = ShowPagesAnew();
     UpdateTitleAndCommands();
+    ShowError(dialogs_, this, failure);
 }
 
 void TMainF::actOpenRecordFileExecute() {
     StatusText({});
-    if (recordsWindow_ != nullptr)
-        recordsWindow_->OpenRecordFromMain(settings_);
+    if (windows_.records != nullptr)
+        windows_.records->OpenRecordFromMain(settings_);
 }
 
 void TMainF::actionOpenQuickRecordExecute() {
     StatusText({});
-    if (quickRecordsWindow_ != nullptr)
-        quickRecordsWindow_->OpenQuickRecordFromMain(settings_);
+    if (windows_.quickRecords != nullptr)
+        windows_.quickRecords->OpenQuickRecordFromMain(settings_);
 }
 
 void TMainF::actNewRecordExecute() {
-    if (recordsWindow_ != nullptr)
-        recordsWindow_->NewRecordFromMain(*statusBar(), settings_);
+    if (windows_.records != nullptr)
+        windows_.records->NewRecordFromMain(*statusBar(), settings_);
 }
 
 void TMainF::actReadRecordExecute() {
-    if (recordsWindow_ != nullptr)
-        recordsWindow_->ReadRecordFromMain(*statusBar(), settings_);
+    if (windows_.records != nullptr)
+        windows_.records->ReadRecordFromMain(*statusBar(), settings_);
 }
 
 void TMainF::StatusText(const Text& text) {
@@ -319,37 +333,10 @@ void TMainF::StatusText(const Text& text) {
 }
 
 void TMainF::UpdateTitleAndCommands() {
+    const bool pageChanged = projectPage_->Changed() || branchPage_->Changed();
     setWindowTitle(ToQString(WindowTitle(Project())));
-    ApplyCommandStates(ProjectCommandStates(Project(), selectedBranch_,
-                                            projectPageChanged_ || branchPageChanged_));
-}
-
-void TMainF::ApplyCommandStates(const CommandStates& states) {
-    const MainMenus& m = menus_;
-    m.actNewPrj->setEnabled(states.newProject);
-    m.actOpenPrjFile->setEnabled(states.openProject);
-    m.actSave->setEnabled(states.save);
-    m.actSaveAs->setEnabled(states.saveAs);
-    m.saveNewProject->setEnabled(states.saveAs && Project().IsNew);
-    for (QAction* item : {m.menuitemExportXls, m.menuitemExportHtml, m.menuitemExportCsv})
-        item->setEnabled(states.exportProject);
-    m.actOpenRecordFile->setEnabled(states.openRecord);
-    m.actionOpenQuickRecord->setEnabled(states.openQuickRecord);
-    m.menuitemExit->setEnabled(states.exit);
-    m.actAddBranch->setEnabled(states.addBranch);
-    m.actDeleteBranch->setEnabled(states.deleteBranch);
-    m.actMoveBranchUp->setEnabled(states.moveBranchUp);
-    m.actMoveBranchDown->setEnabled(states.moveBranchDown);
-    m.menuitemPrint->setEnabled(states.print);
-    m.actUnits->setEnabled(states.units);
-    m.actLanguage->setEnabled(states.language);
-}
-
-void TMainF::ActivatePage(QWidget* tab) {
-    QWidget* other = tab == tabPrj_ ? tabBranch_ : tabPrj_;
-    pageEdit_->setTabVisible(pageEdit_->indexOf(tab), true);
-    pageEdit_->setCurrentWidget(tab);
-    pageEdit_->setTabVisible(pageEdit_->indexOf(other), false);
+    menus_.Apply(ProjectCommandStates(Project(), selectedBranch_, pageChanged), Project().IsNew);
+    treeviewProject_->setEnabled(!pageChanged);
 }
 
 } // namespace tarvio::gui

@@ -33,10 +33,10 @@ bool TMainF::OpenFileFromCommandLine(const std::filesystem::path& file) {
             return false;
         RunGuarded(dialogs_, this, [this, &file, quick] {
             StatusText({});
-            if (quick && quickRecordsWindow_ != nullptr)
-                quickRecordsWindow_->ShowQuickRecordFile(settings_, file);
-            else if (!quick && recordsWindow_ != nullptr)
-                recordsWindow_->ShowRecordFile(settings_, file);
+            if (quick && windows_.quickRecords != nullptr)
+                windows_.quickRecords->ShowQuickRecordFile(settings_, file);
+            else if (!quick && windows_.records != nullptr)
+                windows_.records->ShowRecordFile(settings_, file);
         });
         return true;
     }

@@ -34,26 +34,15 @@ ExportDialog DialogOf(ExportFormat format) {
 } // namespace
 
 void TMainF::CmProjektPrint() {
-    if (printPreview_ == nullptr)
+    TTiskF* preview = windows_.printPreview;
+    if (preview == nullptr)
         return;
-    if (!dialogs_.PrinterSetup(this, printPreview_->Printer()))
+    if (!dialogs_.PrinterSetup(this, preview->Printer()))
         return;
-    printPreview_->ShowLines(
+    preview->ShowLines(
         ProjectReport(Project(), TranslateUnlessEmpty(ProjectStateText(Project().State))).Lines());
-    if (dialogs_.RunModal(*printPreview_))
-        printPreview_->PrintPreviewText(print::SettingsMargins(settings_));
-}
-
-void TMainF::menuitemExportXlsClick() {
-    ExportProject(ExportFormat::Xls);
-}
-
-void TMainF::menuitemExportHtmlClick() {
-    ExportProject(ExportFormat::Html);
-}
-
-void TMainF::menuitemExportCsvClick() {
-    ExportProject(ExportFormat::Csv);
+    if (dialogs_.RunModal(*preview))
+        preview->PrintPreviewText(print::SettingsMargins(settings_));
 }
 
 void TMainF::ExportProject(ExportFormat format) {

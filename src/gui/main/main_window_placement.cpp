@@ -1,7 +1,7 @@
-// The main window's first size and place on the screen it opens on.
-#include "gui/main/main_window.h"
+#include "gui/main/main_window_placement.h"
 
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -22,27 +22,26 @@ FrameExtents ExtentsOf(const QWidget& window) {
 
 } // namespace
 
-void TMainF::PlaceOnScreen(const FrameExtents& frame) {
+void PlaceOnScreen(QMainWindow& window, const FrameExtents& frame) {
     const QScreen* screen =
-        this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+        window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return;
-    const ScreenSize wanted{898, 701 + menuBar()->sizeHint().height()};
-    const QSize least = minimumSizeHint().expandedTo(minimumSize());
+    const ScreenSize wanted{898, 701 + window.menuBar()->sizeHint().height()};
+    const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
     const ScreenRect client = FirstWindowGeometry(wanted, {least.width(), least.height()}, frame,
                                                   FromQRect(screen->availableGeometry()));
-    setGeometry(client.left, client.top, client.width, client.height);
+    window.setGeometry(client.left, client.top, client.width, client.height);
 }
 
-void TMainF::FitFrameOnScreen() {
-    if (!isVisible() || frameGeometry() == geometry())
+void FitFrameOnScreen(QMainWindow& window, const FrameExtents& assumed, bool& placed) {
+    if (placed || !window.isVisible() || window.frameGeometry() == window.geometry())
         return;
-    framePlaced_ = true;
-    const FrameExtents frame = ExtentsOf(*this);
-    const FrameExtents& assumed = kAssumedFrame;
+    placed = true;
+    const FrameExtents frame = ExtentsOf(window);
     if (frame.left != assumed.left || frame.top != assumed.top || frame.right != assumed.right ||
         frame.bottom != assumed.bottom)
-        PlaceOnScreen(frame);
+        PlaceOnScreen(window, frame);
 }
 
 } // namespace tarvio::gui

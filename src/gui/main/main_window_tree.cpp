@@ -1,15 +1,14 @@
 // The project tree of the main window and the branch commands on it.
-#include "common/error.h"
+#include "gui/main/branch_page.h"
 #include "gui/main/main_window.h"
+#include "gui/main/project_page.h"
 #include "gui/main/project_tree_view.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
-#include "gui/platform/qt_text.h"
 #include "lang/translate.h"
 #include "main/branch_commands.h"
-#include "valves/process_valves.h"
+#include "main/project_tree.h"
 
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTabWidget>
@@ -19,53 +18,25 @@
 namespace tarvio::gui {
 
 void TMainF::BuildProjectTree() {
-    treeLines_ = ProjectTreeLines(Project());
-    treeviewProject_->clear();
-    std::vector<QTreeWidgetItem*> items;
-    std::vector<QTreeWidgetItem*> parents;
-    for (size_t i = 0; i < treeLines_.size(); ++i) {
-        const TreeLine& line = treeLines_[i];
-        const auto level = static_cast<size_t>(line.level);
-        auto* item = level == 0 || parents.size() < level ? new QTreeWidgetItem(treeviewProject_)
-                                                          : new QTreeWidgetItem(parents[level - 1]);
-        item->setText(0, ToQString(line.text));
-        item->setData(0, Qt::UserRole, static_cast<int>(i));
-        items.push_back(item);
-        parents.resize(level);
-        parents.push_back(item);
-    }
-    if (items.empty())
-        return;
-    // The root opens one level; the groups stay closed.
-    items.front()->setExpanded(true);
     // The commands act on the selection: the tree shows it, as a click on it would.
-    const int shown = NodeOfBranch(treeLines_, selectedBranch_, Project().Use_Main_Valve);
-    treeviewProject_->setCurrentItem(items[static_cast<size_t>(shown)]);
-    ShowSelectionStatus();
-}
-
-void TMainF::CmVyberPol() {
-    selectedBranch_ = 0;
-    const QTreeWidgetItem* node = treeviewProject_->currentItem();
-    if (node != nullptr) {
-        const int index = node->data(0, Qt::UserRole).toInt();
-        selectedBranch_ = BranchOfNode(treeLines_, index, Project().Use_Main_Valve);
-        if (selectedBranch_ > 0)
-            ShowBranchPage(selectedBranch_);
-        else
-            ShowProjectPage();
-    }
-    UpdateTitleAndCommands();
-    if (node != nullptr)
-        ShowSelectionStatus();
-}
-
-void TMainF::ShowSelectionStatus() {
+    treeviewProject_->ShowLines(ProjectTreeLines(Project()), selectedBranch_);
     StatusText(SelectionStatusText(Project(), selectedBranch_));
 }
 
+void TMainF::CmVyberPol() {
+    const std::optional<int32_t> chosen = treeviewProject_->ChosenBranch();
+    selectedBranch_ = chosen.value_or(0);
+    std::optional<Error> failure;
+    if (chosen)
+        failure = selectedBranch_ > 0 ? ShowBranchPage(selectedBranch_) : ShowProjectPage();
+    UpdateTitleAndCommands();
+    if (chosen)
+        StatusText(SelectionStatusText(Project(), selectedBranch_));
+    ShowError(dialogs_, this, failure);
+}
+
 void TMainF::actAddBranchExecute() {
-    if (!AddBranch(Project(), selectedBranch_, CurrentValve)) {
+    if (!AddBranch(Project(), selectedBranch_, branchPage_->Valve())) {
         dialogs_.Message(this, Translate(u"Cannot add branch (maximum 100 branches)"),
                          Translate(u"Error"));
         return;
@@ -74,17 +45,10 @@ void TMainF::actAddBranchExecute() {
     BuildProjectTree();
     // The page shows the branch as it was initialised, so that Ok stores only what is typed on
     // it; the new branch waits for its name even when its valve document cannot be read.
-    std::optional<Error> failure;
-    try {
-        ShowBranchPage(selectedBranch_);
-    } catch (const Error& error) {
-        failure = error;
-    }
-    br_.editBranchName->setFocus();
-    MarkBranchPageChanged();
+    const std::optional<Error> failure = ShowBranchPage(selectedBranch_);
+    branchPage_->EditNewBranch();
     newBranchPending_ = true;
-    if (failure)
-        throw *failure;
+    ShowError(dialogs_, this, failure);
 }
 
 void TMainF::actDeleteBranchExecute() {
@@ -100,10 +64,11 @@ void TMainF::actDeleteBranchExecute() {
     }
     if (Project().Branch_Count < selectedBranch_)
         selectedBranch_ = Project().Branch_Count;
-    ShowBranchPage(selectedBranch_);
+    const std::optional<Error> failure = ShowBranchPage(selectedBranch_);
     if (Project().Branch_Count == 0)
-        ActivatePage(tabPrj_);
+        ActivatePage(projectPage_);
     UpdateTitleAndCommands();
+    ShowError(dialogs_, this, failure);
 }
 
 void TMainF::actMoveBranchUpExecute() {
@@ -129,31 +94,28 @@ void TMainF::actMoveBranchDownExecute() {
 }
 
 bool TMainF::eventFilter(QObject* watched, QEvent* event) {
-    if ((watched == pageEdit_ || watched == pageEdit_->tabBar()) &&
-        event->type() == QEvent::MouseButtonPress) {
-        const auto* press = static_cast<QMouseEvent*>(event);
-        const QPoint position = pageEdit_->mapFromGlobal(press->globalPosition().toPoint());
-        bool swallowed = false;
-        RunGuarded(dialogs_, this,
-                   [&] { swallowed = CmBranchActivate(position, press->button()); });
-        return swallowed;
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-bool TMainF::CmBranchActivate(const QPoint& position, Qt::MouseButton button) {
-    // A click on the tab row while the project is shown offers a new branch.
-    if (selectedBranch_ != 0 || pageEdit_->currentWidget() != tabPrj_ || button != Qt::LeftButton ||
-        position.y() >= 30)
+    if ((watched != pageEdit_ && watched != pageEdit_->tabBar()) ||
+        event->type() != QEvent::MouseButtonPress)
+        return QMainWindow::eventFilter(watched, event);
+    // CmBranchActivate: a left click on the tab row while the project is shown offers a new
+    // branch; with the project page changed, or on No, the click is swallowed.
+    const auto* press = static_cast<QMouseEvent*>(event);
+    const QPoint position = pageEdit_->mapFromGlobal(press->globalPosition().toPoint());
+    if (selectedBranch_ != 0 || pageEdit_->currentWidget() != projectPage_ ||
+        press->button() != Qt::LeftButton || position.y() >= 30)
         return false;
-    if (!projectPageChanged_) {
-        treeviewProject_->setFocus();
-        if (dialogs_.Ask(this, Translate(u"Add new branch?"), Translate(u"Branches"))) {
-            actAddBranchExecute();
-            return false;
+    bool swallowed = false;
+    RunGuarded(dialogs_, this, [this, &swallowed] {
+        if (!projectPage_->Changed()) {
+            treeviewProject_->setFocus();
+            if (dialogs_.Ask(this, Translate(u"Add new branch?"), Translate(u"Branches"))) {
+                actAddBranchExecute();
+                return;
+            }
         }
-    }
-    return true;
+        swallowed = true;
+    });
+    return swallowed;
 }
 
 } // namespace tarvio::gui

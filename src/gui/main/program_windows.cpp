@@ -9,11 +9,11 @@ ProgramWindows::ProgramWindows(Dialogs& programDialogs)
       newRecordF(new TNewRecordF(dialogs, mainF.get())), tiskF(new TTiskF(mainF.get())),
       fUnitSel(new TFUnitSel(mainF.get())), recordsF(new TRecordsF(dialogs, tiskF, mainF.get())),
       formQuickRecords(new TformQuickRecords(dialogs, mainF.get())) {
-    mainF->AttachUnitDialog(fUnitSel);
-    mainF->AttachRecordsWindow(recordsF);
-    mainF->AttachQuickRecordsWindow(formQuickRecords);
-    mainF->AttachPrintPreview(tiskF);
-    mainF->AttachNewRecordDialog(newRecordF);
+    mainF->Attach({.unitDialog = fUnitSel,
+                   .records = recordsF,
+                   .quickRecords = formQuickRecords,
+                   .printPreview = tiskF,
+                   .newRecordDialog = newRecordF});
 }
 
 void ProgramWindows::Start() {

@@ -43,6 +43,11 @@ void ShowCurrentError(Dialogs& dialogs, QWidget* parent) {
     }
 }
 
+void ShowError(Dialogs& dialogs, QWidget* parent, const std::optional<Error>& error) {
+    if (error)
+        ShowError(dialogs, parent, *error);
+}
+
 void ShowFileError(Dialogs& dialogs, QWidget* parent, const Text& path,
                    std::u16string_view message) {
     dialogs.Message(parent, Translate(message) + u"\n" + path, Translate(u"Error"));

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "common/error.h"
 #include "common/text.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 class QWidget;
@@ -19,6 +21,8 @@ class Dialogs;
 // looked-up caption "Error" and the text of a system error as ErrorText gives it, or the
 // looked-up "Unexpected error" for any other. Call it only inside a catch block.
 void ShowCurrentError(Dialogs& dialogs, QWidget* parent);
+// The same message box for an error that was given back instead of raised; nothing without one.
+void ShowError(Dialogs& dialogs, QWidget* parent, const std::optional<Error>& error);
 
 // The looked-up text of a system error; for an error of a document's content, the document's
 // file on a second line and "Line N: <ELEMENT>" on a third.

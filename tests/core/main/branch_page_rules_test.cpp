@@ -26,8 +26,8 @@ protected:
         branch.State = 1;
     }
 
-    BranchPage EditedPage() const {
-        BranchPage page;
+    BranchPageTexts EditedPage() const {
+        BranchPageTexts page;
         page.name = Typed(u"Riser 2");
         page.state = {2, 1};
         page.manufacturer = Typed(u"Kordal");
@@ -43,7 +43,7 @@ protected:
         return page;
     }
 
-    std::optional<PageFault> Confirm(const BranchPage& page) {
+    std::optional<PageFault> Confirm(const BranchPageTexts& page) {
         return ConfirmBranchPage(page, Loader(), branch);
     }
 
@@ -70,7 +70,7 @@ TEST_F(BranchPageRulesTest, StoresEveryFieldInBaseUnits) {
 
 struct BranchFaultCase {
     const char* what;
-    std::function<void(BranchPage&)> spoil;
+    std::function<void(BranchPageTexts&)> spoil;
     PageFault fault;
 };
 
@@ -80,35 +80,37 @@ TEST_F(BranchPageRulesTest, EachCheckGivesItsMessageAndFieldAndStoresNothing) {
     constexpr std::u16string_view presetting = u"Please fill valid presetting";
     const BranchFaultCase cases[] = {
         {"name",
-         [](BranchPage& p) { p.name = Typed(u""); },
+         [](BranchPageTexts& p) { p.name = Typed(u""); },
          {u"Please fill name", PageField::Name}},
         {"maker",
-         [](BranchPage& p) { p.manufacturer = Typed(u""); },
+         [](BranchPageTexts& p) { p.manufacturer = Typed(u""); },
          {u"Select manufacturer", PageField::Manufacturer}},
-        {"type", [](BranchPage& p) { p.type = Typed(u""); }, {u"Select type", PageField::Type}},
+        {"type",
+         [](BranchPageTexts& p) { p.type = Typed(u""); },
+         {u"Select type", PageField::Type}},
         {"pressure",
-         [](BranchPage& p) { p.pressure = Typed(u"2000.1"); },
+         [](BranchPageTexts& p) { p.pressure = Typed(u"2000.1"); },
          {pressure, PageField::Pressure}},
         {"disposal pressure",
-         [](BranchPage& p) { p.disposalPressure = Typed(u""); },
+         [](BranchPageTexts& p) { p.disposalPressure = Typed(u""); },
          {pressure, PageField::DisposalPressure}},
         {"requested flow",
-         [](BranchPage& p) { p.requestedFlow = Typed(u"-1"); },
+         [](BranchPageTexts& p) { p.requestedFlow = Typed(u"-1"); },
          {flow, PageField::RequestedFlow}},
         {"initial flow",
-         [](BranchPage& p) { p.initialFlow = Typed(u""); },
+         [](BranchPageTexts& p) { p.initialFlow = Typed(u""); },
          {flow, PageField::InitialFlow}},
-        {"flow", [](BranchPage& p) { p.flow = Typed(u"1,234.5"); }, {flow, PageField::Flow}},
+        {"flow", [](BranchPageTexts& p) { p.flow = Typed(u"1,234.5"); }, {flow, PageField::Flow}},
         {"initial presetting",
-         [](BranchPage& p) { p.initialPresetting = Typed(u""); },
+         [](BranchPageTexts& p) { p.initialPresetting = Typed(u""); },
          {presetting, PageField::InitialPresetting}},
         {"presetting",
-         [](BranchPage& p) { p.presetting = Typed(u"8.01"); },
+         [](BranchPageTexts& p) { p.presetting = Typed(u"8.01"); },
          {presetting, PageField::Presetting}},
     };
     const TBranch before = branch;
     for (const BranchFaultCase& c : cases) {
-        BranchPage page = EditedPage();
+        BranchPageTexts page = EditedPage();
         c.spoil(page);
         EXPECT_EQ(Confirm(page), c.fault) << c.what;
         EXPECT_EQ(branch, before) << c.what;
@@ -116,7 +118,7 @@ TEST_F(BranchPageRulesTest, EachCheckGivesItsMessageAndFieldAndStoresNothing) {
 }
 
 TEST_F(BranchPageRulesTest, TheFirstFaultInTheOrderWinsAndTheValveLoadsAfterTheType) {
-    BranchPage page = EditedPage();
+    BranchPageTexts page = EditedPage();
     page.flow = Typed(u"");
     page.pressure = Typed(u"");
     EXPECT_EQ(Confirm(page), (PageFault{u"Please fill valid pressure", PageField::Pressure}));
@@ -132,7 +134,7 @@ TEST_F(BranchPageRulesTest, UntouchedFieldsKeepTheModelsValues) {
     branch.State = 8;
     branch.Init_Presetting = kNoPresetting;
     branch.Pressure = -300000; // out of range, shown as "-----"
-    BranchPage page;
+    BranchPageTexts page;
     page.name = Left(u"Riser 1");
     page.state = {-1, -1};
     page.manufacturer = Left(u"Aquila");
@@ -157,7 +159,7 @@ TEST_F(BranchPageRulesTest, AChangedMakerChecksTheUntouchedPresettingsOnTheNewVa
     branch.Init_Presetting = 2;
     branch.Presetting = 6;
     valve = {true, 0, 4};
-    BranchPage page = EditedPage();
+    BranchPageTexts page = EditedPage();
     page.initialPresetting = Left(u"2.00");
     page.presetting = Left(u"6.00");
     EXPECT_EQ(Confirm(page), (PageFault{u"Please fill valid presetting", PageField::Presetting}));
@@ -169,7 +171,7 @@ TEST_F(BranchPageRulesTest, AChangedMakerChecksTheUntouchedPresettingsOnTheNewVa
 
 TEST_F(BranchPageRulesTest, ANewBranchReadsEveryFieldAsShown) {
     // A page not filled for the new branch: each text is what the user sees and confirms.
-    BranchPage page;
+    BranchPageTexts page;
     page.name = {u"", std::nullopt};
     page.state = {0, std::nullopt};
     page.manufacturer = {u"Brennvik", std::nullopt};
@@ -199,7 +201,7 @@ TEST_F(BranchPageRulesTest, AValveWithoutPresettingStoresItsPresettingsAsNotSet)
         branch.Init_Presetting = 3;
         branch.Presetting = 2.48;
         branch.ValveOk = true;
-        BranchPage page = EditedPage();
+        BranchPageTexts page = EditedPage();
         page.initialPresetting = initial;
         page.presetting = presetting;
         EXPECT_EQ(Confirm(page), std::nullopt);
@@ -212,7 +214,7 @@ TEST_F(BranchPageRulesTest, AValveWithoutPresettingStoresItsPresettingsAsNotSet)
 
 TEST_F(BranchPageRulesTest, AValveGivenByItsKvStoresTheKvAsItsPresetting) {
     valve = {false, 0.01, 500, true};
-    BranchPage page = EditedPage();
+    BranchPageTexts page = EditedPage();
     page.initialPresetting = Left(u"2.00");
     page.presetting = Typed(u"2,5");
     EXPECT_EQ(Confirm(page), std::nullopt);
@@ -229,7 +231,7 @@ TEST_F(BranchPageRulesTest, ABranchAsInitialisedAsksForItsNameMakerAndType) {
     InitialiseBranch(fresh, {});
     branch = fresh;
     // The page as filled from the fresh branch: no name, no valve, zeros.
-    BranchPage page;
+    BranchPageTexts page;
     page.name = Left(u"");
     page.state = {0, 0};
     page.manufacturer = Left(u"");

@@ -73,7 +73,7 @@ TEST_P(SuggestionLine, ShowsThePresettingOrTheReason) {
     UserLocale locale;
     locale.decimalSeparator = c.separator;
     const test::ScopedLocale separator(locale);
-    BranchPage page;
+    BranchPageTexts page;
     page.manufacturer = c.manufacturer;
     page.type = c.type;
     page.pressure = c.pressure;

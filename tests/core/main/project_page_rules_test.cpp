@@ -25,8 +25,8 @@ protected:
     }
 
     // Every field typed into, every value valid, the common valve chosen.
-    ProjectPage EditedPage() const {
-        ProjectPage page;
+    ProjectPageTexts EditedPage() const {
+        ProjectPageTexts page;
         page.name = Typed(u"Plant room");
         page.state = {3, 1};
         page.inputPressure = Typed(u"12.5");
@@ -39,7 +39,7 @@ protected:
         return page;
     }
 
-    std::optional<PageFault> Confirm(const ProjectPage& page) {
+    std::optional<PageFault> Confirm(const ProjectPageTexts& page) {
         return ConfirmProjectPage(page, Loader(), project);
     }
 
@@ -65,43 +65,43 @@ TEST_F(ProjectPageRulesTest, StoresEveryFieldInBaseUnits) {
 
 struct ProjectFaultCase {
     const char* what;
-    std::function<void(ProjectPage&)> spoil;
+    std::function<void(ProjectPageTexts&)> spoil;
     PageFault fault;
 };
 
 TEST_F(ProjectPageRulesTest, EachCheckGivesItsMessageAndFieldAndStoresNothing) {
     const ProjectFaultCase cases[] = {
         {"empty name",
-         [](ProjectPage& p) { p.name = Typed(u""); },
+         [](ProjectPageTexts& p) { p.name = Typed(u""); },
          {u"Please fill name", PageField::Name}},
         {"empty pressure",
-         [](ProjectPage& p) { p.inputPressure = Typed(u""); },
+         [](ProjectPageTexts& p) { p.inputPressure = Typed(u""); },
          {u"Please fill valid pressure", PageField::Pressure}},
         {"25 bar",
-         [](ProjectPage& p) { p.inputPressure = Typed(u"2500"); },
+         [](ProjectPageTexts& p) { p.inputPressure = Typed(u"2500"); },
          {u"Please fill valid pressure", PageField::Pressure}},
         {"unreadable pressure",
-         [](ProjectPage& p) { p.inputPressure = Typed(u"l2"); },
+         [](ProjectPageTexts& p) { p.inputPressure = Typed(u"l2"); },
          {u"Please fill valid pressure", PageField::Pressure}},
         {"no maker",
-         [](ProjectPage& p) { p.manufacturer = Typed(u""); },
+         [](ProjectPageTexts& p) { p.manufacturer = Typed(u""); },
          {u"Please select manufacturer", PageField::Manufacturer}},
         {"no type",
-         [](ProjectPage& p) { p.type = Typed(u""); },
+         [](ProjectPageTexts& p) { p.type = Typed(u""); },
          {u"Please select type", PageField::Type}},
         {"empty initial presetting",
-         [](ProjectPage& p) { p.initialPresetting = Typed(u""); },
+         [](ProjectPageTexts& p) { p.initialPresetting = Typed(u""); },
          {u"Please fill valid presetting", PageField::InitialPresetting}},
         {"initial presetting above",
-         [](ProjectPage& p) { p.initialPresetting = Typed(u"8.01"); },
+         [](ProjectPageTexts& p) { p.initialPresetting = Typed(u"8.01"); },
          {u"Please fill valid presetting", PageField::InitialPresetting}},
         {"presetting above",
-         [](ProjectPage& p) { p.presetting = Typed(u"9"); },
+         [](ProjectPageTexts& p) { p.presetting = Typed(u"9"); },
          {u"Please fill valid presetting", PageField::Presetting}},
     };
     const TProject before = project;
     for (const ProjectFaultCase& c : cases) {
-        ProjectPage page = EditedPage();
+        ProjectPageTexts page = EditedPage();
         c.spoil(page);
         EXPECT_EQ(Confirm(page), c.fault) << c.what;
         EXPECT_EQ(project, before) << c.what;
@@ -109,7 +109,7 @@ TEST_F(ProjectPageRulesTest, EachCheckGivesItsMessageAndFieldAndStoresNothing) {
 }
 
 TEST_F(ProjectPageRulesTest, TheFirstFaultInTheOrderWins) {
-    ProjectPage page = EditedPage();
+    ProjectPageTexts page = EditedPage();
     page.presetting = Typed(u"9");
     page.type = Typed(u"");
     page.inputPressure = Typed(u"x");
@@ -130,7 +130,7 @@ TEST_F(ProjectPageRulesTest, UntouchedFieldsKeepTheModelsValues) {
     project.Use_Main_Valve = true;
     project.Branches[0].Init_Presetting = kNoPresetting;
     project.Branches[0].Date = u"spring";
-    ProjectPage page;
+    ProjectPageTexts page;
     page.name = Left(u"A name of more than twenty-two characters");
     page.state = {-1, -1};
     page.inputPressure = Left(u"100.0");
@@ -152,7 +152,7 @@ TEST_F(ProjectPageRulesTest, UntouchedFieldsKeepTheModelsValues) {
 TEST_F(ProjectPageRulesTest, AChangedValveChecksTheUntouchedPresettings) {
     project.Use_Main_Valve = true;
     project.Branches[0].Init_Presetting = 9;
-    ProjectPage page;
+    ProjectPageTexts page;
     page.name = Left(u"Old name");
     page.state = {1, 1};
     page.inputPressure = Left(u"100.0");
@@ -172,7 +172,7 @@ TEST_F(ProjectPageRulesTest, AChangedValveChecksTheUntouchedPresettings) {
 
 TEST_F(ProjectPageRulesTest, WithoutTheCommonValveItsFieldsAreNotStored) {
     project.Use_Main_Valve = true;
-    ProjectPage page = EditedPage();
+    ProjectPageTexts page = EditedPage();
     page.commonValve = false;
     page.manufacturer = Typed(u"");
     page.initialPresetting = Typed(u"99");
@@ -188,7 +188,7 @@ TEST_F(ProjectPageRulesTest, WithoutTheCommonValveItsFieldsAreNotStored) {
 }
 
 TEST_F(ProjectPageRulesTest, CheckingTheBoxAsksForAMakerAndAType) {
-    ProjectPage page;
+    ProjectPageTexts page;
     page.name = Left(u"Old name");
     page.state = {1, 1};
     page.inputPressure = Left(u"100.0");
@@ -208,7 +208,7 @@ TEST_F(ProjectPageRulesTest, ACheckedBoxOverACommonValveWithoutValveAsksForOne) 
     project.Use_Main_Valve = true;
     project.Branches[0].Manufacturer.clear();
     project.Branches[0].Valve.clear();
-    ProjectPage page = EditedPage();
+    ProjectPageTexts page = EditedPage();
     page.manufacturer = Left(u"");
     page.type = Left(u"");
     EXPECT_EQ(Confirm(page), (PageFault{u"Please select manufacturer", PageField::Manufacturer}));
@@ -232,7 +232,7 @@ TEST_F(ProjectPageRulesTest, TheCommonValvesPresettingsFollowWhatItsValveHas) {
         valve = c.valve;
         project.Branches[0].Init_Presetting = 3;
         project.Branches[0].Presetting = 2.48;
-        ProjectPage page = EditedPage();
+        ProjectPageTexts page = EditedPage();
         page.initialPresetting = Left(u"3.00");
         page.presetting = Typed(u"2.5");
         EXPECT_EQ(Confirm(page), std::nullopt) << c.what;
@@ -245,7 +245,7 @@ TEST_F(ProjectPageRulesTest, TheCommonValvesPresettingsFollowWhatItsValveHas) {
 }
 
 TEST_F(ProjectPageRulesTest, ALongNameIsCutAndItsTabsBecomeBlanks) {
-    ProjectPage page = EditedPage();
+    ProjectPageTexts page = EditedPage();
     page.name = Typed(u"Boiler\thouse, east wing, level 2");
     EXPECT_EQ(Confirm(page), std::nullopt);
     EXPECT_EQ(project.Name, u"Boiler house, east win");

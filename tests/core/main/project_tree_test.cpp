@@ -125,6 +125,25 @@ TEST(ProjectTree, MarksTheGroupsAsNodesWithChildren) {
     EXPECT_EQ(groups, (std::vector<int>{0, 4, 7}));
 }
 
+TEST(ProjectTree, EveryNodeCarriesTheBranchItBelongsToWhateverItsGroupsLength) {
+    TProject project;
+    project.Use_Main_Valve = true;
+    project.Branches[0].ValveOk = true;
+    project.Branches[1] = Branch(u"Riser A", 0, true);
+    project.Branches[1].Date = u"03.04.2024";
+    project.Branches[2] = Branch(u"Riser B", 0, false);
+    project.Branch_Count = 2;
+    std::vector<int32_t> branches;
+    for (const TreeLine& line : ProjectTreeLines(project))
+        branches.push_back(line.branch);
+    // The root and three project lines, the common valve group with four lines; branch 1 with
+    // its presettings and date, branch 2 without.
+    std::vector<int32_t> expected(9, 0);
+    expected.insert(expected.end(), 11, 1);
+    expected.insert(expected.end(), 8, 2);
+    EXPECT_EQ(branches, expected);
+}
+
 // Root 0, three project lines 1..3, then per branch a group and seven lines.
 TProject TwoBranches(bool commonValve) {
     TProject project;
@@ -144,7 +163,7 @@ class ClickSelection : public ::testing::TestWithParam<ClickCase> {};
 TEST_P(ClickSelection, SelectsTheGroupOfTheClickedNode) {
     const ClickCase& c = GetParam();
     const TProject project = TwoBranches(c.commonValve);
-    EXPECT_EQ(BranchOfNode(ProjectTreeLines(project), c.index, project.Use_Main_Valve), c.branch);
+    EXPECT_EQ(BranchOfNode(ProjectTreeLines(project), c.index), c.branch);
 }
 
 INSTANTIATE_TEST_SUITE_P(Nodes, ClickSelection,
@@ -169,13 +188,13 @@ TEST(NodeOfBranch, IsTheGroupThatAClickSelectsTheBranchThroughOrTheRoot) {
         project.Branch_Count = 3;
         const auto lines = ProjectTreeLines(project);
         for (int32_t n = 1; n <= 3; ++n) {
-            const int node = NodeOfBranch(lines, n, commonValve);
+            const int node = NodeOfBranch(lines, n);
             EXPECT_EQ(lines[static_cast<size_t>(node)].level, 1) << commonValve << " " << n;
             EXPECT_TRUE(lines[static_cast<size_t>(node)].hasChildren) << commonValve << " " << n;
-            EXPECT_EQ(BranchOfNode(lines, node, commonValve), n) << commonValve << " " << n;
+            EXPECT_EQ(BranchOfNode(lines, node), n) << commonValve << " " << n;
         }
-        EXPECT_EQ(NodeOfBranch(lines, 0, commonValve), 0);
-        EXPECT_EQ(NodeOfBranch(lines, 4, commonValve), 0);
+        EXPECT_EQ(NodeOfBranch(lines, 0), 0);
+        EXPECT_EQ(NodeOfBranch(lines, 4), 0);
     }
 }
 

@@ -105,8 +105,7 @@ TEST_F(ProjectOpenTest, AFileOfAnotherKindCannotBeOpenedAndChangesNothing) {
         EXPECT_FALSE(window->Project().Modified) << name;
         // Save writes the project's own file, never the other kind's.
         window->Project().Modified = true;
-        window->UpdateTitleAndCommands();
-        Trigger("actSave");
+        EXPECT_TRUE(window->actSaveExecute()) << name;
         EXPECT_FALSE(window->Project().Modified) << name;
         EXPECT_EQ(ReadBytes(scratch / name), bytes) << name;
     }

@@ -19,7 +19,7 @@ protected:
     TMainF& StartWithPreview() {
         Start();
         preview = new TTiskF(window.get());
-        window->AttachPrintPreview(preview);
+        window->Attach({.printPreview = preview});
         return *window;
     }
 

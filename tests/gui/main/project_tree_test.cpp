@@ -270,7 +270,7 @@ TEST_F(ProjectTreeTest, AClickOnTheTabRowWhileTheProjectIsShownOffersANewBranch)
 TEST_F(ProjectTreeTest, TheUnitCommandRebuildsTheTreeInTheChosenUnits) {
     Start();
     TFUnitSel unitDialog(window.get());
-    window->AttachUnitDialog(&unitDialog);
+    window->Attach({.unitDialog = &unitDialog});
     OpenBranches({u"a"});
     Click(Tree(), Group(3));
     dialogs.modals.push_back([](QDialog& dialog) {

@@ -1,11 +1,14 @@
+#include "gui/main/program_windows.h"
 #include "gui/units/unit_selection_dialog.h"
 #include "main_window_fixture.h"
 #include "output/project_export.h"
 #include "output/project_report.h"
+#include "records/record_file.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -212,7 +215,7 @@ TEST_F(PropertyPagesTest, TheUnitCommandRefreshesTreeAndPages) {
     Start();
     OpenSchool();
     auto* units = new TFUnitSel(window.get());
-    window->AttachUnitDialog(units);
+    window->Attach({.unitDialog = units});
     dialogs.modals.push_back([](QDialog& shown) {
         auto& dialog = static_cast<TFUnitSel&>(shown);
         dialog.findChild<QComboBox*>("diaPressureUnit")->setCurrentIndex(5);
@@ -334,6 +337,89 @@ TEST_F(PropertyPagesTest, AddInANewProjectShowsNoValveUntilOneIsChosen) {
     EXPECT_EQ(added.Init_Presetting, 2);
     EXPECT_EQ(added.Presetting, kPresettingNotSet);
     EXPECT_FALSE(Shown("diaSaveChangesBranch"));
+}
+
+TEST_F(PropertyPagesTest, NewAndAddTakeTheValveOfTheBranchPageNotOneTheRecordsLeft) {
+    // The program's windows: the new record dialog loads a valve of its own at start.
+    ProgramWindows windows(dialogs);
+    windows.Start();
+    const TRecordsF& records = *windows.recordsF;
+    window = std::move(windows.mainF);
+    Trigger("actAddBranch");
+    EXPECT_EQ(Child<QComboBox>("comboboxBranchManufacturer")->currentIndex(), -1);
+    EXPECT_EQ(Child<QComboBox>("comboboxBranchType")->currentIndex(), -1);
+    Click("diaBrCancel");
+
+    OpenSchool();
+    SelectBranch(1);
+    RecordModel record;
+    record.RecordCount = 1;
+    record.Valve.Manufacturer = u"Brennvik";
+    record.Valve.Valve = u"RTV fixed DN15.xml";
+    ASSERT_TRUE(WriteRecordFile(scratch / "day.reco", record));
+    dialogs.modals.push_back([](QDialog&) { return false; });
+    ASSERT_TRUE(window->OpenFileFromCommandLine(scratch / "day.reco"));
+    ASSERT_EQ(records.Record().Valve.Manufacturer, u"Brennvik");
+
+    Trigger("actAddBranch");
+    EXPECT_EQ(Child<QComboBox>("comboboxBranchManufacturer")->currentText(), "Calidor");
+    EXPECT_EQ(Child<QComboBox>("comboboxBranchType")->currentText(), "CMV DN15");
+    EXPECT_EQ(Project().Branches[2].Valve, u"CMV DN15.xml");
+    Click("diaBrCancel");
+    Trigger("actNewPrj"); // not saved
+    ASSERT_EQ(Title(), "Tarvio User Software - New project");
+    EXPECT_EQ(Project().Branches[1].Manufacturer, u"Calidor");
+    EXPECT_EQ(Project().Branches[1].Valve, u"CMV DN15.xml");
+}
+
+TEST_F(PropertyPagesTest, ABranchWhoseValveDocumentHoldsAnErrorSaysSoAndNeverLocksTheWindow) {
+    const auto folder = OwnProgramFolder();
+    tarvio::test::WriteBytes(folder / "Valves" / "Brennvik" / "Bad.xml",
+                             tarvio::test::Utf16Le("<?xml version = \"1.0\" encoding = "
+                                                   "\"UNICODE\" standalone = \"yes\"?>\n<Valve>\n"
+                                                   "\t<Type>six</Type>\n</Valve>\n"));
+    Start();
+    TProject project;
+    for (const char16_t* name : {u"Riser A", u"Riser B", u"Riser C"}) {
+        TBranch& branch = project.Branches[++project.Branch_Count];
+        branch.Name = name;
+        branch.Manufacturer = u"Calidor";
+        branch.Valve = u"CMV DN15.xml";
+    }
+    project.Branches[2].Manufacturer = u"Brennvik";
+    project.Branches[2].Valve = u"Bad.xml";
+    path = scratch / "spoilt.proj";
+    ASSERT_TRUE(WriteProject(path, project));
+    OpenThroughDialog(path);
+    const std::vector<std::string> once{"'six' is not a valid integer value\n" +
+                                        (folder / "Valves" / "Brennvik" / "Bad.xml").string() +
+                                        "\nLine 3: <Type> | Error"};
+    ASSERT_EQ(Messages(), once);
+
+    // The branch is selected as any other, and its error said once.
+    dialogs.calls.clear();
+    SelectBranch(2);
+    EXPECT_EQ(Messages(), once);
+    EXPECT_EQ(Status(), "Branch selected 2/3");
+    EXPECT_TRUE(Enabled("actDeleteBranch"));
+    EXPECT_TRUE(Enabled("actMoveBranchDown"));
+
+    // Ok stops at the valve: nothing is stored and the edit waits.
+    dialogs.calls.clear();
+    Edit("editBranchName")->setText("Riser B1");
+    Click("diaBrOk");
+    EXPECT_EQ(Messages(), once);
+    EXPECT_EQ(Project().Branches[2].Name, u"Riser B");
+    EXPECT_FALSE(Project().Modified);
+    EXPECT_TRUE(Locked());
+
+    // Cancel gives the window back, and says the error once more.
+    dialogs.calls.clear();
+    Click("diaBrCancel");
+    EXPECT_EQ(Messages(), once);
+    EXPECT_FALSE(Shown("diaSaveChangesBranch"));
+    EXPECT_FALSE(Locked());
+    EXPECT_EQ(Text("editBranchName"), "Riser B");
 }
 
 TEST_F(PropertyPagesTest, AValveWithoutPresettingStoresNotSetForItsHiddenFields) {

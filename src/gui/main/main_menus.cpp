@@ -1,0 +1,191 @@
+#include "gui/main/main_menus.h"
+
+#include "common/text.h"
+#include "gui/main/captions.h"
+#include "gui/platform/named_actions.h"
+#include "gui/platform/qt_text.h"
+#include "lang/translate.h"
+#include "main/menu_mnemonics.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <QTreeWidget>
+#include <vector>
+
+namespace tarvio::gui {
+
+namespace {
+
+QAction* Heading(QMenu* menu, const char* name) {
+    QAction* heading = NamedAction(menu, name);
+    heading->setEnabled(false);
+    menu->addAction(heading);
+    return heading;
+}
+
+QMenu* NamedMenu(QMenuBar* bar, const char* name) {
+    auto* menu = new QMenu(bar);
+    menu->setObjectName(name);
+    bar->addMenu(menu);
+    return menu;
+}
+
+} // namespace
+
+MainMenus::MainMenus(QMainWindow& window) {
+    actNewPrj = NamedAction(&window, "actNewPrj");
+    actOpenPrjFile = NamedAction(&window, "actOpenPrjFile");
+    actSave = NamedAction(&window, "actSave");
+    actSaveAs = NamedAction(&window, "actSaveAs");
+    actOpenRecordFile = NamedAction(&window, "actOpenRecordFile");
+    actionOpenQuickRecord = NamedAction(&window, "actionOpenQuickRecord");
+    actNewRecord = NamedAction(&window, "actNewRecord");
+    actReadRecord = NamedAction(&window, "actReadRecord");
+    actAddBranch = NamedAction(&window, "actAddBranch");
+    actDeleteBranch = NamedAction(&window, "actDeleteBranch");
+    actMoveBranchUp = NamedAction(&window, "actMoveBranchUp");
+    actMoveBranchDown = NamedAction(&window, "actMoveBranchDown");
+    actUnits = NamedAction(&window, "actUnits");
+    actLanguage = NamedAction(&window, "actLanguage");
+
+    QMenuBar* bar = window.menuBar();
+    menuitemFile = NamedMenu(bar, "menuitemFile");
+    mProjects = Heading(menuitemFile, "mProjects");
+    menuitemNewProject = LinkedItem(menuitemFile, "menuitemNewProject", actNewPrj);
+    menuitemOpenProject = LinkedItem(menuitemFile, "menuitemOpenProject", actOpenPrjFile);
+    menuitemSaveProject = LinkedItem(menuitemFile, "menuitemSaveProject", actSave);
+    menuitemSaveAsProject = LinkedItem(menuitemFile, "menuitemSaveAsProject", actSaveAs);
+    menuitemExportXls = NamedAction(menuitemFile, "menuitemExportXls");
+    menuitemExportHtml = NamedAction(menuitemFile, "menuitemExportHtml");
+    menuitemExportCsv = NamedAction(menuitemFile, "menuitemExportCsv");
+    menuitemFile->addActions({menuitemExportXls, menuitemExportHtml, menuitemExportCsv});
+    mRecords = Heading(menuitemFile, "mRecords");
+    menuitemOpenRecord = LinkedItem(menuitemFile, "menuitemOpenRecord", actOpenRecordFile);
+    menuitemOpenQuickRecord =
+        LinkedItem(menuitemFile, "menuitemOpenQuickRecord", actionOpenQuickRecord);
+    menuitemNewRecord = LinkedItem(menuitemFile, "menuitemNewRecord", actNewRecord);
+    menuitemReadRec = LinkedItem(menuitemFile, "menuitemReadRec", actReadRecord);
+    N1 = menuitemFile->addSeparator();
+    N1->setObjectName("N1");
+    menuitemExit = NamedAction(menuitemFile, "menuitemExit");
+    menuitemFile->addAction(menuitemExit);
+
+    menuitemEdit = NamedMenu(bar, "menuitemEdit");
+    menuitemAddBranch2 = LinkedItem(menuitemEdit, "menuitemAddBranch2", actAddBranch);
+    menuitemDeleteBranch2 = LinkedItem(menuitemEdit, "menuitemDeleteBranch2", actDeleteBranch);
+    menuitemMoveBranchUp2 = LinkedItem(menuitemEdit, "menuitemMoveBranchUp2", actMoveBranchUp);
+    menuitemMoveBranchDown2 =
+        LinkedItem(menuitemEdit, "menuitemMoveBranchDown2", actMoveBranchDown);
+
+    menuitemPrint2 = NamedMenu(bar, "menuitemPrint2");
+    menuitemPrint = NamedAction(menuitemPrint2, "menuitemPrint");
+    menuitemPrint2->addAction(menuitemPrint);
+
+    menuitemOptions = NamedMenu(bar, "menuitemOptions");
+    menuitemUnits = LinkedItem(menuitemOptions, "menuitemUnits", actUnits);
+    menuitemLanguage = LinkedItem(menuitemOptions, "menuitemLanguage", actLanguage);
+
+    // No instrument link: the record commands that would use it stay hidden.
+    actNewRecord->setEnabled(false);
+    actNewRecord->setVisible(false);
+    actReadRecord->setEnabled(false);
+    actReadRecord->setVisible(false);
+
+    menuitemNewProject->setShortcut(QKeySequence::New);
+    menuitemOpenProject->setShortcut(QKeySequence::Open);
+    menuitemSaveProject->setShortcut(QKeySequence::Save);
+    menuitemSaveAsProject->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    // Enabled only while the Save item is not, so the two never compete for the key.
+    saveNewProject = new QShortcut(QKeySequence::Save, &window);
+    saveNewProject->setObjectName("saveNewProject");
+    QObject::connect(saveNewProject, &QShortcut::activated, actSaveAs, &QAction::trigger);
+    openFirstMenu = new QShortcut(QKeySequence(Qt::Key_F10), &window);
+    openFirstMenu->setObjectName("openFirstMenu");
+    QObject::connect(openFirstMenu, &QShortcut::activated, bar,
+                     [bar, file = menuitemFile] { bar->setActiveAction(file->menuAction()); });
+}
+
+void MainMenus::AddPopupMenu(QTreeWidget& tree) {
+    popupMenu1 = new QMenu(&tree);
+    popupMenu1->setObjectName("PopupMenu1");
+    menuitemAddBranch = LinkedItem(popupMenu1, "menuitemAddBranch", actAddBranch);
+    menuitemDeleteBranch = LinkedItem(popupMenu1, "menuitemDeleteBranch", actDeleteBranch);
+    menuitemMoveBranchUp = LinkedItem(popupMenu1, "menuitemMoveBranchUp", actMoveBranchUp);
+    menuitemMoveBranchDown = LinkedItem(popupMenu1, "menuitemMoveBranchDown", actMoveBranchDown);
+    // The popup's shortcuts act only while the tree has the focus, so Ctrl+A still selects
+    // the text of a field.
+    menuitemAddBranch->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    menuitemMoveBranchUp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    menuitemMoveBranchDown->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    for (QAction* item : popupMenu1->actions()) {
+        item->setShortcutContext(Qt::WidgetShortcut);
+        tree.addAction(item);
+    }
+}
+
+void MainMenus::SetCaptions(bool translated) {
+    const Caption captions[] = {
+        {MenuTitle(menuitemFile), Translatable(u"File")},
+        {ItemText(mProjects), Translatable(u"Projects"), CaptionForm::Heading},
+        {ItemText(menuitemNewProject), Translatable(u"New")},
+        {ItemText(menuitemOpenProject), Translatable(u"Open"), CaptionForm::Ellipsis},
+        {ItemText(menuitemSaveProject), Translatable(u"Save")},
+        {ItemText(menuitemSaveAsProject), Translatable(u"Save as"), CaptionForm::Ellipsis},
+        {ItemText(menuitemExportXls), Translatable(u"Export to XLS")},
+        {ItemText(menuitemExportCsv), Translatable(u"Export to CSV")},
+        {ItemText(menuitemExportHtml), Translatable(u"Export to HTM")},
+        {ItemText(mRecords), Translatable(u"Records"), CaptionForm::Heading},
+        {ItemText(menuitemOpenRecord), Translatable(u"Open record file"), CaptionForm::Ellipsis},
+        {ItemText(menuitemOpenQuickRecord), Translatable(u"Open quick record file"),
+         CaptionForm::Ellipsis},
+        {ItemText(menuitemExit), Translatable(u"Exit")},
+        {MenuTitle(menuitemEdit), Translatable(u"Edit")},
+        {ItemText(menuitemAddBranch2), Translatable(u"Add branch")},
+        {ItemText(menuitemDeleteBranch2), Translatable(u"Delete branch"), CaptionForm::Ellipsis},
+        {ItemText(menuitemMoveBranchUp2), Translatable(u"Move branch up")},
+        {ItemText(menuitemMoveBranchDown2), Translatable(u"Move branch down")},
+        {MenuTitle(menuitemPrint2), Translatable(u"Print")},
+        {ItemText(menuitemPrint), Translatable(u"Print"), CaptionForm::Ellipsis},
+        {MenuTitle(menuitemOptions), Translatable(u"Options")},
+        {ItemText(menuitemUnits), Translatable(u"Flow and pressure units"), CaptionForm::Ellipsis},
+        {ItemText(menuitemLanguage), Translatable(u"Language"), CaptionForm::Ellipsis},
+        {ItemText(menuitemAddBranch), Translatable(u"Add branch")},
+        {ItemText(menuitemDeleteBranch), Translatable(u"Delete branch"), CaptionForm::Ellipsis},
+        {ItemText(menuitemMoveBranchUp), Translatable(u"Move branch up")},
+        {ItemText(menuitemMoveBranchDown), Translatable(u"Move branch down")},
+    };
+    tarvio::gui::SetCaptions(captions, translated);
+    // Alt and a letter open each menu of the bar, whatever the language.
+    QMenu* const bar[] = {menuitemFile, menuitemEdit, menuitemPrint2, menuitemOptions};
+    std::vector<Text> titles;
+    for (const QMenu* menu : bar)
+        titles.push_back(FromQString(menu->title()));
+    const std::vector<Text> marked = WithMnemonics(titles);
+    for (size_t i = 0; i < marked.size(); ++i)
+        bar[i]->setTitle(ToQString(marked[i]));
+}
+
+void MainMenus::Apply(const CommandStates& states, bool newProject) {
+    actNewPrj->setEnabled(states.newProject);
+    actOpenPrjFile->setEnabled(states.openProject);
+    actSave->setEnabled(states.save);
+    actSaveAs->setEnabled(states.saveAs);
+    saveNewProject->setEnabled(states.saveAs && newProject);
+    for (QAction* item : {menuitemExportXls, menuitemExportHtml, menuitemExportCsv})
+        item->setEnabled(states.exportProject);
+    actOpenRecordFile->setEnabled(states.openRecord);
+    actionOpenQuickRecord->setEnabled(states.openQuickRecord);
+    menuitemExit->setEnabled(states.exit);
+    actAddBranch->setEnabled(states.addBranch);
+    actDeleteBranch->setEnabled(states.deleteBranch);
+    actMoveBranchUp->setEnabled(states.moveBranchUp);
+    actMoveBranchDown->setEnabled(states.moveBranchDown);
+    menuitemPrint->setEnabled(states.print);
+    actUnits->setEnabled(states.units);
+    actLanguage->setEnabled(states.language);
+}
+
+} // namespace tarvio::gui

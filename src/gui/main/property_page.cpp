@@ -1,0 +1,76 @@
+#include "gui/main/property_page.h"
+
+#include "gui/platform/dialogs.h"
+#include "gui/platform/error_display.h"
+#include "lang/translate.h"
+#include "valves/slot_valve.h"
+
+#include <QFrame>
+#include <QPushButton>
+
+namespace tarvio::gui {
+
+PropertyPage::PropertyPage(Dialogs& dialogs, const char* name, QWidget* parent)
+    : QWidget(parent), dialogs_(dialogs) {
+    // Named before the controls are built: the page's scroll area is named after it.
+    setObjectName(name);
+}
+
+void PropertyPage::TakePanel(QFrame* panel, QPushButton* ok, QPushButton* cancel) {
+    panel_ = panel;
+    connect(ok, &QPushButton::clicked, this, &PropertyPage::okClicked);
+    connect(cancel, &QPushButton::clicked, this, &PropertyPage::cancelClicked);
+}
+
+void PropertyPage::MarkChanged() {
+    changed_ = true;
+    panel_->show();
+    emit changed();
+}
+
+void PropertyPage::MarkUnchanged() {
+    changed_ = false;
+    panel_->hide();
+}
+
+void PropertyPage::UpdatePanel() {
+    panel_->setVisible(changed_);
+}
+
+bool PropertyPage::PassesChecks(
+    const std::function<std::optional<PageFault>(const PageValveLoader&)>& rule) {
+    std::optional<Error> failure;
+    const auto loadValve = [this, &failure](const Text& maker, const Text& file) {
+        failure = LoadSlotValve(valve_, maker, file);
+        UpdateHints();
+        return RangeOf(valve_);
+    };
+    const std::optional<PageFault> fault = rule(loadValve);
+    if (failure) {
+        ShowValveError(failure);
+        return false;
+    }
+    if (fault) {
+        if (QWidget* field = Field(fault->field))
+            field->setFocus();
+        dialogs_.Message(window(), Translate(fault->message), Translate(u"Error"));
+        return false;
+    }
+    return true;
+}
+
+void PropertyPage::EndConfirmed(const std::optional<Error>& loaded) {
+    MarkUnchanged();
+    emit confirmed();
+    ShowValveError(loaded);
+}
+
+void PropertyPage::ShowValveError(const std::optional<Error>& failure) {
+    ShowError(dialogs_, window(), failure);
+}
+
+void PropertyPage::Run(const std::function<void()>& handler) {
+    RunGuarded(dialogs_, window(), handler);
+}
+
+} // namespace tarvio::gui

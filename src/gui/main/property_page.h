@@ -1,0 +1,79 @@
+#pragma once
+
+#include "common/error.h"
+#include "gui/main/filled_texts.h"
+#include "main/page_field.h"
+#include "valves/valve.h"
+
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QFrame;
+class QPushButton;
+
+namespace tarvio::gui {
+
+class Dialogs;
+
+// What both property pages are: a tab of fields filled from the model while their change
+// handlers wait, the "Confirm changes ?" panel shown from the first edit until the edits are
+// stored or the page is loaded again, and the valve that the page's maker and type loaded.
+class PropertyPage : public QWidget {
+    Q_OBJECT
+
+public:
+    bool Changed() const { return changed_; }
+    void MarkUnchanged();
+    // The range hints, the presetting fields as the page's valve has them, and the panel as the
+    // page is changed.
+    virtual void UpdateHints() = 0;
+
+signals:
+    // An edit made the page changed.
+    void changed();
+    // Ok stored the page.
+    void confirmed();
+    // The panel's buttons.
+    void okClicked();
+    void cancelClicked();
+
+protected:
+    PropertyPage(Dialogs& dialogs, const char* name, QWidget* parent);
+
+    // The page's "Confirm changes ?" panel with its Ok and Cancel.
+    void TakePanel(QFrame* panel, QPushButton* ok, QPushButton* cancel);
+    void MarkChanged();
+    // The panel shown while the page is changed.
+    void UpdatePanel();
+    // A slot for a handler of the page: an error it raises is shown over the page's window.
+    template <class Page> std::function<void()> Slot(void (Page::*handler)()) {
+        return
+            [this, handler] { Run([this, handler] { (static_cast<Page*>(this)->*handler)(); }); };
+    }
+    // Ok's checks: the page rule given, with the page's valve loaded for the maker and valve
+    // file it is to store. The first fault is shown, its field focused; a valve document that
+    // holds an error fails the checks as a fault does, and its error is shown. True when all
+    // passed.
+    bool PassesChecks(const std::function<std::optional<PageFault>(const PageValveLoader&)>& rule);
+    // After the edits were stored and the page loaded again: unchanged, confirmed, then the
+    // error of the load shown.
+    void EndConfirmed(const std::optional<Error>& loaded);
+    // Shows the error a valve document gave back, if any.
+    void ShowValveError(const std::optional<Error>& failure);
+    virtual QWidget* Field(PageField field) const = 0;
+
+    FilledTexts filled_;
+    // The page's valve, as its maker and type were last chosen or loaded.
+    TValve valve_;
+    bool filling_ = false;
+
+private:
+    void Run(const std::function<void()>& handler);
+
+    Dialogs& dialogs_;
+    QFrame* panel_ = nullptr;
+    bool changed_ = false;
+};
+
+} // namespace tarvio::gui
