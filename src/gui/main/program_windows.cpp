@@ -14,6 +14,7 @@ ProgramWindows::ProgramWindows(Dialogs& programDialogs)
     mainF->AttachQuickRecordsWindow(formQuickRecords);
     mainF->AttachPrintPreview(tiskF);
     mainF->AttachNewRecordDialog(newRecordF);
+    recordsF->UseRecordHeader(newRecordF->RecordHeader());
 }
 
 void ProgramWindows::Start() {

@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QToolButton>
 #include <algorithm>
 #include <string>
@@ -62,17 +63,21 @@ class DeviceLinkTest : public RecordsWindowTest {
 protected:
     void SetUp() override {
         RecordsWindowTest::SetUp();
-        RecordHeader.Maker = u"Brennvik";
-        RecordHeader.Valve = u"BV-S DN15.xml";
-        RecordHeader.Presetting = 3.5;
-        RecordHeader.Place = u"Boiler  room";
-        RecordHeader.Description = u"Riser 3";
-        RecordHeader.ChannelFlags = kChannelPressure | kChannelTemperature | kChannelFlow;
-        RecordHeader.Month = 12;
-        RecordHeader.Year = 24;
+        header.Maker = u"Brennvik";
+        header.Valve = u"BV-S DN15.xml";
+        header.Presetting = 3.5;
+        header.Place = u"Boiler  room";
+        header.Description = u"Riser 3";
+        header.ChannelFlags = kChannelPressure | kChannelTemperature | kChannelFlow;
+        header.Month = 12;
+        header.Year = 24;
+        Records().UseRecordHeader(header);
         delivered.Time(23, 59, 30, 31).Value(12000).Value(21.5f);
         delivered.Time(0, 0, 30, 1).Value(8000).Value(20.25f);
         delivered.Time(0, 1, 30, 1).Float({255, 0, 0, 0}).Value(19);
+        UseScriptedLink();
+    }
+    void UseScriptedLink() {
         auto owned = std::make_unique<ScriptedLink>(linkCalls, delivered);
         link = owned.get();
         Records().UseDeviceLink(std::move(owned));
@@ -91,7 +96,7 @@ protected:
         return ToUtf8(FlowText(FlowFromPressure(valve, pascal)));
     }
 
-    tarvio::test::ScopedRecordHeader header;
+    TRecordHeader header;
     ImageBuilder delivered;
     Calls linkCalls;
     ScriptedLink* link = nullptr;
@@ -172,7 +177,7 @@ TEST_F(DeviceLinkTest, AReadRecordIsSavedAsARecordFile) {
     ASSERT_EQ(ReadRecordFile(scratch / "read.reco", saved, valve, valve2).read,
               DocumentRead::Whole);
     EXPECT_EQ(saved.RecordCount, 3);
-    EXPECT_EQ(saved.Options, RecordHeader.ChannelFlags);
+    EXPECT_EQ(saved.Options, header.ChannelFlags);
     EXPECT_EQ(saved.RecordSet[1], Records().Record().RecordSet[1]);
     EXPECT_EQ(saved.RecordTexts.SensorSN, u"SN-1042");
     EXPECT_EQ(saved.Valve.Manufacturer, u"Brennvik");
@@ -264,6 +269,28 @@ TEST_F(DeviceLinkTest, TheMainWindowShowsTheRecordsWindowAfterASuccessfulReadOrS
     link->start = false;
     windows->mainF->actNewRecordExecute();
     EXPECT_EQ(dialogs.CallsOf(Kind::Modal).size(), 1u);
+}
+
+// The program's windows as built: a recording starts, and a read decodes, with the settings the
+// new record dialog's Start filled in.
+TEST_F(DeviceLinkTest, ARecordingStartsAndIsReadWithTheHeaderOfTheNewRecordDialog) {
+    windows.reset();
+    windows = std::make_unique<ProgramWindows>(dialogs);
+    windows->Start();
+    UseScriptedLink();
+    TNewRecordF& newRecord = *windows->newRecordF;
+    newRecord.findChild<QLineEdit*>("diaPlace")->setText("Kotelna");
+    newRecord.findChild<QPushButton*>("diaStart")->click();
+    ASSERT_EQ(newRecord.result(), QDialog::Accepted);
+
+    dialogs.modals.push_back([](QDialog&) { return false; });
+    windows->mainF->actNewRecordExecute();
+    EXPECT_EQ(link->startedPlace, u"Kotelna");
+    ASSERT_TRUE(Records().actReadRecordExecute());
+    EXPECT_EQ(Field("diaPlace"), "Kotelna");
+    EXPECT_EQ(Records().Record().RecordTexts.SensorSN, u"SN-1042");
+    EXPECT_TRUE(newRecord.RecordHeader().SensorSerialNumber.empty())
+        << "the link completes the read's copy";
 }
 
 } // namespace

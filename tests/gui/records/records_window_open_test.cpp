@@ -80,9 +80,9 @@ TEST_F(RecordsWindowTest, ABrokenValveDocumentShowsTheRecordAndItsErrorOnce) {
     EXPECT_EQ(Records().Record().RecordCount, 3);
     EXPECT_EQ(Grid().rowCount(), 3);
     EXPECT_EQ(Records().findChild<QLineEdit*>("diaValve2")->text().toStdString(), "BV-S DN15");
-    // The shared valve is one that cannot be loaded, not the valve loaded before.
-    EXPECT_EQ(CurrentValve.Desc, u"Brennvik - BV-S DN15");
-    EXPECT_EQ(CurrentValve.Name, u"BV-S DN15");
+    // The record's valve is one that cannot be loaded, not the valve loaded before.
+    EXPECT_EQ(Records().CurrentValve().Desc, u"Brennvik - BV-S DN15");
+    EXPECT_EQ(Records().CurrentValve().Name, u"BV-S DN15");
 }
 
 } // namespace
