@@ -75,7 +75,7 @@ TEST_F(OwnValves, ARecordOrANewRecordingNeverChangesTheBranchPagesValve) {
              record.Valve = {u"Brennvik", u"BV-S DN15.xml", 3.5, true, 2.5};
              ASSERT_TRUE(WriteRecordFile(scratch / "direct.reco", record));
              OpenFromMain(scratch / "direct.reco");
-             ASSERT_EQ(Records().CurrentValve().Manufacturer, u"Brennvik");
+             ASSERT_EQ(Window().CurrentValve().Manufacturer, u"Brennvik");
          }},
         {"a record of two series at two other valves",
          [this] {
@@ -84,7 +84,7 @@ TEST_F(OwnValves, ARecordOrANewRecordingNeverChangesTheBranchPagesValve) {
              record.Valve2 = {u"Velmora", u"Regulo DN15.xml", 2, false, 0};
              ASSERT_TRUE(WriteRecordFile(scratch / "second.reco", record));
              OpenFromMain(scratch / "second.reco");
-             ASSERT_EQ(Records().RecordValve2().Manufacturer, u"Velmora");
+             ASSERT_EQ(Window().RecordValve2().Manufacturer, u"Velmora");
          }},
         {"a recording started at another valve",
          [this] {
@@ -104,18 +104,18 @@ TEST_F(OwnValves, ARecordOrANewRecordingNeverChangesTheBranchPagesValve) {
 
 // Nor does the branch page's valve reach the records window or the new record dialog.
 TEST_F(OwnValves, TheBranchPagesValveNeverReachesTheRecordWindows) {
-    OpenFromMain(RecordFile("first.reco", 2));
+    OpenFromMain(File("first", 2));
     const auto named = [](const TValve& valve) {
         return ToUtf8(valve.Manufacturer + u" / " + valve.Valve + u" / " + valve.Desc);
     };
-    ASSERT_EQ(Records().CurrentValve().Manufacturer, u"Brennvik");
-    const std::string recorded = named(Records().CurrentValve());
+    ASSERT_EQ(Window().CurrentValve().Manufacturer, u"Brennvik");
+    const std::string recorded = named(Window().CurrentValve());
     const std::string chosen = named(windows->newRecordF->CurrentValve());
     windows->mainF->findChild<QAction*>("actAddBranch")->trigger();
     Choose(MainChild<QComboBox>("comboboxBranchManufacturer"), "Velmora");
     Choose(MainChild<QComboBox>("comboboxBranchType"), "Kv direct");
     ASSERT_EQ(BranchValve(), "Velmora / Kv direct");
-    EXPECT_EQ(named(Records().CurrentValve()), recorded);
+    EXPECT_EQ(named(Window().CurrentValve()), recorded);
     EXPECT_EQ(named(windows->newRecordF->CurrentValve()), chosen);
 }
 
