@@ -7,13 +7,13 @@
 #include "common/text.h"
 #include "valves/catalogue_valve_check.h"
 #include "valves/presetting_advice.h"
-#include "valves/process_valves.h"
+#include "valves/valve.h"
 
 namespace tarvio::cli {
 
 namespace {
 
-// Each branch's valve is loaded as Open loads it, into CurrentValve; a valve document that
+// Each branch's valve is loaded as Open loads it, into one valve in turn; a valve document that
 // cannot be loaded gives the advice of the characteristic it then has, and the error of the
 // first such document comes after the lines.
 int RunAdvise(Invocation& invocation) {
@@ -23,7 +23,8 @@ int RunAdvise(Invocation& invocation) {
     ProjectSession session;
     OpenFromTemplate(session, invocation.Arguments()[0], ValveFlags::Skip);
     const TProject& project = session.Project();
-    CatalogueValveCheck catalogue;
+    TValve valve;
+    CatalogueValveCheck catalogue{valve};
     std::optional<Error> valveFailure;
     for (int32_t n = 1; n <= project.Branch_Count; ++n) {
         const TBranch& branch = project.Branches[n];
@@ -31,7 +32,7 @@ int RunAdvise(Invocation& invocation) {
         if (!valveFailure)
             valveFailure = std::move(loaded.failure);
         const PresettingAdvice advice =
-            SuggestPresetting(CurrentValve, branch.Pressure, branch.Request_Flow);
+            SuggestPresetting(valve, branch.Pressure, branch.Request_Flow);
         invocation.out << n << "\t" << ToUtf8(branch.Name) << "\t" << ToUtf8(AdviceValue(advice))
                        << "\n";
     }

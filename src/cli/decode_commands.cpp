@@ -9,7 +9,7 @@
 #include "records/memory_image_decoder.h"
 #include "records/record_file.h"
 #include "records/record_header.h"
-#include "valves/process_valves.h"
+#include "valves/valve.h"
 
 #include <algorithm>
 #include <cmath>
@@ -124,9 +124,10 @@ int RunDecode(Invocation& invocation) {
     LoadLanguage();
     MemoryImage image;
     const size_t size = ReadImage(invocation.Arguments()[0], image);
-    RecordHeader = ReadHeader(headerName, size);
+    const TRecordHeader header = ReadHeader(headerName, size);
+    TValve valve;
     RecordModel record;
-    DecodeMemoryImage(image, RecordHeader, CurrentValve, record);
+    DecodeMemoryImage(image, header, valve, record);
     const std::filesystem::path target = RecordFilePath(ArgumentPath(output));
     WriteOrFail(target, [&] { return WriteRecordFile(target, record); });
     return 0;

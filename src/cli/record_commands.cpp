@@ -9,7 +9,7 @@
 #include "records/record_file.h"
 #include "records/records_output.h"
 #include "records/records_view.h"
-#include "valves/process_valves.h"
+#include "valves/valve.h"
 
 #include <optional>
 #include <string>
@@ -34,8 +34,10 @@ struct RecordOfFile {
 RecordOfFile ReadRecord(const std::string& source) {
     LoadLanguage();
     RecordOfFile read;
+    TValve currentValve;
+    TValve recordValve2;
     RecordRead outcome =
-        ReadRecordFile(ArgumentPath(source), read.record, CurrentValve, RecordValve2);
+        ReadRecordFile(ArgumentPath(source), read.record, currentValve, recordValve2);
     ThrowUnlessWhole(outcome.read, source);
     read.valveFailure = std::move(outcome.valveFailure);
     return read;

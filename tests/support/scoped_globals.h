@@ -3,7 +3,6 @@
 #include "common/program_folder.h"
 #include "common/user_locale.h"
 #include "lang/message_catalogue.h"
-#include "records/record_header.h"
 #include "units/flow.h"
 #include "units/pressure.h"
 #include "valves/process_valves.h"
@@ -95,7 +94,7 @@ private:
     CatalogueState saved_;
 };
 
-// One of the shared valves (ProjectValve, CurrentValve, RecordValve2), whole.
+// One of the valves the program still shares (valves/process_valves.h), whole.
 class ScopedValve {
 public:
     explicit ScopedValve(TValve& valve) : valve_(valve), saved_(valve) {}
@@ -106,18 +105,6 @@ public:
 private:
     TValve& valve_;
     TValve saved_;
-};
-
-// The record header of the run, whole.
-class ScopedRecordHeader {
-public:
-    ScopedRecordHeader() : saved_(RecordHeader) {}
-    ~ScopedRecordHeader() { RecordHeader = saved_; }
-    ScopedRecordHeader(const ScopedRecordHeader&) = delete;
-    ScopedRecordHeader& operator=(const ScopedRecordHeader&) = delete;
-
-private:
-    TRecordHeader saved_;
 };
 
 } // namespace tarvio::test

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "gui/platform/chart.h"
-#include "support/chart_gestures.h"
 #include "support/pdf_file.h"
 #include "support/program_windows_fixture.h"
 
@@ -9,20 +8,94 @@
 #include <QTabWidget>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace tarvio::test {
 
-// A test of a window with a table and three charts on the tabs after it, run through tables of
-// the window's commands.
-class WindowCommandsTest : public ProgramWindowsTest {
+// The buttons of a chart's tool bar, by name.
+struct ChartButtonNames {
+    const char* zoomIn;
+    const char* zoomOut;
+    const char* zoom100;
+    const char* title;
+    const char* print;
+};
+
+// An export command of a window's File menu, the extension it writes and its dialog's filter.
+struct ExportCommandName {
+    const char* command;
+    const char* extension;
+    const char16_t* filter;
+};
+
+// What a printed chart shows: its title, its axis title and the label of its first reading.
+struct ChartWords {
+    const char* title;
+    const char* axis;
+    const char* firstLabel;
+};
+
+// A command by name and the text it shows.
+struct ShownText {
+    const char* name;
+    const char* text;
+};
+
+// A window of the program's windows with a table and three charts on the tabs after it: the
+// records window or the quick records window, as Kind tells.
+//
+// Kind holds: Window, the window's class (its ChartOf gives the charts by ChartIndex, in the
+// order of their tabs); Grid, the class of its table; Of(windows), the window among the
+// program's windows; kGrid, the table's name; kOpenFromMain, the main window's command that opens
+// a file in it; kCharts, the buttons of each chart in tab order; kExtension, of the files it
+// opens; WriteFile(path, count), a file of `count` readings; Count(window), the readings it
+// holds.
+template <class Kind> class WindowCommandsTest : public ProgramWindowsTest {
 protected:
-    // The main window's command that opens a file in the tested window.
-    virtual void OpenFromMain(const std::filesystem::path& path) = 0;
+    using ChartIndex = typename Kind::Window::ChartIndex;
+
+    typename Kind::Window& Window() { return Kind::Of(*windows); }
+    QWidget& Tested() override { return Window(); }
+    gui::Chart& ChartOf(ChartIndex index) { return Window().ChartOf(index); }
     // The charts in the order of their tabs.
-    virtual std::vector<gui::Chart*> Charts() = 0;
+    std::vector<gui::Chart*> Charts() {
+        std::vector<gui::Chart*> charts;
+        for (size_t index = 0; index < std::size(Kind::kCharts); ++index)
+            charts.push_back(&ChartOf(static_cast<ChartIndex>(index)));
+        return charts;
+    }
+    typename Kind::Grid& Grid() {
+        return *Window().template findChild<typename Kind::Grid*>(Kind::kGrid);
+    }
+    // A cell of the table below its heading row.
+    std::string Cell(int row, int column) {
+        return Grid().model()->index(row, column).data().toString().toStdString();
+    }
+    std::string Heading(int column) {
+        return Grid().model()->headerData(column, Qt::Horizontal).toString().toStdString();
+    }
+
+    // The main window's command that opens the file in the window, chosen in its dialog.
+    void OpenFromMain(const std::filesystem::path& path) {
+        OpenThroughMain(Kind::kOpenFromMain, path);
+    }
+    // A file of `count` readings in the scratch folder, the window's extension after `name`.
+    std::filesystem::path File(const std::string& name, int count) {
+        const auto path = scratch / (name + Kind::kExtension);
+        EXPECT_TRUE(Kind::WriteFile(path, count)) << path;
+        return path;
+    }
+
+    // The window shown on the tab of a chart, as the user sees it when pressing its buttons.
+    void ShowChartTab(size_t chart) {
+        Tested().show();
+        Tested()
+            .template findChild<QTabWidget*>("PageControl1")
+            ->setCurrentIndex(static_cast<int>(chart) + 1);
+        QCoreApplication::processEvents();
+    }
 
     // A command by the name of its action: the answers of the dialogs it will ask, then what it
     // must have done (either may be empty).
@@ -81,22 +154,6 @@ protected:
             }
             Tested().hide();
         }
-    }
-
-    // Each chart on its own tab zoomed far out and back (ZoomFarOutAndBack) with its window's
-    // Zoom Out and Zoom 100% buttons, given in the order of the charts.
-    void ZoomEveryChartFarOut(const std::vector<std::pair<const char*, const char*>>& buttons) {
-        Tested().show();
-        auto* pages = Tested().findChild<QTabWidget*>("PageControl1");
-        for (size_t index = 0; index < buttons.size(); ++index) {
-            const auto& [zoomOut, zoom100] = buttons[index];
-            pages->setCurrentIndex(static_cast<int>(index) + 1);
-            QCoreApplication::processEvents();
-            SCOPED_TRACE(zoomOut);
-            ZoomFarOutAndBack(
-                *Charts()[index], [&] { Trigger(zoomOut); }, [&] { Trigger(zoom100); });
-        }
-        Tested().hide();
     }
 };
 

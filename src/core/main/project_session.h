@@ -5,6 +5,7 @@
 #include "project/project.h"
 #include "project/slot_valve_check.h"
 #include "valves/catalogue_valve_check.h"
+#include "valves/valve.h"
 
 #include <filesystem>
 #include <optional>
@@ -29,7 +30,8 @@ struct OpenResult {
 // both as they were. The window adds its dialogs and drawing, the command line its arguments.
 class ProjectSession {
 public:
-    // The valve flags come from the catalogue, through CurrentValve.
+    // The valve flags come from the catalogue, each slot's valve loaded into one of the
+    // session's own.
     ProjectSession();
     // The valve flags come from the check given, which must outlive the session.
     explicit ProjectSession(SlotValveCheck& valves);
@@ -68,7 +70,8 @@ public:
     std::filesystem::path DialogFolder() const;
 
 private:
-    CatalogueValveCheck catalogue_;
+    TValve catalogueValve_;
+    CatalogueValveCheck catalogue_{catalogueValve_};
     SlotValveCheck& valves_;
     TProject project_;
     // The file as Open or Save as was given it, byte for byte; FilePath is its text.

@@ -34,7 +34,4 @@ struct TRecordHeader {
     bool operator==(const TRecordHeader&) const = default;
 };
 
-// The header of the recording the program prepares or reads; one for the whole run.
-extern TRecordHeader RecordHeader;
-
 } // namespace tarvio

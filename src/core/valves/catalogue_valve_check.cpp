@@ -1,15 +1,14 @@
 #include "valves/catalogue_valve_check.h"
 
-#include "valves/process_valves.h"
 #include "valves/slot_valve.h"
 
 namespace tarvio {
 
 SlotValveFlag CatalogueValveCheck::ValveOk(const TBranch& slot) {
     SlotValveFlag flag;
-    flag.failure = LoadSlotValve(CurrentValve, slot.Manufacturer, slot.Valve);
-    flag.valveOk = HasPresetting(CurrentValve);
-    flag.kvInPresetting = PresettingHoldsKv(CurrentValve);
+    flag.failure = LoadSlotValve(valve_, slot.Manufacturer, slot.Valve);
+    flag.valveOk = HasPresetting(valve_);
+    flag.kvInPresetting = PresettingHoldsKv(valve_);
     return flag;
 }
 

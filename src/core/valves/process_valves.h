@@ -4,9 +4,8 @@
 
 namespace tarvio {
 
-// The three valves that live for the whole run. The branch page, the new record dialog, the
-// records window, the quick records window and the memory image decoder share CurrentValve,
-// each setting maker and file name and loading it anew before use.
+// The valves that live for the whole run, left to the main window's pages: the project page
+// works on ProjectValve, the branch page on CurrentValve. Every other window owns its valves.
 extern TValve ProjectValve;
 extern TValve CurrentValve;
 extern TValve RecordValve2;

@@ -14,6 +14,7 @@ ProgramWindows::ProgramWindows(Dialogs& programDialogs)
                    .quickRecords = formQuickRecords,
                    .printPreview = tiskF,
                    .newRecordDialog = newRecordF});
+    recordsF->UseRecordHeader(newRecordF->RecordHeader());
 }
 
 void ProgramWindows::Start() {

@@ -4,8 +4,6 @@
 #include "gui/platform/error_display.h"
 #include "gui/platform/qt_text.h"
 #include "lang/translate.h"
-#include "records/record_header.h"
-#include "valves/process_valves.h"
 #include "valves/valve_catalogue.h"
 #include "valves/valve_document.h"
 #include "valves/valve_names.h"
@@ -163,10 +161,10 @@ void TNewRecordF::FormCreate(const RecordProposals& proposals) {
     diaPeriodSec_->setText(ToQString(proposals.periodS));
     diaPresetting_->setText(ToQString(proposals.presetting));
 
-    CurrentValve.Manufacturer = FromQString(diaManufacturer_->currentText());
-    CurrentValve.Name = FromQString(diaType_->currentText());
-    CurrentValve.Valve = FileFromTypeName(CurrentValve.Name);
-    LoadCharacteristic(CurrentValve);
+    currentValve_.Manufacturer = FromQString(diaManufacturer_->currentText());
+    currentValve_.Name = FromQString(diaType_->currentText());
+    currentValve_.Valve = FileFromTypeName(currentValve_.Name);
+    LoadCharacteristic(currentValve_);
     ShowPresettingHint();
 }
 
@@ -218,30 +216,30 @@ void TNewRecordF::diaTemperatureClick() {
 void TNewRecordF::ApplyChannelRule() {
     // The flags themselves are the Start's to take.
     diaStart_->setEnabled(ChooseChannels(diaPressure_->isChecked(), diaTemperature_->isChecked(),
-                                         diaFlow_->isChecked(), CurrentValve.IsDirectKv)
+                                         diaFlow_->isChecked(), currentValve_.IsDirectKv)
                               .startEnabled);
 }
 
 void TNewRecordF::diaManufacturerChange(int index) {
     if (index < 0)
         return;
-    CurrentValve.Manufacturer = FromQString(diaManufacturer_->itemText(index));
-    FillList(diaType_, ListValveTypes(CurrentValve.Manufacturer));
+    currentValve_.Manufacturer = FromQString(diaManufacturer_->itemText(index));
+    FillList(diaType_, ListValveTypes(currentValve_.Manufacturer));
     diaType_->setCurrentIndex(-1);
 }
 
 void TNewRecordF::diaTypeChange(int index) {
     if (index < 0)
         return;
-    CurrentValve.Name = FromQString(diaType_->itemText(index));
-    CurrentValve.Valve = FileFromTypeName(CurrentValve.Name);
-    LoadCharacteristic(CurrentValve);
+    currentValve_.Name = FromQString(diaType_->itemText(index));
+    currentValve_.Valve = FileFromTypeName(currentValve_.Name);
+    LoadCharacteristic(currentValve_);
     ShowPresettingHint();
 }
 
 void TNewRecordF::ShowPresettingHint() {
-    diaPresettingHint_->setText(ToQString(PresettingHint(CurrentValve)));
-    const bool visible = HasPresetting(CurrentValve);
+    diaPresettingHint_->setText(ToQString(PresettingHint(currentValve_)));
+    const bool visible = HasPresetting(currentValve_);
     for (QWidget* control :
          std::initializer_list<QWidget*>{diaPresettingHint_, diaPresettingCapt_, diaPresetting_})
         control->setVisible(visible);
@@ -249,7 +247,7 @@ void TNewRecordF::ShowPresettingHint() {
 
 void TNewRecordF::diaStartClick() {
     ApplyChannelRule();
-    const auto refusal = StartNewRecord(Fields(), PcClock(), CurrentValve, RecordHeader);
+    const auto refusal = StartNewRecord(Fields(), PcClock(), currentValve_, recordHeader_);
     if (refusal) {
         if (refusal->focusNumber)
             diaNumber_->setFocus();

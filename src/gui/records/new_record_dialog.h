@@ -1,7 +1,9 @@
 #pragma once
 
 #include "records/new_record_rules.h"
+#include "records/record_header.h"
 #include "settings/settings.h"
+#include "valves/valve.h"
 
 #include <QDialog>
 
@@ -17,8 +19,9 @@ class Dialogs;
 
 // The new record dialog: the channels, the valve, the place, the description, the period and
 // the number of samples of a recording the instrument is to make. Its Start checks them and
-// fills the record header. It lives for the whole run and works on CurrentValve; its fields are
-// the proposals the settings file keeps.
+// fills the header of the recording, which the start of a recording takes. It lives for the
+// whole run and works on a valve of its own; its fields are the proposals the settings file
+// keeps.
 class TNewRecordF : public QDialog {
     Q_OBJECT
 
@@ -26,10 +29,15 @@ public:
     explicit TNewRecordF(Dialogs& dialogs, QWidget* parent = nullptr);
 
     // Fills the lists from the catalogue and the fields from the proposals loaded at start, and
-    // loads the first type of the first maker into CurrentValve.
+    // loads the first type of the first maker into the dialog's valve.
     void FormCreate(const RecordProposals& proposals);
     // The fields the settings save at exit takes back.
     RecordProposals Proposals() const;
+    // The valve the lists choose.
+    const TValve& CurrentValve() const { return currentValve_; }
+    // The settings of the recording as Start wrote them; a Start refused half way leaves the
+    // fields it wrote before.
+    const TRecordHeader& RecordHeader() const { return recordHeader_; }
 
     void FormActivate();
     void diaPressureClick();
@@ -49,6 +57,8 @@ private:
     NewRecordFields Fields() const;
 
     Dialogs& dialogs_;
+    TValve currentValve_;
+    TRecordHeader recordHeader_;
 
     QLabel* diaSelectCapt_ = nullptr;
     QCheckBox* diaPressure_ = nullptr;

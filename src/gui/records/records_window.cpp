@@ -14,7 +14,6 @@
 #include "print/settings_margins.h"
 #include "records/record_file.h"
 #include "records/records_output.h"
-#include "valves/process_valves.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -90,7 +89,7 @@ bool TRecordsF::ReadRecord(const std::filesystem::path& path) {
     std::optional<DocumentRead> read;
     try {
         read = ReadAskingForIncomplete(dialogs_, this, FromPath(path), [&](IncompleteFile take) {
-            outcome = ReadRecordFile(path, record_, CurrentValve, RecordValve2, take);
+            outcome = ReadRecordFile(path, record_, currentValve_, recordValve2_, take);
             return outcome.read;
         });
     } catch (const Error& error) {

@@ -7,8 +7,10 @@
 #include "records/device_read.h"
 #include "records/memory_image.h"
 #include "records/record.h"
+#include "records/record_header.h"
 #include "records/records_view.h"
 #include "settings/settings.h"
+#include "valves/valve.h"
 
 #include <QDialog>
 #include <array>
@@ -34,9 +36,9 @@ class TTiskF;
 
 // The records window: one record with its place, valve, table of samples and three line
 // charts over the sample number, from which the user opens, saves, prints and exports records.
-// It owns the record and the memory image read from the instrument, and lives for the whole
-// run, shown modally. Without an instrument its link is the empty one and the commands that
-// would use it are hidden.
+// It owns the record, the record's two valves and the memory image read from the instrument,
+// and lives for the whole run, shown modally. Without an instrument its link is the empty one
+// and the commands that would use it are hidden.
 class TRecordsF : public QDialog, private RecordsWindowSide {
     Q_OBJECT
 
@@ -48,6 +50,9 @@ public:
     ~TRecordsF() override;
 
     const RecordModel& Record() const { return record_; }
+    // The valve of the record, loaded as it was read or decoded, and that of its second series.
+    const TValve& CurrentValve() const { return currentValve_; }
+    const TValve& RecordValve2() const { return recordValve2_; }
     Chart& ChartOf(ChartIndex index) const { return *charts_[index]; }
 
     // The main window's "Open record file...": the open dialog, then the file shown.
@@ -64,6 +69,10 @@ public:
 
     // The link to the instrument that the device commands and closing go through.
     void UseDeviceLink(std::unique_ptr<DeviceLink> link);
+    // The settings of the recording that a new recording starts with and a read decodes by (the
+    // link adds the image end and the sensor serial number to a copy): the header the new
+    // record dialog fills, which must outlive the window. Until one is given, an empty header.
+    void UseRecordHeader(const TRecordHeader& header) { recordHeader_ = &header; }
 
     // Reads the file into the record and shows it; "Done" follows on the status line a moment
     // later. A file that cannot be read, or is of another kind, says so and leaves the record as
@@ -96,6 +105,7 @@ private:
     // What a read from the instrument shows.
     void ShowStatus(const Text& text) override;
     void ShowRecord() override;
+    // A read of the recording's header, afresh.
     DeviceRead ReadFromDevice();
 
     void CreateControls();
@@ -114,9 +124,15 @@ private:
     Dialogs& dialogs_;
     TTiskF* preview_;
     RecordModel record_;
+    TValve currentValve_;
+    TValve recordValve2_;
     RecordsView view_;
     Settings settings_;
     std::unique_ptr<DeviceLink> link_;
+    const TRecordHeader noRecording_{};
+    const TRecordHeader* recordHeader_ = &noRecording_;
+    // The recording's header as the read under way has it, completed by the link.
+    TRecordHeader readHeader_;
     MemoryImage image_;
     ChartCommands chartCommands_;
     QTimer* doneTimer_ = nullptr;

@@ -4,8 +4,6 @@
 #include "gui/platform/dialogs.h"
 #include "gui/platform/qt_text.h"
 #include "gui/records/records_window.h"
-#include "records/record_header.h"
-#include "valves/process_valves.h"
 
 #include <QStatusBar>
 
@@ -37,7 +35,7 @@ void TRecordsF::UseDeviceLink(std::unique_ptr<DeviceLink> link) {
 void TRecordsF::NewRecordFromMain(QStatusBar& mainStatus, const Settings& settings) {
     settings_ = settings;
     FromMainWindow main(mainStatus, dialogs_, *this);
-    tarvio::NewRecordFromMain(*link_, RecordHeader, main);
+    tarvio::NewRecordFromMain(*link_, *recordHeader_, main);
 }
 
 void TRecordsF::ReadRecordFromMain(QStatusBar& mainStatus, const Settings& settings) {
@@ -57,7 +55,8 @@ bool TRecordsF::actReadRecordExecute() {
 }
 
 DeviceRead TRecordsF::ReadFromDevice() {
-    return {*link_, *this, RecordHeader, image_, record_, CurrentValve};
+    readHeader_ = *recordHeader_;
+    return {*link_, *this, readHeader_, image_, record_, currentValve_};
 }
 
 bool TRecordsF::CmCloseQuerry() {

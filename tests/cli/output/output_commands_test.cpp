@@ -67,7 +67,6 @@ protected:
         comma.decimalSeparator = u',';
         const test::ScopedLocale locale(comma);
         const test::ScopedMessageCatalogue catalogue(0);
-        const test::ScopedValve current(CurrentValve);
         ProjectSession session;
         ASSERT_TRUE(session.New(ValveSelection{}));
         ASSERT_EQ(session.Open(projectFile).read, DocumentRead::Whole);

@@ -1,6 +1,5 @@
 #include "core/quickrecords/quick_record_fixture.h"
 #include "quickrecords/quick_records_view.h"
-#include "valves/process_valves.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +67,6 @@ TEST_F(QuickRecordsWindowRules, TableShowsEachRecordInTheUserUnits) {
     outOfRange.Pressure = 2000001;
     outOfRange.Init_Presetting = -1000;
     outOfRange.Presetting = -1000;
-    CurrentValve.Valve = u"kept.xml";
 
     const std::vector<QuickRecordRow> table = QuickRecordTable(Records({record, outOfRange}));
     ASSERT_EQ(table.size(), 3u);
@@ -81,8 +79,6 @@ TEST_F(QuickRecordsWindowRules, TableShowsEachRecordInTheUserUnits) {
                               u"BV-L 1/2\"", u"None", u"2.50", u"1.2.2024", u"10:11:12"}));
     EXPECT_EQ(table[2], (QuickRecordRow{u"2", u"", u"-----", u"-----", u"0", u"-", u"", u"", u"",
                                         u"", u"", u""}));
-    EXPECT_EQ(CurrentValve.Valve, u"kept.xml") << "the shared valve is left alone";
-    CurrentValve.Valve.clear();
 
     EXPECT_EQ(QuickRecordTable(Records({})).size(), 1u);
 }

@@ -11,7 +11,7 @@
 #include "records/record_file.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"
-#include "valves/process_valves.h"
+#include "valves/catalogue_valve_check.h"
 #include "valves/valve_catalogue.h"
 #include "valves/valve_document.h"
 
@@ -78,7 +78,6 @@ protected:
     test::ScratchFolder scratch_;
     fs::path program_ = scratch_.Path() / "program";
     test::ScopedProgramFolder folder_{program_ / ""};
-    test::ScopedValve current_{CurrentValve};
     test::ScopedMessageCatalogue catalogue_;
 };
 
@@ -125,11 +124,13 @@ TEST_F(PathEscape, BranchValvesStayInTheirMakersFolder) {
         project.Branches[1].Manufacturer = name.maker;
         project.Branches[1].Valve = name.valve;
         ASSERT_TRUE(WriteProject(scratch_ / "hostile.proj", project)) << name.what;
-        ProjectSession session;
+        TValve loaded;
+        CatalogueValveCheck catalogue{loaded};
+        ProjectSession session{catalogue};
         ASSERT_EQ(session.Open(scratch_ / "hostile.proj").read, DocumentRead::Whole) << name.what;
         ASSERT_EQ(session.Project().Branches[1].Valve, name.valve) << name.what;
         // The last slot's valve is the one loaded last.
-        ExpectNotTheBait(CurrentValve, name.what);
+        ExpectNotTheBait(loaded, name.what);
     }
     fs::remove(scratch_ / "hostile.proj");
     EXPECT_EQ(Files(), before);

@@ -1,7 +1,6 @@
 #include "common/error.h"
 #include "fixture_catalogue.h"
 #include "valves/catalogue_valve_check.h"
-#include "valves/process_valves.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +9,6 @@ namespace {
 
 TEST(CatalogueValveCheck, SetsEachSlotFromItsOwnValve) {
     test::FixtureCatalogue catalogue;
-    const test::ScopedValve valve{CurrentValve};
     catalogue.WriteValve("Maker", "Presetting.xml", {"<Type>0</Type>", "<K01>1</K01>"});
     catalogue.WriteValve("Maker", "Fixed.xml", {"<Type>9</Type>", "<K01>1</K01>"});
     catalogue.WriteValve("Maker", "Orifice.xml", {"<Type>2</Type>", "<K16>4</K16>"});
@@ -42,15 +40,16 @@ TEST(CatalogueValveCheck, SetsEachSlotFromItsOwnValve) {
     project.Branches[slots.size()].Manufacturer = u"Maker";
     project.Branches[slots.size()].Valve = u"Presetting.xml";
 
-    CatalogueValveCheck check;
+    TValve valve;
+    CatalogueValveCheck check{valve};
     RefreshValveFlags(project, check);
     for (size_t i = 0; i < slots.size(); ++i) {
         EXPECT_EQ(project.Branches[i].ValveOk, slots[i].valveOk) << "slot " << i;
         EXPECT_EQ(project.Branches[i].KvInPresetting, slots[i].kvInPresetting) << "slot " << i;
     }
     EXPECT_FALSE(project.Branches[slots.size()].ValveOk);
-    EXPECT_EQ(CurrentValve.Valve, u"Fixed.xml");
-    EXPECT_EQ(CurrentValve.Type, 9);
+    EXPECT_EQ(valve.Valve, u"Fixed.xml");
+    EXPECT_EQ(valve.Type, 9);
 }
 
 TEST(CatalogueValveCheck, TakesAValveWhoseDocumentRaisesAsOneThatCannotBeLoaded) {
@@ -65,7 +64,8 @@ TEST(CatalogueValveCheck, TakesAValveWhoseDocumentRaisesAsOneThatCannotBeLoaded)
         project.Branches[slot].Manufacturer = u"Maker";
         project.Branches[slot].Valve = file;
     }
-    CatalogueValveCheck check;
+    TValve valve;
+    CatalogueValveCheck check{valve};
     const std::optional<Error> failure = RefreshValveFlags(project, check);
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->Message(), u"'six' is not a valid integer value");
@@ -74,25 +74,25 @@ TEST(CatalogueValveCheck, TakesAValveWhoseDocumentRaisesAsOneThatCannotBeLoaded)
     EXPECT_TRUE(project.Branches[1].ValveOk);
     EXPECT_FALSE(project.Branches[2].ValveOk);
     EXPECT_TRUE(project.Branches[3].ValveOk);
-    EXPECT_EQ(CurrentValve.Valve, u"Bad.xml");
-    EXPECT_EQ(CurrentValve.Name, u"Bad");
-    EXPECT_EQ(CurrentValve.Desc, u"Maker - Bad");
-    EXPECT_EQ(CurrentValve.A02, 1000);
+    EXPECT_EQ(valve.Valve, u"Bad.xml");
+    EXPECT_EQ(valve.Name, u"Bad");
+    EXPECT_EQ(valve.Desc, u"Maker - Bad");
+    EXPECT_EQ(valve.A02, 1000);
 }
 
-TEST(CatalogueValveCheck, ADirectKvLeftByARecordWindowHidesNoPresetting) {
+TEST(CatalogueValveCheck, ADirectKvLeftInTheValveHidesNoPresetting) {
     test::FixtureCatalogue catalogue;
-    const test::ScopedValve valve{CurrentValve};
     catalogue.WriteValve("Maker", "Presetting.xml", {"<Type>0</Type>", "<K01>1</K01>"});
     TBranch slot;
     slot.Manufacturer = u"Maker";
     slot.Valve = u"Presetting.xml";
-    CurrentValve.IsDirectKv = true;
-    CurrentValve.Manufacturer = u"Other maker";
-    CatalogueValveCheck check;
+    TValve valve;
+    valve.IsDirectKv = true;
+    valve.Manufacturer = u"Other maker";
+    CatalogueValveCheck check{valve};
     EXPECT_TRUE(check.ValveOk(slot).valveOk);
-    EXPECT_FALSE(CurrentValve.IsDirectKv);
-    EXPECT_EQ(CurrentValve.Manufacturer, u"Maker");
+    EXPECT_FALSE(valve.IsDirectKv);
+    EXPECT_EQ(valve.Manufacturer, u"Maker");
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "gui/platform/chart.h"
 #include "gui/quickrecords/quick_records_window.h"
+#include "records/record.h"
+#include "records/record_file.h"
 #include "support/quick_record_writer.h"
 #include "support/window_commands.h"
 
@@ -16,24 +18,79 @@ namespace tarvio::gui::test {
 
 using Kind = ScriptedDialogs::Kind;
 
+// The quick records window among the program's windows, as the window tests ask of it.
+struct QuickRecordsWindowKind {
+    using Window = TformQuickRecords;
+    using Grid = QTableView;
+    static TformQuickRecords& Of(ProgramWindows& windows) { return *windows.formQuickRecords; }
+    static int32_t Count(const TformQuickRecords& window) {
+        return window.Records().QuickRecordCount;
+    }
+
+    static constexpr const char* kGrid = "stringgridRecords";
+    static constexpr const char* kOpenFromMain = "actionOpenQuickRecord";
+    static constexpr const char* kExtension = ".qrec";
+    static constexpr tarvio::test::ChartButtonNames kCharts[] = {
+        {"buttonZoomInFlowChart", "buttonZoomOutFlowChart", "buttonZoom100FlowChart",
+         "buttonSetTitleFlowChart", "buttonPrintFlowChart"},
+        {"buttonZoomInFlowDevianceChart", "buttonZoomOutFlowDevianceChart",
+         "buttonZoom100FlowDevianceChart", "buttonSetTitleFlowDevianceChart",
+         "buttonPrintFlowDevianceChart"},
+        {"buttonZoomInPressureChart", "buttonZoomOutPressureChart", "buttonZoom100PressureChart",
+         "buttonSetTitlePressureChart", "buttonPrintPressureChart"},
+    };
+    static constexpr tarvio::test::ExportCommandName kExports[] = {
+        {"menuitemExportCsv", "csv", u"CSV Files|*.csv"},
+        {"menuitemExportXls", "xls", u"XLS Files|*.xls"},
+        {"menuitemExportHtm", "htm", u"HTML Files|*.htm;*.html"},
+    };
+
+    // QuickReadings of `count`.
+    static bool WriteFile(const std::filesystem::path& path, int count) {
+        return tarvio::test::WriteQuickRecords(path, tarvio::test::QuickReadings(count));
+    }
+
+    // One reading that meets its requested flow in part, one with nothing requested.
+    static bool WriteExported(const std::filesystem::path& path) {
+        return tarvio::test::WriteQuickRecords(
+            path, {tarvio::test::QuickReading(u"Riser 1", 12500, 450, 500),
+                   tarvio::test::QuickReading(u"Riser 2", 9000, 480, 0)});
+    }
+    static constexpr const char* kExportedCsv =
+        "Index\tDescription\tPressure [kPa]\tFlow [l/h]\tRequested flow [l/h]\t"
+        "Deviance [%]\tManufacturer\tValve type\tInitial presetting\tPresetting\t"
+        "Date\tTime\n"
+        "1\tRiser 1\t12.5\t450\t500\t90.00\tBrennvik\tBV-S DN15\t\t2.50\t"
+        "12.05.2026\t10:15:30\n"
+        "2\tRiser 2\t9.0\t480\t0\t-\tBrennvik\tBV-S DN15\t\t2.50\t"
+        "12.05.2026\t10:15:30\n\n";
+    static constexpr const char* kExportedHtml = "<td>Riser 2</td>";
+
+    static constexpr tarvio::test::ChartWords kPrinted[] = {
+        {"Flow chart", "Flow [l/h]", "Riser 0"},
+        {"Flow deviance chart", "Flow deviance [%]", "Riser 0"},
+        {"Pressure chart", "Pressure [kPa]", "Riser 0"},
+    };
+
+    static constexpr const char* kTabs[] = {"Table of quick records", "Flow chart",
+                                            "Flow deviance chart", "Pressure chart"};
+    static constexpr tarvio::test::ShownText kTexts[] = {
+        {"menuitemOpen", "Open quick record file..."},
+        {"menuitemExportHtm", "Export to HTM"},
+        {"buttonZoom100PressureChart", "Zoom 100%"}};
+    static constexpr const char* kTitle = "Quick records";
+    static constexpr const char* kGermanFirstTab = "Tabelle der Schnellmessungen";
+    static constexpr const char* kGermanTitle = "Schnellmessungen";
+
+    static constexpr const char* kOtherKind = "day.reco";
+    static bool WriteOtherKind(const std::filesystem::path& path) {
+        return WriteRecordFile(path, RecordModel{});
+    }
+};
+
 // The quick records window of the program's windows.
-class QuickRecordsWindowTest : public tarvio::test::WindowCommandsTest {
+class QuickRecordsWindowTest : public tarvio::test::WindowCommandsTest<QuickRecordsWindowKind> {
 protected:
-    TformQuickRecords& Window() { return *windows->formQuickRecords; }
-    QWidget& Tested() override { return Window(); }
-    Chart& ChartOf(TformQuickRecords::ChartIndex index) { return Window().ChartOf(index); }
-    std::vector<Chart*> Charts() override {
-        return {&ChartOf(TformQuickRecords::kFlow), &ChartOf(TformQuickRecords::kFlowDeviance),
-                &ChartOf(TformQuickRecords::kPressure)};
-    }
-    QTableView& Grid() { return *Window().findChild<QTableView*>("stringgridRecords"); }
-    // A cell of the grid below its heading row.
-    std::string Cell(int row, int column) {
-        return Grid().model()->index(row, column).data().toString().toStdString();
-    }
-    std::string Heading(int column) {
-        return Grid().model()->headerData(column, Qt::Horizontal).toString().toStdString();
-    }
     // The heights of the chart's bars, as Qt Charts holds them.
     static std::vector<double> Bars(const Chart& chart) {
         std::vector<double> heights;
@@ -50,14 +107,6 @@ protected:
         const auto path = scratch / name;
         EXPECT_TRUE(tarvio::test::WriteQuickRecords(path, records));
         return path;
-    }
-    std::filesystem::path QuickRecordFile(const std::string& name, int count) {
-        return QuickRecordFile(name, tarvio::test::QuickReadings(count));
-    }
-
-    // The main window's "Open quick record file...".
-    void OpenFromMain(const std::filesystem::path& path) override {
-        OpenThroughMain("actionOpenQuickRecord", path);
     }
 };
 

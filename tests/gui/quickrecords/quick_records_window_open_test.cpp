@@ -1,7 +1,5 @@
-// Open of a quick record file that is cut short or of another kind.
-#include "project/project_file.h"
+// Open of a quick record file that is cut short.
 #include "quick_records_window_fixture.h"
-#include "records/record_file.h"
 
 namespace tarvio::gui::test {
 namespace {
@@ -10,8 +8,8 @@ using tarvio::test::ReadBytes;
 using tarvio::test::Utf16Le;
 
 TEST_F(QuickRecordsWindowTest, AnIncompleteFileIsShownOnlyOnYes) {
-    OpenFromMain(QuickRecordFile("first.qrec", 2));
-    const std::string whole = ReadBytes(QuickRecordFile("whole.qrec", 10));
+    OpenFromMain(File("first", 2));
+    const std::string whole = ReadBytes(File("whole", 10));
     // Cut inside the fourth record's flow, a full disk at the instrument.
     size_t at = 0;
     for (int i = 0; i < 4; ++i)
@@ -39,22 +37,6 @@ TEST_F(QuickRecordsWindowTest, AnIncompleteFileIsShownOnlyOnYes) {
     EXPECT_EQ(Cell(2, 3), "402");
     EXPECT_EQ(Cell(3, 3), "0");
     EXPECT_EQ(Bars(ChartOf(TformQuickRecords::kFlow)).size(), 4u);
-}
-
-TEST_F(QuickRecordsWindowTest, AFileOfAnotherKindCannotBeOpenedAndTheWindowKeepsItsRecords) {
-    OpenFromMain(QuickRecordFile("first.qrec", 2));
-    TProject project;
-    project.Branch_Count = 1;
-    ASSERT_TRUE(WriteProject(scratch / "school.proj", project));
-    ASSERT_TRUE(WriteRecordFile(scratch / "day.reco", RecordModel{}));
-    for (const char* name : {"school.proj", "day.reco"}) {
-        dialogs.calls.clear();
-        OpenFromMain(scratch / name);
-        EXPECT_EQ(Shown(),
-                  std::vector<Text>{u"Error - cannot open file\n" + FromPath(scratch / name)});
-        EXPECT_EQ(Window().Records().QuickRecordCount, 2) << name;
-        EXPECT_EQ(Grid().model()->rowCount(), 2) << name;
-    }
 }
 
 } // namespace

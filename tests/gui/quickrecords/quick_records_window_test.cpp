@@ -4,8 +4,6 @@
 
 #include <QBarCategoryAxis>
 #include <QCoreApplication>
-#include <QTabWidget>
-#include <algorithm>
 
 namespace tarvio::gui::test {
 namespace {
@@ -18,7 +16,7 @@ constexpr TformQuickRecords::ChartIndex kCharts[] = {
     TformQuickRecords::kFlow, TformQuickRecords::kFlowDeviance, TformQuickRecords::kPressure};
 
 TEST_F(QuickRecordsWindowTest, OpenFromTheMainWindowShowsTableAndBarsOfAFullFile) {
-    const auto path = QuickRecordFile("full.qrec", 5000);
+    const auto path = File("full", 5000);
     windows->mainF->StatusText(u"Project opened");
     bool shownWithRecords = false;
     dialogs.modals.push_back([&](QDialog& shown) {
@@ -135,7 +133,7 @@ TEST_F(QuickRecordsWindowTest, AFileThatCannotBeReadSaysSoBeforeTheWindowShowsWh
         emptyRows += std::string(11, '\t') + "\n";
     EXPECT_EQ(ReadBytes(scratch / "empty.csv"), Utf16Le(emptyRows + "\n", false));
 
-    OpenFromMain(QuickRecordFile("three.qrec", 3));
+    OpenFromMain(File("three", 3));
     dialogs.calls.clear();
     OpenFromMain(scratch / "broken.qrec");
     ASSERT_EQ(dialogs.calls.size(), 3u);
@@ -184,180 +182,38 @@ TEST_F(QuickRecordsWindowTest, EveryCommandWorksOnTheDesignedTableOfAWindowThatR
     EXPECT_EQ(Window().Table().RowCount(), 1000);
 }
 
-void ExpectBounds(const AxisBounds& actual, double minimum, double maximum) {
-    EXPECT_NEAR(actual.minimum, minimum, 1e-6);
-    EXPECT_NEAR(actual.maximum, maximum, 1e-6);
-}
-
-TEST_F(QuickRecordsWindowTest, ZoomInAndOutAroundTheMiddleAndBack) {
-    OpenFromMain(QuickRecordFile("zoom.qrec", 100));
-    // The chart's own tab shown, as the user sees it when pressing its buttons.
-    Window().show();
-    Window().findChild<QTabWidget*>("PageControl1")->setCurrentIndex(2);
-    QCoreApplication::processEvents();
-    Chart& chart = ChartOf(TformQuickRecords::kFlowDeviance);
-    const AxisBounds left = chart.LeftAxis();
-    const AxisBounds bottom = chart.BottomAxis();
-    const double middle = (bottom.minimum + bottom.maximum) / 2;
-    const double span = bottom.maximum - bottom.minimum;
-    Trigger("buttonZoomInFlowDevianceChart");
-    ExpectBounds(chart.BottomAxis(), middle - span / 2.4, middle + span / 2.4);
-    Trigger("buttonZoomInFlowDevianceChart");
-    ExpectBounds(chart.BottomAxis(), middle - span / 2.88, middle + span / 2.88);
-    Trigger("buttonZoomOutFlowDevianceChart");
-    ExpectBounds(chart.BottomAxis(), middle - span / 2.4, middle + span / 2.4);
-    ExpectBounds(ChartOf(TformQuickRecords::kFlow).BottomAxis(), -0.5, 99.5);
-    Trigger("buttonZoom100FlowDevianceChart");
-    ExpectBounds(chart.LeftAxis(), left.minimum, left.maximum);
-    ExpectBounds(chart.BottomAxis(), bottom.minimum, bottom.maximum);
-    Window().hide();
-}
-
-TEST_F(QuickRecordsWindowTest, EveryChartKeepsItsTicksFewThoughZoomedFarOut) {
-    OpenFromMain(QuickRecordFile("far.qrec", 100));
-    ZoomEveryChartFarOut({{"buttonZoomOutFlowChart", "buttonZoom100FlowChart"},
-                          {"buttonZoomOutFlowDevianceChart", "buttonZoom100FlowDevianceChart"},
-                          {"buttonZoomOutPressureChart", "buttonZoom100PressureChart"}});
-}
-
-TEST_F(QuickRecordsWindowTest, TitleTakesTheTypedTextOrKeepsItsFirstLineOnCancel) {
-    OpenFromMain(QuickRecordFile("title.qrec", 3));
-    Chart& chart = ChartOf(TformQuickRecords::kPressure);
-    chart.SetTitleLines({u"Pressure chart", u"Second line"});
-    dialogs.calls.clear();
-    dialogs.inputs.push_back(std::nullopt);
-    Trigger("buttonSetTitlePressureChart");
-    EXPECT_EQ(chart.TitleLines(), std::vector<Text>{u"Pressure chart"});
+TEST_F(QuickRecordsWindowTest, ANewFileLeavesTheTitlesAsTheUserMadeThem) {
+    OpenFromMain(File("title", 3));
     dialogs.inputs.push_back(Text(u"Riser 4 after balancing"));
     Trigger("buttonSetTitlePressureChart");
-    EXPECT_EQ(chart.TitleLines(), std::vector<Text>{u"Riser 4 after balancing"});
+    OpenFromMain(File("next", 2));
+    EXPECT_EQ(ChartOf(TformQuickRecords::kPressure).TitleLines(),
+              std::vector<Text>{u"Riser 4 after balancing"});
     EXPECT_EQ(ChartOf(TformQuickRecords::kFlow).TitleLines(), std::vector<Text>{u"Flow chart"});
-    ASSERT_EQ(dialogs.calls.size(), 2u);
-    EXPECT_EQ(dialogs.calls[0].kind, Kind::Input);
-    EXPECT_EQ(dialogs.calls[0].caption, u"Change title");
-    EXPECT_EQ(dialogs.calls[0].text, u"New title");
-    // A new file leaves the title as the user made it.
-    OpenFromMain(QuickRecordFile("next.qrec", 2));
-    EXPECT_EQ(chart.TitleLines(), std::vector<Text>{u"Riser 4 after balancing"});
 }
 
-TEST_F(QuickRecordsWindowTest, ExportsWriteTheTableUnderTheirExtensions) {
-    OpenFromMain(QuickRecordFile("export.qrec", {QuickReading(u"Riser 1", 12500, 450, 500),
-                                                 QuickReading(u"Riser 2", 9000, 480, 0)}));
-    const struct {
-        const char* command;
-        const char* file;
-        Text filter;
-    } cases[] = {
-        {"menuitemExportCsv", "list.csv", u"CSV Files|*.csv"},
-        {"menuitemExportXls", "list.xls", u"XLS Files|*.xls"},
-        {"menuitemExportHtm", "list.htm", u"HTML Files|*.htm;*.html"},
-    };
-    for (const auto& c : cases) {
-        dialogs.calls.clear();
-        dialogs.fileNames.push_back(FromPath(scratch / "list"));
-        Trigger(c.command);
-        ASSERT_TRUE(std::filesystem::exists(scratch / c.file)) << c.file;
-        ASSERT_EQ(dialogs.calls.size(), 1u);
-        EXPECT_EQ(dialogs.calls[0].caption, c.filter);
-    }
-    EXPECT_EQ(ReadBytes(scratch / "list.csv"),
-              Utf16Le("Index\tDescription\tPressure [kPa]\tFlow [l/h]\tRequested flow [l/h]\t"
-                      "Deviance [%]\tManufacturer\tValve type\tInitial presetting\tPresetting\t"
-                      "Date\tTime\n"
-                      "1\tRiser 1\t12.5\t450\t500\t90.00\tBrennvik\tBV-S DN15\t\t2.50\t"
-                      "12.05.2026\t10:15:30\n"
-                      "2\tRiser 2\t9.0\t480\t0\t-\tBrennvik\tBV-S DN15\t\t2.50\t"
-                      "12.05.2026\t10:15:30\n\n",
-                      false));
-    const std::string html = ReadBytes(scratch / "list.htm");
-    EXPECT_NE(html.find(Utf16Le("<td>Riser 2</td>", false)), std::string::npos);
-    // Over a file the dialog did not ask about, only when the user agrees.
-    const std::string before = ReadBytes(scratch / "list.csv");
-    OpenFromMain(QuickRecordFile("other.qrec", 1));
-    dialogs.calls.clear();
-    dialogs.fileNames.push_back(FromPath(scratch / "list"));
-    dialogs.answers.push_back(false);
-    Trigger("menuitemExportCsv");
-    EXPECT_EQ(dialogs.CallsOf(Kind::Question).size(), 1u);
-    EXPECT_EQ(ReadBytes(scratch / "list.csv"), before);
-    // A folder that does not exist.
-    dialogs.calls.clear();
-    dialogs.fileNames.push_back(FromPath(scratch / "missing" / "list.csv"));
-    Trigger("menuitemExportCsv");
-    ASSERT_EQ(dialogs.CallsOf(Kind::Message).size(), 1u);
-    EXPECT_EQ(dialogs.CallsOf(Kind::Message)[0].text,
-              u"Error - cannot open file\n" + FromPath(scratch / "missing" / "list.csv"));
-}
-
-TEST_F(QuickRecordsWindowTest, EachChartPrintsToPdfWithItsTitleAxisAndLabels) {
+TEST_F(QuickRecordsWindowTest, EachChartOfAFewBarsPrintsTheLabelOfEveryBar) {
     std::vector<TQRecords> records;
     for (int i = 0; i < 6; ++i)
         records.push_back(QuickReading(u"Riser " + FormatInt(i % 3), 9000 + 100 * i, 300, 400));
     OpenFromMain(QuickRecordFile("print.qrec", records));
     Window().show();
     QCoreApplication::processEvents();
-    const struct {
-        const char* button;
-        const char* title;
-        const char* axis;
-    } cases[] = {
-        {"buttonPrintFlowChart", "Flow chart", "Flow [l/h]"},
-        {"buttonPrintFlowDevianceChart", "Flow deviance chart", "Flow deviance [%]"},
-        {"buttonPrintPressureChart", "Pressure chart", "Pressure [kPa]"},
-    };
-    for (const auto& c : cases) {
-        const auto pdf = scratch / (std::string(c.button) + ".pdf");
+    for (const tarvio::test::ChartButtonNames& buttons : QuickRecordsWindowKind::kCharts) {
+        const auto pdf = scratch / (std::string(buttons.print) + ".pdf");
         dialogs.printerSetups.push_back(true);
         dialogs.printFiles.push_back(FromPath(pdf));
-        Trigger(c.button);
-        EXPECT_TRUE(dialogs.CallsOf(Kind::Message).empty());
-        ASSERT_EQ(tarvio::test::PdfPageCount(pdf), 1) << c.button;
+        Trigger(buttons.print);
+        ASSERT_EQ(tarvio::test::PdfPageCount(pdf), 1) << buttons.print;
         const std::string text = tarvio::test::PdfText(pdf);
-        for (const char* word : {c.title, c.axis, "Riser 0", "Riser 2"})
-            EXPECT_NE(text.find(word), std::string::npos) << c.button << ": " << word << "\n"
-                                                          << text;
         // Every bar has its label: twice each description.
         size_t labels = 0;
         for (size_t at = text.find("Riser "); at != std::string::npos;
              at = text.find("Riser ", at + 1))
             ++labels;
-        EXPECT_EQ(labels, 6u) << c.button;
+        EXPECT_EQ(labels, 6u) << buttons.print << "\n" << text;
+        EXPECT_NE(text.find("Riser 2"), std::string::npos) << buttons.print;
     }
-    // Cancelled, nothing is printed.
-    const auto cancelled = scratch / "cancelled.pdf";
-    dialogs.printerSetups.push_back(false);
-    dialogs.printFiles.push_back(FromPath(cancelled));
-    Trigger("buttonPrintFlowChart");
-    EXPECT_FALSE(std::filesystem::exists(cancelled));
-    Window().hide();
-}
-
-TEST_F(QuickRecordsWindowTest, EachShowingStartsOnTheTableWithTheTextsLookedUp) {
-    OpenFromMain(QuickRecordFile("texts.qrec", 2));
-    auto* pages = Window().findChild<QTabWidget*>("PageControl1");
-    pages->setCurrentIndex(3);
-    Window().show();
-    EXPECT_EQ(pages->currentIndex(), 0);
-    const std::vector<std::string> tabs = {"Table of quick records", "Flow chart",
-                                           "Flow deviance chart", "Pressure chart"};
-    for (int tab = 0; tab < 4; ++tab)
-        EXPECT_EQ(pages->tabText(tab).toStdString(), tabs[static_cast<size_t>(tab)]);
-    EXPECT_EQ(Window().findChild<QAction*>("menuitemOpen")->text().toStdString(),
-              "Open quick record file...");
-    EXPECT_EQ(Window().findChild<QAction*>("menuitemExportHtm")->text().toStdString(),
-              "Export to HTM");
-    EXPECT_EQ(Window().findChild<QAction*>("buttonZoom100PressureChart")->text().toStdString(),
-              "Zoom 100%");
-    EXPECT_EQ(Window().windowTitle().toStdString(), "Quick records");
-    Window().hide();
-
-    // In German the next time it is shown; the opened file stays.
-    SetCurrentLanguage(1);
-    Window().show();
-    EXPECT_EQ(pages->tabText(0).toStdString(), "Tabelle der Schnellmessungen");
-    EXPECT_EQ(Window().windowTitle().toStdString(), "Schnellmessungen");
-    EXPECT_EQ(Window().Records().QuickRecordCount, 2);
     Window().hide();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QToolButton>
 #include <algorithm>
 #include <string>
@@ -62,24 +63,28 @@ class DeviceLinkTest : public RecordsWindowTest {
 protected:
     void SetUp() override {
         RecordsWindowTest::SetUp();
-        RecordHeader.Maker = u"Brennvik";
-        RecordHeader.Valve = u"BV-S DN15.xml";
-        RecordHeader.Presetting = 3.5;
-        RecordHeader.Place = u"Boiler  room";
-        RecordHeader.Description = u"Riser 3";
-        RecordHeader.ChannelFlags = kChannelPressure | kChannelTemperature | kChannelFlow;
-        RecordHeader.Month = 12;
-        RecordHeader.Year = 24;
+        header.Maker = u"Brennvik";
+        header.Valve = u"BV-S DN15.xml";
+        header.Presetting = 3.5;
+        header.Place = u"Boiler  room";
+        header.Description = u"Riser 3";
+        header.ChannelFlags = kChannelPressure | kChannelTemperature | kChannelFlow;
+        header.Month = 12;
+        header.Year = 24;
+        Window().UseRecordHeader(header);
         delivered.Time(23, 59, 30, 31).Value(12000).Value(21.5f);
         delivered.Time(0, 0, 30, 1).Value(8000).Value(20.25f);
         delivered.Time(0, 1, 30, 1).Float({255, 0, 0, 0}).Value(19);
+        UseScriptedLink();
+    }
+    void UseScriptedLink() {
         auto owned = std::make_unique<ScriptedLink>(linkCalls, delivered);
         link = owned.get();
-        Records().UseDeviceLink(std::move(owned));
+        Window().UseDeviceLink(std::move(owned));
     }
 
     std::string Field(const char* name) {
-        return Records().findChild<QLineEdit*>(name)->text().toStdString();
+        return Window().findChild<QLineEdit*>(name)->text().toStdString();
     }
     // The flow the window should show for a pressure, through the header's valve loaded anew.
     static std::string FlowShownAt(double pascal) {
@@ -91,7 +96,7 @@ protected:
         return ToUtf8(FlowText(FlowFromPressure(valve, pascal)));
     }
 
-    tarvio::test::ScopedRecordHeader header;
+    TRecordHeader header;
     ImageBuilder delivered;
     Calls linkCalls;
     ScriptedLink* link = nullptr;
@@ -99,15 +104,15 @@ protected:
 
 TEST_F(DeviceLinkTest, TheInstrumentCommandsAreHiddenAndDisabled) {
     for (const char* name : {"actNewRecord", "actReadRecord"}) {
-        auto* action = Records().findChild<QAction*>(name);
+        auto* action = Window().findChild<QAction*>(name);
         ASSERT_NE(action, nullptr) << name;
         EXPECT_FALSE(action->isEnabled()) << name;
         EXPECT_FALSE(action->isVisible()) << name;
     }
-    EXPECT_EQ(Records().findChild<QAction*>("actNewRecord")->text(), "New record");
-    EXPECT_EQ(Records().findChild<QAction*>("actReadRecord")->text(), "Read record");
+    EXPECT_EQ(Window().findChild<QAction*>("actNewRecord")->text(), "New record");
+    EXPECT_EQ(Window().findChild<QAction*>("actReadRecord")->text(), "Read record");
 
-    auto* file = Records().findChild<QMenu*>("mFile");
+    auto* file = Window().findChild<QMenu*>("mFile");
     std::vector<std::string> order;
     for (const QAction* item : file->actions())
         order.push_back(item->objectName().toStdString());
@@ -119,18 +124,18 @@ TEST_F(DeviceLinkTest, TheInstrumentCommandsAreHiddenAndDisabled) {
         EXPECT_FALSE(item->isVisible()) << name;
         EXPECT_FALSE(item->isEnabled()) << name;
     }
-    Records().show();
+    Window().show();
     for (const char* name : {"Button1", "Button2", "Button3"}) {
-        auto* button = Records().findChild<QToolButton*>(name);
+        auto* button = Window().findChild<QToolButton*>(name);
         ASSERT_NE(button, nullptr) << name;
         EXPECT_FALSE(button->isVisible()) << name;
     }
-    EXPECT_FALSE(Records().findChild<QToolButton*>("Button2")->isEnabled());
-    EXPECT_TRUE(Records().findChild<QToolButton*>("Button3")->isEnabled());
+    EXPECT_FALSE(Window().findChild<QToolButton*>("Button2")->isEnabled());
+    EXPECT_TRUE(Window().findChild<QToolButton*>("Button3")->isEnabled());
 }
 
 TEST_F(DeviceLinkTest, AReadDecodesTheImageIntoTheTableChartsAndFields) {
-    ASSERT_TRUE(Records().actReadRecordExecute());
+    ASSERT_TRUE(Window().actReadRecordExecute());
 
     EXPECT_EQ(linkCalls, (Calls{"Ready", "Open", "Busy", "Info", "Image", "Finish", "Close"}));
     EXPECT_EQ(Status(), "Record was read successfully");
@@ -151,7 +156,7 @@ TEST_F(DeviceLinkTest, AReadDecodesTheImageIntoTheTableChartsAndFields) {
     EXPECT_EQ(Field("diaValve"), "Brennvik");
     EXPECT_EQ(Field("diaValve2"), "BV-S DN15");
     EXPECT_EQ(Field("diaPreset"), "3.5");
-    EXPECT_EQ(Records().Record().RecordTexts.SensorSN, u"SN-1042");
+    EXPECT_EQ(Window().Record().RecordTexts.SensorSN, u"SN-1042");
     // The unmeasured pressure has no point and no flow.
     EXPECT_EQ(ChartOf(TRecordsF::kPressure).PointCount(), 2);
     EXPECT_EQ(ChartOf(TRecordsF::kFlow).PointCount(), 2);
@@ -161,7 +166,7 @@ TEST_F(DeviceLinkTest, AReadDecodesTheImageIntoTheTableChartsAndFields) {
 }
 
 TEST_F(DeviceLinkTest, AReadRecordIsSavedAsARecordFile) {
-    ASSERT_TRUE(Records().actReadRecordExecute());
+    ASSERT_TRUE(Window().actReadRecordExecute());
     dialogs.fileNames.push_back(FromPath(scratch / "read"));
     Trigger("actSavaAsRecord1");
     EXPECT_EQ(Status(), "Record was saved successfully");
@@ -172,77 +177,77 @@ TEST_F(DeviceLinkTest, AReadRecordIsSavedAsARecordFile) {
     ASSERT_EQ(ReadRecordFile(scratch / "read.reco", saved, valve, valve2).read,
               DocumentRead::Whole);
     EXPECT_EQ(saved.RecordCount, 3);
-    EXPECT_EQ(saved.Options, RecordHeader.ChannelFlags);
-    EXPECT_EQ(saved.RecordSet[1], Records().Record().RecordSet[1]);
+    EXPECT_EQ(saved.Options, header.ChannelFlags);
+    EXPECT_EQ(saved.RecordSet[1], Window().Record().RecordSet[1]);
     EXPECT_EQ(saved.RecordTexts.SensorSN, u"SN-1042");
     EXPECT_EQ(saved.Valve.Manufacturer, u"Brennvik");
     EXPECT_EQ(saved.Valve.Valve, u"BV-S DN15.xml");
 }
 
 TEST_F(DeviceLinkTest, AnImageWithoutSamplesEmptiesTheTable) {
-    OpenFromMain(RecordFile("earlier.reco", 4));
+    OpenFromMain(File("earlier", 4));
     delivered = ImageBuilder{};
-    ASSERT_TRUE(Records().actReadRecordExecute());
+    ASSERT_TRUE(Window().actReadRecordExecute());
     EXPECT_EQ(Status(), "No Records");
-    EXPECT_EQ(Records().Record().RecordCount, 0);
+    EXPECT_EQ(Window().Record().RecordCount, 0);
     EXPECT_EQ(Grid().rowCount(), 1);
     EXPECT_EQ(Cell(0, 0), "");
 }
 
 TEST_F(DeviceLinkTest, AFailureAfterDecodingClosesTheLinkAndShowsWhatTheRecordHolds) {
-    OpenFromMain(RecordFile("earlier.reco", 5));
+    OpenFromMain(File("earlier", 5));
     link->finish = false;
-    EXPECT_FALSE(Records().actReadRecordExecute());
+    EXPECT_FALSE(Window().actReadRecordExecute());
     EXPECT_EQ(linkCalls.back(), "Close");
     EXPECT_EQ(Status(), "Reading error");
-    EXPECT_EQ(Records().Record().RecordCount, 3);
+    EXPECT_EQ(Window().Record().RecordCount, 3);
     EXPECT_EQ(Grid().rowCount(), 3);
     EXPECT_EQ(Cell(2, 1), "0:01:30");
     EXPECT_EQ(Field("diaPlace"), "Boiler  room");
 }
 
 TEST_F(DeviceLinkTest, TheProgramsOwnLinkReadsNothingAndLeavesTheWindowAsItWas) {
-    OpenFromMain(RecordFile("earlier.reco", 5));
-    Records().UseDeviceLink(std::make_unique<EmptyDeviceLink>());
-    Records().findChild<QStatusBar*>("StatusBar1")->showMessage("Done");
+    OpenFromMain(File("earlier", 5));
+    Window().UseDeviceLink(std::make_unique<EmptyDeviceLink>());
+    Window().findChild<QStatusBar*>("StatusBar1")->showMessage("Done");
     dialogs.calls.clear();
 
-    EXPECT_FALSE(Records().actReadRecordExecute());
+    EXPECT_FALSE(Window().actReadRecordExecute());
     windows->mainF->actReadRecordExecute();
     windows->mainF->actNewRecordExecute();
 
     EXPECT_TRUE(dialogs.calls.empty()) << "the records window is not shown";
     EXPECT_EQ(Status(), "Done");
-    EXPECT_EQ(Records().Record().RecordCount, 5);
+    EXPECT_EQ(Window().Record().RecordCount, 5);
     EXPECT_EQ(Grid().rowCount(), 5);
     EXPECT_EQ(Field("diaPlace"), "Boiler  room");
     EXPECT_EQ(Field("diaDescription"), "Night set-back");
-    Records().show();
+    Window().show();
     Trigger("mClose");
-    EXPECT_FALSE(Records().isVisible()) << "the empty link lets the window close";
+    EXPECT_FALSE(Window().isVisible()) << "the empty link lets the window close";
 }
 
 TEST_F(DeviceLinkTest, TheWindowClosesOnlyWhenTheLinkIsReady) {
-    Records().show();
+    Window().show();
     link->ready = false;
     Trigger("mClose");
-    EXPECT_TRUE(Records().isVisible());
-    Records().close();
-    EXPECT_TRUE(Records().isVisible());
+    EXPECT_TRUE(Window().isVisible());
+    Window().close();
+    EXPECT_TRUE(Window().isVisible());
     EXPECT_EQ(linkCalls, (Calls{"Ready", "Ready"}));
 
     link->ready = true;
     Trigger("mClose");
-    EXPECT_FALSE(Records().isVisible());
+    EXPECT_FALSE(Window().isVisible());
 }
 
 TEST_F(DeviceLinkTest, TheMainWindowShowsTheRecordsWindowAfterASuccessfulReadOrStart) {
     QStatusBar* mainStatus = windows->mainF->statusBar();
     int shownWith = -1;
     dialogs.modals.push_back([&](QDialog& shown) {
-        EXPECT_EQ(&shown, &Records());
+        EXPECT_EQ(&shown, &Window());
         EXPECT_TRUE(mainStatus->currentMessage().isEmpty());
-        shownWith = Records().Record().RecordCount;
+        shownWith = Window().Record().RecordCount;
         return false;
     });
     mainStatus->showMessage("Project opened");
@@ -264,6 +269,28 @@ TEST_F(DeviceLinkTest, TheMainWindowShowsTheRecordsWindowAfterASuccessfulReadOrS
     link->start = false;
     windows->mainF->actNewRecordExecute();
     EXPECT_EQ(dialogs.CallsOf(Kind::Modal).size(), 1u);
+}
+
+// The program's windows as built: a recording starts, and a read decodes, with the settings the
+// new record dialog's Start filled in.
+TEST_F(DeviceLinkTest, ARecordingStartsAndIsReadWithTheHeaderOfTheNewRecordDialog) {
+    windows.reset();
+    windows = std::make_unique<ProgramWindows>(dialogs);
+    windows->Start();
+    UseScriptedLink();
+    TNewRecordF& newRecord = *windows->newRecordF;
+    newRecord.findChild<QLineEdit*>("diaPlace")->setText("Kotelna");
+    newRecord.findChild<QPushButton*>("diaStart")->click();
+    ASSERT_EQ(newRecord.result(), QDialog::Accepted);
+
+    dialogs.modals.push_back([](QDialog&) { return false; });
+    windows->mainF->actNewRecordExecute();
+    EXPECT_EQ(link->startedPlace, u"Kotelna");
+    ASSERT_TRUE(Window().actReadRecordExecute());
+    EXPECT_EQ(Field("diaPlace"), "Kotelna");
+    EXPECT_EQ(Window().Record().RecordTexts.SensorSN, u"SN-1042");
+    EXPECT_TRUE(newRecord.RecordHeader().SensorSerialNumber.empty())
+        << "the link completes the read's copy";
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "gui/platform/qt_text.h"
 #include "gui/platform/scripted_dialogs.h"
 #include "lang/message_catalogue.h"
-#include "records/record_header.h"
 #include "support/qt_application.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"
@@ -55,16 +54,11 @@ protected:
     tarvio::test::ScopedProgramFolder folder{tarvio::test::BuiltProgramFolder() / ""};
     tarvio::test::ScopedLocale locale{UserLocale{}};
     tarvio::test::ScopedMessageCatalogue catalogue{0};
-    tarvio::test::ScopedValve currentValve{CurrentValve};
-    const TRecordHeader savedHeader = RecordHeader;
     RecordProposals proposals{u"120", u"0", u"2", u"30", u"Boiler room", u"Riser 3", u"3.5"};
     ScriptedDialogs dialogs;
     std::unique_ptr<TNewRecordF> dialog;
 
-    void TearDown() override {
-        dialog.reset();
-        RecordHeader = savedHeader;
-    }
+    void TearDown() override { dialog.reset(); }
 };
 
 TEST_F(NewRecordDialog, IsFilledFromTheProposalsAndTheCatalogue) {
@@ -84,8 +78,8 @@ TEST_F(NewRecordDialog, IsFilledFromTheProposalsAndTheCatalogue) {
     EXPECT_EQ(Text("diaPeriodMin"), "2");
     EXPECT_EQ(Text("diaPeriodSec"), "30");
     EXPECT_EQ(Text("diaPresetting"), "3.5");
-    EXPECT_EQ(CurrentValve.Manufacturer, makers[0]);
-    EXPECT_EQ(CurrentValve.Valve, FileFromTypeName(FromQString(type->currentText())));
+    EXPECT_EQ(dialog->CurrentValve().Manufacturer, makers[0]);
+    EXPECT_EQ(dialog->CurrentValve().Valve, FileFromTypeName(FromQString(type->currentText())));
     EXPECT_EQ(dialog->windowTitle(), "New record");
     EXPECT_EQ(Child<QLabel>("diaNumberCapt")->text(), "Nymber of records");
     for (const char* name : {"diaPressure", "diaFlow", "diaTemperature"})
@@ -95,11 +89,11 @@ TEST_F(NewRecordDialog, IsFilledFromTheProposalsAndTheCatalogue) {
 
 TEST_F(NewRecordDialog, ChoosingAMakerAndATypeLoadsTheValveAndItsHint) {
     Choose("diaManufacturer", "Calidor");
-    EXPECT_EQ(CurrentValve.Manufacturer, u"Calidor");
+    EXPECT_EQ(dialog->CurrentValve().Manufacturer, u"Calidor");
     EXPECT_EQ(Child<QComboBox>("diaType")->currentIndex(), -1);
     Choose("diaType", "Orifice DN40"); // no presetting
-    EXPECT_EQ(CurrentValve.Valve, u"Orifice DN40.xml");
-    EXPECT_DOUBLE_EQ(CurrentValve.Kv, 21);
+    EXPECT_EQ(dialog->CurrentValve().Valve, u"Orifice DN40.xml");
+    EXPECT_DOUBLE_EQ(dialog->CurrentValve().Kv, 21);
     for (const char* name : {"diaPresetting", "diaPresettingCapt", "diaPresettingHint"})
         EXPECT_FALSE(Child<QWidget>(name)->isVisible()) << name;
     Choose("diaManufacturer", "Brennvik");
@@ -136,15 +130,16 @@ TEST_F(NewRecordDialog, StartFillsTheHeaderAndCloses) {
     EXPECT_TRUE(dialogs.calls.empty());
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
     EXPECT_FALSE(dialog->isVisible());
-    EXPECT_EQ(RecordHeader.NumberOfSamples, 3500);
-    EXPECT_EQ(RecordHeader.ChannelFlags, 5);
-    EXPECT_EQ(RecordHeader.Maker, u"Brennvik");
-    EXPECT_EQ(RecordHeader.Valve, u"BV-S DN15.xml");
-    EXPECT_DOUBLE_EQ(RecordHeader.Presetting, 3.5);
-    EXPECT_EQ(RecordHeader.PeriodMinutes, 2);
-    EXPECT_EQ(RecordHeader.PeriodSeconds, 30);
-    EXPECT_EQ(RecordHeader.Place, u"Boiler room");
-    EXPECT_GE(RecordHeader.Month, 1);
+    const TRecordHeader& header = dialog->RecordHeader();
+    EXPECT_EQ(header.NumberOfSamples, 3500);
+    EXPECT_EQ(header.ChannelFlags, 5);
+    EXPECT_EQ(header.Maker, u"Brennvik");
+    EXPECT_EQ(header.Valve, u"BV-S DN15.xml");
+    EXPECT_DOUBLE_EQ(header.Presetting, 3.5);
+    EXPECT_EQ(header.PeriodMinutes, 2);
+    EXPECT_EQ(header.PeriodSeconds, 30);
+    EXPECT_EQ(header.Place, u"Boiler room");
+    EXPECT_GE(header.Month, 1);
 }
 
 TEST_F(NewRecordDialog, AWrongEntryIsShownAndTheDialogStaysOpen) {

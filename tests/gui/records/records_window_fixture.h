@@ -5,6 +5,7 @@
 #include "gui/records/records_window.h"
 #include "records/record.h"
 #include "records/record_file.h"
+#include "support/quick_record_writer.h"
 #include "support/window_commands.h"
 
 #include <QCoreApplication>
@@ -18,36 +19,31 @@ namespace tarvio::gui::test {
 
 using Kind = ScriptedDialogs::Kind;
 
-// The records window of the program's windows.
-class RecordsWindowTest : public tarvio::test::WindowCommandsTest {
-protected:
-    TRecordsF& Records() { return *windows->recordsF; }
-    QWidget& Tested() override { return Records(); }
-    Chart& ChartOf(TRecordsF::ChartIndex index) { return Records().ChartOf(index); }
-    std::vector<Chart*> Charts() override {
-        return {&ChartOf(TRecordsF::kPressure), &ChartOf(TRecordsF::kFlow),
-                &ChartOf(TRecordsF::kTemperature)};
-    }
-    QTableWidget& Grid() { return *Records().findChild<QTableWidget*>("StringGrid1"); }
-    std::string Cell(int row, int column) {
-        const QTableWidgetItem* item = Grid().item(row, column);
-        return item == nullptr ? std::string() : item->text().toStdString();
-    }
-    std::string Heading(int column) {
-        return Grid().horizontalHeaderItem(column)->text().toStdString();
-    }
-    // Lets the event loop run for a while, as the user waits.
-    static void Wait(int milliseconds) {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < milliseconds)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
+// The records window among the program's windows, as the window tests ask of it.
+struct RecordsWindowKind {
+    using Window = TRecordsF;
+    using Grid = QTableWidget;
+    static TRecordsF& Of(ProgramWindows& windows) { return *windows.recordsF; }
+    static int32_t Count(const TRecordsF& window) { return window.Record().RecordCount; }
+
+    static constexpr const char* kGrid = "StringGrid1";
+    static constexpr const char* kOpenFromMain = "actOpenRecordFile";
+    static constexpr const char* kExtension = ".reco";
+    static constexpr tarvio::test::ChartButtonNames kCharts[] = {
+        {"diaZoomInP", "diaZoomOutP", "diaZoom100P", "diaTitleP", "diaPrintP"},
+        {"diaZoomInF", "diaZoomOutF", "diaZoom100F", "diaTitleF", "diaPrintF"},
+        {"diaZoomInT", "diaZoomOutT", "diaZoom100T", "diaTitleT", "diaPrintT"},
+    };
+    static constexpr tarvio::test::ExportCommandName kExports[] = {
+        {"mExportCsv", "csv", u"CSV Files|*.csv"},
+        {"mExportXls", "xls", u"XLS Files|*.xls"},
+        {"mExportHtm", "htm", u"HTML Files|*.htm;*.html"},
+    };
 
     // A record of `count` samples a second apart from 10:00:00 on 7.3.2014: pressures of
     // 10000 Pa rising by 1 Pa, flows of 300 to 349 l/h, temperatures of 20 to 22 °C.
-    std::filesystem::path RecordFile(const std::string& name, int count,
-                                     const std::u16string& place = u"Boiler  room") {
+    static bool WriteFile(const std::filesystem::path& path, int count,
+                          const std::u16string& place = u"Boiler  room") {
         RecordModel record;
         record.RecordCount = count;
         record.Options = kChannelPressure | kChannelFlow | kChannelTemperature;
@@ -63,14 +59,46 @@ protected:
                 u"7.3.2014", FromUtf8(time), FromUtf8(std::to_string(10000 + i)),
                 FromUtf8(std::to_string(300 + i % 50)), FromUtf8(std::to_string(20 + i % 3))};
         }
-        const auto path = scratch / name;
-        EXPECT_TRUE(WriteRecordFile(path, record));
-        return path;
+        return WriteRecordFile(path, record);
     }
 
-    // The main window's "Open record file...".
-    void OpenFromMain(const std::filesystem::path& path) override {
-        OpenThroughMain("actOpenRecordFile", path);
+    static bool WriteExported(const std::filesystem::path& path) { return WriteFile(path, 3); }
+    static constexpr const char* kExportedCsv =
+        "Date\tTime\tPressure [kPa]\tFlow [l/h]\tTemperature [°C]\n"
+        "7.3.2014\t10:00:00\t10.0\t300\t20.0\n"
+        "7.3.2014\t10:00:01\t10.0\t301\t21.0\n"
+        "7.3.2014\t10:00:02\t10.0\t302\t22.0\n\n";
+    static constexpr const char* kExportedHtml = "<td>10:00:02</td>";
+
+    static constexpr tarvio::test::ChartWords kPrinted[] = {
+        {"Boiler room", "Pressure [kPa]", "7.3.2014 10:00:00"},
+        {"Boiler room", "Flow [l/h]", "7.3.2014 10:00:00"},
+        {"Boiler room", "Temperature [°C]", "7.3.2014 10:00:00"},
+    };
+
+    static constexpr const char* kTabs[] = {"Table of records", "Pressure chart", "Flow chart",
+                                            "Temperature chart"};
+    static constexpr tarvio::test::ShownText kTexts[] = {
+        {"mOpen", "Open..."}, {"mExportHtm", "Export to HTM"}, {"diaZoom100F", "Zoom 100%"}};
+    static constexpr const char* kTitle = "Records";
+    static constexpr const char* kGermanFirstTab = "Tabelle der Aufzeichnungen";
+    static constexpr const char* kGermanTitle = "Aufzeichnungen";
+
+    static constexpr const char* kOtherKind = "day.qrec";
+    static bool WriteOtherKind(const std::filesystem::path& path) {
+        return tarvio::test::WriteQuickRecords(path, tarvio::test::QuickReadings(3));
+    }
+};
+
+// The records window of the program's windows.
+class RecordsWindowTest : public tarvio::test::WindowCommandsTest<RecordsWindowKind> {
+protected:
+    // Lets the event loop run for a while, as the user waits.
+    static void Wait(int milliseconds) {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < milliseconds)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 };
 

@@ -3,10 +3,6 @@
 #include "support/pdf_file.h"
 
 #include <QLineEdit>
-#include <QPrinter>
-#include <QTabWidget>
-#include <algorithm>
-#include <cmath>
 
 namespace tarvio::gui::test {
 namespace {
@@ -24,10 +20,10 @@ void ExpectBounds(const AxisBounds& actual, double minimum, double maximum) {
 }
 
 TEST_F(RecordsWindowTest, OpenFromTheMainWindowShowsTableAndChartsOfAFullRecord) {
-    const auto path = RecordFile("full.reco", 3500);
+    const auto path = File("full", 3500);
     bool shownWithRecord = false;
     dialogs.modals.push_back([&](QDialog& shown) {
-        shownWithRecord = &shown == &Records() && Records().Record().RecordCount == 3500;
+        shownWithRecord = &shown == &Window() && Window().Record().RecordCount == 3500;
         return false;
     });
     OpenFromMain(path);
@@ -49,8 +45,8 @@ TEST_F(RecordsWindowTest, OpenFromTheMainWindowShowsTableAndChartsOfAFullRecord)
         EXPECT_EQ(Cell(0, column), first[static_cast<size_t>(column)]) << column;
         EXPECT_EQ(Cell(3499, column), last[static_cast<size_t>(column)]) << column;
     }
-    EXPECT_EQ(Records().findChild<QLineEdit*>("diaPlace")->text().toStdString(), "Boiler  room");
-    EXPECT_FALSE(Records().findChild<QLineEdit*>("diaValveB")->isVisibleTo(&Records()));
+    EXPECT_EQ(Window().findChild<QLineEdit*>("diaPlace")->text().toStdString(), "Boiler  room");
+    EXPECT_FALSE(Window().findChild<QLineEdit*>("diaValveB")->isVisibleTo(&Window()));
 
     for (TRecordsF::ChartIndex index : kCharts) {
         EXPECT_EQ(ChartOf(index).PointCount(), 3500) << index;
@@ -67,14 +63,14 @@ TEST_F(RecordsWindowTest, OpenFromTheMainWindowShowsTableAndChartsOfAFullRecord)
 }
 
 TEST_F(RecordsWindowTest, DoneFollowsAMomentAfterTheRead) {
-    OpenFromMain(RecordFile("short.reco", 3));
+    OpenFromMain(File("short", 3));
     EXPECT_EQ(Status(), "");
     Wait(300);
     EXPECT_EQ(Status(), "Done");
 }
 
 TEST_F(RecordsWindowTest, AFileThatCannotBeReadSaysSoAndTheWindowKeepsItsRecord) {
-    OpenFromMain(RecordFile("first.reco", 5));
+    OpenFromMain(File("first", 5));
     tarvio::test::WriteBytes(scratch / "broken.reco", "not a record");
     dialogs.calls.clear();
     OpenFromMain(scratch / "broken.reco");
@@ -84,7 +80,7 @@ TEST_F(RecordsWindowTest, AFileThatCannotBeReadSaysSoAndTheWindowKeepsItsRecord)
               u"Error - cannot open file\n" + FromPath(scratch / "broken.reco"));
     EXPECT_EQ(dialogs.calls[1].caption, u"Error");
     EXPECT_EQ(dialogs.calls[2].kind, Kind::Modal);
-    EXPECT_EQ(Records().Record().RecordCount, 5);
+    EXPECT_EQ(Window().Record().RecordCount, 5);
     EXPECT_EQ(Grid().rowCount(), 5);
     EXPECT_EQ(ChartOf(TRecordsF::kPressure).PointCount(), 5);
 }
@@ -153,7 +149,7 @@ TEST_F(RecordsWindowTest, EveryCommandWorksOnTheEmptyTableOfAWindowThatReadNoRec
     };
     RunOnAWindowThatReadNothing(commands, scratch / "broken.reco");
     EXPECT_EQ(Grid().rowCount(), 1);
-    EXPECT_EQ(Records().Record().RecordCount, 0);
+    EXPECT_EQ(Window().Record().RecordCount, 0);
 }
 
 TEST_F(RecordsWindowTest, ARecordWithASecondSeriesShowsItsValveAndRows) {
@@ -161,109 +157,23 @@ TEST_F(RecordsWindowTest, ARecordWithASecondSeriesShowsItsValveAndRows) {
         scratch / "two.reco",
         Utf16Le(ReadBytes(tarvio::test::TestData("records/sample.reco.utf8"))));
     OpenFromMain(scratch / "two.reco");
-    EXPECT_TRUE(Records().findChild<QLineEdit*>("diaValveB")->isVisibleTo(&Records()));
-    EXPECT_EQ(Records().findChild<QLineEdit*>("diaValveB")->text().toStdString(), "Calidor");
+    EXPECT_TRUE(Window().findChild<QLineEdit*>("diaValveB")->isVisibleTo(&Window()));
+    EXPECT_EQ(Window().findChild<QLineEdit*>("diaValveB")->text().toStdString(), "Calidor");
     ASSERT_EQ(Grid().rowCount(), 5);
     EXPECT_EQ(Cell(3, 0), "");
     EXPECT_EQ(Cell(3, 1), "0:10:00");
     EXPECT_EQ(ChartOf(TRecordsF::kFlow).PointCount(), 5);
 }
 
-TEST_F(RecordsWindowTest, ZoomInAndOutAroundTheMiddleAndBack) {
-    OpenFromMain(RecordFile("zoom.reco", 100));
-    // The chart's own tab shown, as the user sees it when pressing its buttons.
-    Records().show();
-    Records().findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
-    QCoreApplication::processEvents();
-    Chart& chart = ChartOf(TRecordsF::kPressure);
-    const AxisBounds left = chart.LeftAxis();
-    const AxisBounds bottom = chart.BottomAxis();
-    const double middle = (left.minimum + left.maximum) / 2;
-    const double span = left.maximum - left.minimum;
-    Trigger("diaZoomInP");
-    ExpectBounds(chart.LeftAxis(), middle - span / 2.4, middle + span / 2.4);
-    Trigger("diaZoomInP");
-    ExpectBounds(chart.LeftAxis(), middle - span / 2.88, middle + span / 2.88);
-    Trigger("diaZoomOutP");
-    ExpectBounds(chart.LeftAxis(), middle - span / 2.4, middle + span / 2.4);
-    // The other charts stay as they were.
-    ExpectBounds(ChartOf(TRecordsF::kFlow).LeftAxis(), 300 - 49, 349 + 49);
-    Trigger("diaZoom100P");
-    ExpectBounds(chart.LeftAxis(), left.minimum, left.maximum);
-    ExpectBounds(chart.BottomAxis(), bottom.minimum, bottom.maximum);
-    Records().hide();
-}
-
-TEST_F(RecordsWindowTest, EveryChartKeepsItsTicksFewThoughZoomedFarOut) {
-    OpenFromMain(RecordFile("far.reco", 100));
-    ZoomEveryChartFarOut({{"diaZoomOutP", "diaZoom100P"},
-                          {"diaZoomOutF", "diaZoom100F"},
-                          {"diaZoomOutT", "diaZoom100T"}});
-}
-
-TEST_F(RecordsWindowTest, TitleTakesTheTypedTextOrKeepsItsLineOnCancel) {
-    OpenFromMain(RecordFile("title.reco", 3, u"  Hall  2  "));
-    Chart& chart = ChartOf(TRecordsF::kTemperature);
-    EXPECT_EQ(chart.TitleLines(), std::vector<Text>{u" Hall 2"});
-    dialogs.calls.clear();
-    dialogs.inputs.push_back(std::nullopt);
-    Trigger("diaTitleT");
-    EXPECT_EQ(chart.TitleLines(), std::vector<Text>{u" Hall 2"});
-    dialogs.inputs.push_back(Text(u"Riser 4"));
-    Trigger("diaTitleT");
-    EXPECT_EQ(chart.TitleLines(), std::vector<Text>{u"Riser 4"});
-    EXPECT_EQ(ChartOf(TRecordsF::kPressure).TitleLines(), std::vector<Text>{u" Hall 2"});
-    ASSERT_EQ(dialogs.calls.size(), 2u);
-    EXPECT_EQ(dialogs.calls[0].kind, Kind::Input);
-    EXPECT_EQ(dialogs.calls[0].caption, u"Change title");
-    EXPECT_EQ(dialogs.calls[0].text, u"New title");
-}
-
-TEST_F(RecordsWindowTest, ExportsWriteTheTableUnderTheirExtensions) {
-    OpenFromMain(RecordFile("export.reco", 3));
-    const struct {
-        const char* command;
-        const char* file;
-        Text filter;
-    } cases[] = {
-        {"mExportCsv", "list.csv", u"CSV Files|*.csv"},
-        {"mExportXls", "list.xls", u"XLS Files|*.xls"},
-        {"mExportHtm", "list.htm", u"HTML Files|*.htm;*.html"},
-    };
-    for (const auto& c : cases) {
-        dialogs.calls.clear();
-        dialogs.fileNames.push_back(FromPath(scratch / "list"));
-        Trigger(c.command);
-        ASSERT_TRUE(std::filesystem::exists(scratch / c.file)) << c.file;
-        ASSERT_EQ(dialogs.calls.size(), 1u);
-        EXPECT_EQ(dialogs.calls[0].caption, c.filter);
-    }
-    EXPECT_EQ(ReadBytes(scratch / "list.csv"),
-              Utf16Le("Date\tTime\tPressure [kPa]\tFlow [l/h]\tTemperature [°C]\n"
-                      "7.3.2014\t10:00:00\t10.0\t300\t20.0\n"
-                      "7.3.2014\t10:00:01\t10.0\t301\t21.0\n"
-                      "7.3.2014\t10:00:02\t10.0\t302\t22.0\n\n",
-                      false));
-    // Over a file the dialog did not ask about, only when the user agrees.
-    const std::string before = ReadBytes(scratch / "list.csv");
-    dialogs.calls.clear();
-    OpenFromMain(RecordFile("other.reco", 1));
-    dialogs.fileNames.push_back(FromPath(scratch / "list"));
-    dialogs.answers.push_back(false);
-    Trigger("mExportCsv");
-    EXPECT_EQ(dialogs.CallsOf(Kind::Question).size(), 1u);
-    EXPECT_EQ(ReadBytes(scratch / "list.csv"), before);
-    // A folder that does not exist.
-    dialogs.calls.clear();
-    dialogs.fileNames.push_back(FromPath(scratch / "missing" / "list.csv"));
-    Trigger("mExportCsv");
-    ASSERT_EQ(dialogs.CallsOf(Kind::Message).size(), 1u);
-    EXPECT_EQ(dialogs.CallsOf(Kind::Message)[0].text,
-              u"Error - cannot open file\n" + FromPath(scratch / "missing" / "list.csv"));
+TEST_F(RecordsWindowTest, TheChartTitlesAreThePlaceWithItsBlanksReduced) {
+    ASSERT_TRUE(RecordsWindowKind::WriteFile(scratch / "title.reco", 3, u"  Hall  2  "));
+    OpenFromMain(scratch / "title.reco");
+    for (TRecordsF::ChartIndex index : kCharts)
+        EXPECT_EQ(ChartOf(index).TitleLines(), std::vector<Text>{u" Hall 2"}) << index;
 }
 
 TEST_F(RecordsWindowTest, SaveWritesTheRecordUnderItsExtensionOrSaysItFailed) {
-    const auto source = RecordFile("source.reco", 4);
+    const auto source = File("source", 4);
     OpenFromMain(source);
     dialogs.fileNames.push_back(FromPath(scratch / "copy"));
     Trigger("actSavaAsRecord1");
@@ -298,59 +208,8 @@ TEST_F(RecordsWindowTest, SaveWritesTheRecordUnderItsExtensionOrSaysItFailed) {
     EXPECT_EQ(Status(), "");
 }
 
-TEST_F(RecordsWindowTest, AChartPrintsToPdfWithinTheMargins) {
-    OpenFromMain(RecordFile("print.reco", 3500));
-    Records().show();
-    Records().findChild<QTabWidget*>("PageControl1")->setCurrentIndex(2);
-    QCoreApplication::processEvents();
-    const double step = ChartOf(TRecordsF::kFlow).BottomIncrement();
-    const QSize size = ChartOf(TRecordsF::kFlow).size();
-    const auto pdf = scratch / "chart.pdf";
-    dialogs.printerSetups.push_back(true);
-    dialogs.printFiles.push_back(FromPath(pdf));
-    Trigger("diaPrintF");
-    EXPECT_TRUE(dialogs.CallsOf(Kind::Message).empty());
-    ASSERT_EQ(tarvio::test::PdfPageCount(pdf), 1);
-    // The settings' margins of 25 mm on every side of the A4 sheet: the title near the top one,
-    // the axis labels near the left one and the labels of the samples near the bottom one.
-    const tarvio::test::PdfLayout layout = tarvio::test::PdfWords(pdf);
-    ASSERT_FALSE(layout.words.empty());
-    const double margin = 25 * 72 / 25.4;
-    const double width = 595.3;
-    const double height = 841.9;
-    double left = width, top = height, right = 0, bottom = 0;
-    for (const tarvio::test::PdfWord& word : layout.words) {
-        left = std::min(left, word.xMin);
-        top = std::min(top, word.yMin);
-        right = std::max(right, word.xMax);
-        bottom = std::max(bottom, word.yMax);
-    }
-    EXPECT_GE(left, margin);
-    EXPECT_LT(left, margin + 30);
-    EXPECT_GE(top, margin);
-    EXPECT_LT(top, margin + 30);
-    EXPECT_LE(right, width - margin);
-    EXPECT_LE(bottom, height - margin);
-    EXPECT_GT(bottom, height - margin - 40);
-    const std::string text = tarvio::test::PdfText(pdf);
-    for (const char* word : {"Boiler room", "Flow [l/h]", "7.3.2014 10:00:00"})
-        EXPECT_NE(text.find(word), std::string::npos) << word << "\n" << text;
-    // The chart on screen keeps its size and its step.
-    EXPECT_EQ(ChartOf(TRecordsF::kFlow).PointCount(), 3500);
-    EXPECT_EQ(ChartOf(TRecordsF::kFlow).size(), size);
-    EXPECT_EQ(ChartOf(TRecordsF::kFlow).BottomIncrement(), step);
-    EXPECT_GT(step, 1);
-
-    // Cancelled, nothing is printed.
-    std::filesystem::remove(pdf);
-    dialogs.printerSetups.push_back(false);
-    Trigger("diaPrintP");
-    EXPECT_FALSE(std::filesystem::exists(pdf));
-    Records().hide();
-}
-
 TEST_F(RecordsWindowTest, TheTableOfRecordsPrintsThroughThePreview) {
-    OpenFromMain(RecordFile("table.reco", 61));
+    OpenFromMain(File("table", 61));
     const auto pdf = scratch / "table.pdf";
     // Cancelled at the printer set-up, the preview is not shown.
     dialogs.calls.clear();
@@ -372,19 +231,6 @@ TEST_F(RecordsWindowTest, TheTableOfRecordsPrintsThroughThePreview) {
     EXPECT_EQ(shown.back().substr(0, 36), u"          7.3.2014          10:01:00");
     ASSERT_EQ(tarvio::test::PdfPageCount(pdf), 2);
     EXPECT_NE(tarvio::test::PdfText(pdf).find("Page 2"), std::string::npos);
-}
-
-TEST_F(RecordsWindowTest, EachShowingStartsOnTheTableWithTheTextsLookedUp) {
-    OpenFromMain(RecordFile("texts.reco", 2));
-    auto* pages = Records().findChild<QTabWidget*>("PageControl1");
-    pages->setCurrentIndex(2);
-    Records().show();
-    EXPECT_EQ(pages->currentIndex(), 0);
-    EXPECT_EQ(pages->tabText(3).toStdString(), "Temperature chart");
-    EXPECT_EQ(Records().findChild<QAction*>("mOpen")->text().toStdString(), "Open...");
-    EXPECT_EQ(Records().findChild<QAction*>("diaZoom100F")->text().toStdString(), "Zoom 100%");
-    EXPECT_EQ(Records().windowTitle().toStdString(), "Records");
-    Records().hide();
 }
 
 } // namespace

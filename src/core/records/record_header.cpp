@@ -1,7 +1,0 @@
-#include "records/record_header.h"
-
-namespace tarvio {
-
-TRecordHeader RecordHeader;
-
-} // namespace tarvio
