@@ -71,8 +71,6 @@ protected:
     ScopedMessageCatalogue catalogue{0};
     ScopedPressureUnit pressureUnit;
     ScopedFlowUnit flowUnit;
-    // The main window's branch page works on the program's CurrentValve.
-    ScopedValve currentValve{CurrentValve};
     std::unique_ptr<gui::ProgramWindows> windows;
 };
 

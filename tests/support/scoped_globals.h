@@ -5,8 +5,6 @@
 #include "lang/message_catalogue.h"
 #include "units/flow.h"
 #include "units/pressure.h"
-#include "valves/process_valves.h"
-#include "valves/valve.h"
 
 #include <filesystem>
 #include <optional>
@@ -92,19 +90,6 @@ public:
 
 private:
     CatalogueState saved_;
-};
-
-// One of the valves the program still shares (valves/process_valves.h), whole.
-class ScopedValve {
-public:
-    explicit ScopedValve(TValve& valve) : valve_(valve), saved_(valve) {}
-    ~ScopedValve() { valve_ = saved_; }
-    ScopedValve(const ScopedValve&) = delete;
-    ScopedValve& operator=(const ScopedValve&) = delete;
-
-private:
-    TValve& valve_;
-    TValve saved_;
 };
 
 } // namespace tarvio::test

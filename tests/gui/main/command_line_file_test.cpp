@@ -81,7 +81,6 @@ TEST_F(MainWindowTest, AGivenFileThatCannotBeReadChangesNothing) {
 // A record or quick record file opens in its window as its Open command opens the file chosen
 // in the dialog, whatever the letter case of its extension.
 TEST_F(MainWindowTest, AGivenRecordFileOpensInItsWindowAndLeavesTheProjectAsItWas) {
-    tarvio::test::ScopedValve recordValve2{RecordValve2};
     ProgramWindows windows(dialogs);
     windows.Start();
     TMainF& main = *windows.mainF;

@@ -135,8 +135,6 @@ protected:
     tarvio::test::ScopedMessageCatalogue catalogue{0};
     tarvio::test::ScopedPressureUnit pressureUnit;
     tarvio::test::ScopedFlowUnit flowUnit;
-    // Opening a project still loads the valves of its slots into the shared valve.
-    tarvio::test::ScopedValve currentValve{CurrentValve};
     std::unique_ptr<TMainF> window;
 };
 

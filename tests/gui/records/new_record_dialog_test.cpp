@@ -5,7 +5,6 @@
 #include "support/qt_application.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"
-#include "valves/process_valves.h"
 #include "valves/valve_catalogue.h"
 #include "valves/valve_names.h"
 
@@ -210,8 +209,6 @@ protected:
     tarvio::test::ScopedMessageCatalogue catalogue;
     tarvio::test::ScopedPressureUnit pressureUnit;
     tarvio::test::ScopedFlowUnit flowUnit;
-    tarvio::test::ScopedValve projectValve{ProjectValve};
-    tarvio::test::ScopedValve currentValve{CurrentValve};
     ScriptedDialogs dialogs;
     std::unique_ptr<ProgramWindows> windows;
 };
