@@ -5,8 +5,6 @@
 #include "units/pressure.h"
 #include "valves/valve_names.h"
 
-#include <algorithm>
-
 namespace tarvio {
 
 namespace {
@@ -81,9 +79,8 @@ std::vector<TreeLine> ProjectTreeLines(const TProject& project) {
         tree.Line(1, Translatable(u"Date of acquisition"), common.Date);
     if (project.Use_Main_Valve)
         AddCommonValve(tree, common);
-    const int32_t count = std::clamp(project.Branch_Count, 0, kMaxBranches);
-    for (int32_t n = 1; n <= count; ++n)
-        AddBranch(tree, project.Branches[n]);
+    for (const TBranch& branch : project.LiveBranches())
+        AddBranch(tree, branch);
     return tree.Lines();
 }
 

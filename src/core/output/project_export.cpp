@@ -8,8 +8,8 @@
 #include "units/pressure.h"
 #include "valves/valve_names.h"
 
-#include <algorithm>
 #include <array>
+#include <span>
 
 namespace tarvio {
 
@@ -80,12 +80,14 @@ void SetBranchRow(TextTable& table, int row, const TBranch& branch) {
 } // namespace
 
 TextTable ProjectExportTable(const TProject& project) {
-    const int branchCount = std::clamp(project.Branch_Count, 0, kMaxBranches);
-    TextTable table(kProjectExportColumns, kBranchHeadingRow + 1 + branchCount);
+    const std::span<const TBranch> branches = project.LiveBranches();
+    TextTable table(kProjectExportColumns,
+                    kBranchHeadingRow + 1 + static_cast<int>(branches.size()));
     SetProjectBlock(table, project);
     SetBranchHeadings(table);
-    for (int slot = 1; slot <= branchCount; ++slot)
-        SetBranchRow(table, kBranchHeadingRow + slot, project.Branches[static_cast<size_t>(slot)]);
+    int row = kBranchHeadingRow;
+    for (const TBranch& branch : branches)
+        SetBranchRow(table, ++row, branch);
     return table;
 }
 
