@@ -2,6 +2,9 @@
 
 #include "common/error.h"
 #include "documents/replacing_file.h"
+#include "output/export_formats.h"
+
+#include <span>
 
 #ifdef TARVIO_PDF
 #include "print/pdf_report.h"
@@ -20,14 +23,21 @@ std::optional<std::string> FileOption(Invocation& invocation, std::string_view o
     return values.back();
 }
 
+std::string FormatNames(std::string_view between, std::string_view beforeLast) {
+    const std::span<const ExportFormatRow> formats = ExportFormats();
+    std::string names;
+    for (size_t i = 0; i < formats.size(); ++i) {
+        if (i > 0)
+            names += i + 1 < formats.size() ? between : beforeLast;
+        names += formats[i].name;
+    }
+    return names;
+}
+
 ExportFormat FormatOption(const std::string& format) {
-    if (format == "xls")
-        return ExportFormat::Xls;
-    if (format == "html")
-        return ExportFormat::Html;
-    if (format == "csv")
-        return ExportFormat::Csv;
-    throw UsageError{"--format takes xls, html or csv"};
+    if (const ExportFormatRow* row = ExportFormatNamed(format))
+        return row->format;
+    throw UsageError{"--format takes " + FormatNames(", ", " or ")};
 }
 
 bool PdfAvailable() {

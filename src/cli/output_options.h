@@ -16,6 +16,10 @@ namespace tarvio::cli {
 // usage.
 std::optional<std::string> FileOption(Invocation& invocation, std::string_view option);
 
+// The words --format takes, as the table of export formats has them: "xls, html or csv" with
+// ", " and " or " between them.
+std::string FormatNames(std::string_view between, std::string_view beforeLast);
+
 // The export format a --format word names; any other word is wrong usage.
 ExportFormat FormatOption(const std::string& format);
 

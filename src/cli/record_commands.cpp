@@ -6,6 +6,7 @@
 #include "cli/output_options.h"
 #include "common/error.h"
 #include "common/text.h"
+#include "output/export_formats.h"
 #include "records/record_file.h"
 #include "records/records_output.h"
 #include "records/records_view.h"

@@ -2,27 +2,12 @@
 
 #include "common/file_extension.h"
 #include "documents/replacing_file.h"
+#include "output/export_formats.h"
 
 namespace tarvio {
 
-namespace {
-
-std::u16string_view SuffixOf(ExportFormat format) {
-    switch (format) {
-    case ExportFormat::Xls:
-        return u"xls";
-    case ExportFormat::Html:
-        return u"htm";
-    case ExportFormat::Csv:
-        break;
-    }
-    return u"csv";
-}
-
-} // namespace
-
 std::filesystem::path ExportFileName(const std::filesystem::path& fileName, ExportFormat format) {
-    return WithExtension(fileName, SuffixOf(format));
+    return WithExtension(fileName, ExportFormatOf(format).suffix);
 }
 
 bool WriteExportFile(const std::filesystem::path& fileName, ExportFormat format,

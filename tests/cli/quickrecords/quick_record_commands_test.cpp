@@ -1,6 +1,6 @@
+#include "output/export_formats.h"
 #include "quickrecords/quick_record_file.h"
 #include "quickrecords/quick_records_output.h"
-#include "records/records_output.h"
 #include "support/cli_run.h"
 #include "support/quick_record_writer.h"
 #include "support/scoped_globals.h"
