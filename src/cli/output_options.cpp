@@ -2,9 +2,6 @@
 
 #include "common/error.h"
 #include "documents/replacing_file.h"
-#include "output/export_formats.h"
-
-#include <span>
 
 #ifdef TARVIO_PDF
 #include "print/pdf_report.h"
@@ -23,22 +20,9 @@ std::optional<std::string> FileOption(Invocation& invocation, std::string_view o
     return values.back();
 }
 
-std::string FormatNames(std::string_view between, std::string_view beforeLast) {
-    const std::span<const ExportFormatRow> formats = ExportFormats();
-    std::string names;
-    for (size_t i = 0; i < formats.size(); ++i) {
-        if (i > 0)
-            names += i + 1 < formats.size() ? between : beforeLast;
-        names += formats[i].name;
-    }
-    return names;
-}
+namespace {
 
-ExportFormat FormatOption(const std::string& format) {
-    if (const ExportFormatRow* row = ExportFormatNamed(format))
-        return row->format;
-    throw UsageError{"--format takes " + FormatNames(", ", " or ")};
-}
+constexpr int kNoPdfStatus = 2;
 
 bool PdfAvailable() {
 #ifdef TARVIO_PDF
@@ -81,6 +65,23 @@ void PutReport(Invocation& invocation, const std::vector<Text>& lines,
     }
     if (pdf)
         PrintToPdf(lines, ArgumentPath(*pdf));
+}
+
+} // namespace
+
+int RunReportCommand(Invocation& invocation,
+                     const std::function<ReportOfFile(const std::string& file)>& read) {
+    const std::optional<std::string> text = FileOption(invocation, "--output");
+    const std::optional<std::string> pdf = FileOption(invocation, "--pdf");
+    invocation.RejectUnknownOptions();
+    invocation.ExpectArguments(1, 1);
+    if (pdf && !PdfAvailable())
+        return RefusePdf(invocation);
+    const ReportOfFile report = read(invocation.Arguments()[0]);
+    PutReport(invocation, report.lines, text, pdf);
+    if (report.valveFailure)
+        throw *report.valveFailure;
+    return 0;
 }
 
 } // namespace tarvio::cli
