@@ -3,6 +3,7 @@
 // branches.
 #include "bench_support.h"
 #include "output/csv_writer.h"
+#include "output/export_formats.h"
 #include "output/html_writer.h"
 #include "output/project_export.h"
 #include "output/project_report.h"
@@ -38,18 +39,6 @@ TextTable RecordsTable() {
     return table;
 }
 
-bool SaveTable(const TextTable& table, const std::filesystem::path& name, ExportFormat format) {
-    switch (format) {
-    case ExportFormat::Xls:
-        return SaveGridAsXls(table, name);
-    case ExportFormat::Html:
-        return SaveGridAsHtml(table, name);
-    case ExportFormat::Csv:
-        break;
-    }
-    return SaveGridAsCsv(table, name, false);
-}
-
 void ProjectExportTableOf100Branches(benchmark::State& state) {
     const TProject project = FullProject();
     for (auto _ : state)
@@ -81,7 +70,7 @@ void SaveTableOf5000Rows(benchmark::State& state, ExportFormat format) {
     const TextTable table = RecordsTable();
     const std::filesystem::path name = ScratchFile("tarvio-bench-table");
     for (auto _ : state)
-        benchmark::DoNotOptimize(SaveTable(table, name, format));
+        benchmark::DoNotOptimize(SaveRecordsTable(table, name, format));
     std::filesystem::remove(ExportFileName(name, format));
     state.counters["goal_ms"] = kExportGoalMs;
 }

@@ -26,8 +26,9 @@ int RunAdvise(Invocation& invocation) {
     TValve valve;
     CatalogueValveCheck catalogue{valve};
     std::optional<Error> valveFailure;
-    for (int32_t n = 1; n <= project.Branch_Count; ++n) {
-        const TBranch& branch = project.Branches[n];
+    int32_t n = 0;
+    for (const TBranch& branch : project.LiveBranches()) {
+        ++n;
         SlotValveFlag loaded = catalogue.ValveOk(branch);
         if (!valveFailure)
             valveFailure = std::move(loaded.failure);

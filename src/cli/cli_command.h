@@ -71,7 +71,7 @@ using CommandRun = int (*)(Invocation&);
 
 struct Command {
     std::string_view name;
-    std::string_view usage;
+    std::string usage;
     CommandRun run;
     int order;
 };

@@ -4,10 +4,10 @@
 #include "cli/global_options.h"
 #include "cli/output_options.h"
 #include "cli/project_arguments.h"
+#include "cli/table_export.h"
 #include "common/error.h"
 #include "common/text.h"
 #include "lang/translate.h"
-#include "output/export_file.h"
 #include "output/project_export.h"
 #include "output/project_report.h"
 
@@ -18,49 +18,31 @@ namespace tarvio::cli {
 
 namespace {
 
-// As the menu: the same table to the same writer, which adds the format's extension to OUT.
+// As the menu: the same table to the same writer.
 int RunExport(Invocation& invocation) {
-    const std::string format = invocation.Take("--format");
-    const std::optional<std::string> output = FileOption(invocation, "--output");
-    invocation.RejectUnknownOptions();
-    invocation.ExpectArguments(1, 1);
-    if (!output)
-        throw UsageError{"export needs --output OUT"};
-    const ExportFormat exportFormat = FormatOption(format);
-    LoadLanguage();
-    ProjectSession session;
-    const std::optional<Error> valveFailure = OpenFromTemplate(session, invocation.Arguments()[0]);
-    const std::filesystem::path fileName = ArgumentPath(*output);
-    WriteOrFail(ExportFileName(fileName, exportFormat), [&] {
-        return SaveProjectExport(ProjectExportTable(session.Project()), fileName, exportFormat);
+    return RunTableExport(invocation, "export", &SaveProjectExport, [](const std::string& file) {
+        LoadLanguage();
+        ProjectSession session;
+        std::optional<Error> valveFailure = OpenFromTemplate(session, file);
+        return ExportedTable{ProjectExportTable(session.Project()), std::move(valveFailure)};
     });
-    if (valveFailure)
-        throw *valveFailure;
-    return 0;
 }
 
-// The preview's lines as they stand, a line feed after each; printed as the Print command does.
+// The preview's lines as they stand; printed as the Print command does.
 int RunReport(Invocation& invocation) {
-    const std::optional<std::string> text = FileOption(invocation, "--output");
-    const std::optional<std::string> pdf = FileOption(invocation, "--pdf");
-    invocation.RejectUnknownOptions();
-    invocation.ExpectArguments(1, 1);
-    if (pdf && !PdfAvailable())
-        return RefusePdf(invocation);
-    LoadLanguage();
-    ProjectSession session;
-    const std::optional<Error> valveFailure = OpenFromTemplate(session, invocation.Arguments()[0]);
-    const TProject& project = session.Project();
-    const ReportLines report =
-        ProjectReport(project, TranslateUnlessEmpty(ProjectStateText(project.State)));
-    PutReport(invocation, report.Lines(), text, pdf);
-    if (valveFailure)
-        throw *valveFailure;
-    return 0;
+    return RunReportCommand(invocation, [](const std::string& file) {
+        LoadLanguage();
+        ProjectSession session;
+        std::optional<Error> valveFailure = OpenFromTemplate(session, file);
+        const TProject& project = session.Project();
+        return ReportOfFile{
+            ProjectReport(project, TranslateUnlessEmpty(ProjectStateText(project.State))).Lines(),
+            std::move(valveFailure)};
+    });
 }
 
 const CommandRegistration exportCommand{
-    {"export", "export FILE.proj --format xls|html|csv --output OUT", &RunExport, 55}};
+    {"export", ExportUsage("export", "FILE.proj"), &RunExport, 55}};
 const CommandRegistration report{
     {"report", "report FILE.proj [--output OUT.txt] [--pdf OUT.pdf]", &RunReport, 56}};
 

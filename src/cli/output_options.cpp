@@ -20,15 +20,9 @@ std::optional<std::string> FileOption(Invocation& invocation, std::string_view o
     return values.back();
 }
 
-ExportFormat FormatOption(const std::string& format) {
-    if (format == "xls")
-        return ExportFormat::Xls;
-    if (format == "html")
-        return ExportFormat::Html;
-    if (format == "csv")
-        return ExportFormat::Csv;
-    throw UsageError{"--format takes xls, html or csv"};
-}
+namespace {
+
+constexpr int kNoPdfStatus = 2;
 
 bool PdfAvailable() {
 #ifdef TARVIO_PDF
@@ -71,6 +65,23 @@ void PutReport(Invocation& invocation, const std::vector<Text>& lines,
     }
     if (pdf)
         PrintToPdf(lines, ArgumentPath(*pdf));
+}
+
+} // namespace
+
+int RunReportCommand(Invocation& invocation,
+                     const std::function<ReportOfFile(const std::string& file)>& read) {
+    const std::optional<std::string> text = FileOption(invocation, "--output");
+    const std::optional<std::string> pdf = FileOption(invocation, "--pdf");
+    invocation.RejectUnknownOptions();
+    invocation.ExpectArguments(1, 1);
+    if (pdf && !PdfAvailable())
+        return RefusePdf(invocation);
+    const ReportOfFile report = read(invocation.Arguments()[0]);
+    PutReport(invocation, report.lines, text, pdf);
+    if (report.valveFailure)
+        throw *report.valveFailure;
+    return 0;
 }
 
 } // namespace tarvio::cli

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "cli/cli_command.h"
+#include "common/error.h"
 #include "common/text.h"
-#include "output/export_file.h"
 
-#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,24 +16,22 @@ namespace tarvio::cli {
 // usage.
 std::optional<std::string> FileOption(Invocation& invocation, std::string_view option);
 
-// The export format a --format word names; any other word is wrong usage.
-ExportFormat FormatOption(const std::string& format);
+// What a report command makes of its file: the lines of the report as the preview shows them,
+// and the error of a valve document that held one, raised once the report is out.
+struct ReportOfFile {
+    std::vector<Text> lines;
+    std::optional<Error> valveFailure;
+};
 
-// A build without Qt (the Windows build) prints no PDF file: then a --pdf is refused before
-// anything is read or written, with this text on standard error and status 2.
-inline constexpr int kNoPdfStatus = 2;
-bool PdfAvailable();
-int RefusePdf(Invocation& invocation);
-
-// The report's lines printed into a PDF file as the Print command prints them, with the margins
-// of the settings file; raises the system's "Print error" when printing fails, a FileFailure
-// with the system's reason when the file cannot be written.
-void PrintToPdf(const std::vector<Text>& lines, const std::filesystem::path& file);
-
-// A report command's output: the lines as they stand, a line feed after each, to the text file
-// of --output, else to standard output when no PDF is asked for; and printed into the PDF file
-// of --pdf. A text file that cannot be written whole is a FileFailure.
-void PutReport(Invocation& invocation, const std::vector<Text>& lines,
-               const std::optional<std::string>& text, const std::optional<std::string>& pdf);
+// The report commands, COMMAND FILE [--output OUT.txt] [--pdf OUT.pdf]: wrong usage is told
+// before anything is read, and so is a --pdf in a build without Qt (the Windows build), which
+// prints no PDF file ("PDF output is not available in this build", status 2). Then `read` makes
+// FILE's report, whose lines, a line feed after each, go to OUT.txt, else to standard output
+// when no PDF is asked for, and are printed into OUT.pdf as the Print command prints them, with
+// the margins of the settings file. A file that cannot be written whole is a FileFailure with
+// the system's reason, a failed print the system's "Print error"; last the valve document's
+// error is raised.
+int RunReportCommand(Invocation& invocation,
+                     const std::function<ReportOfFile(const std::string& file)>& read);
 
 } // namespace tarvio::cli

@@ -2,10 +2,10 @@
 // exported as the window's Export menu does.
 #include "cli/cli_command.h"
 #include "cli/global_options.h"
-#include "cli/output_options.h"
+#include "cli/table_export.h"
+#include "output/export_formats.h"
 #include "quickrecords/quick_record_file.h"
 #include "quickrecords/quick_records_output.h"
-#include "records/records_output.h"
 
 #include <optional>
 #include <string>
@@ -14,31 +14,21 @@ namespace tarvio::cli {
 
 namespace {
 
-// The table to the writer, which adds the format's extension to OUT. A file that cannot be read
-// is an error here: the window would export the rows it held before.
+// The table to the writer. A file that cannot be read is an error here: the window would export
+// the rows it held before.
 int RunQuickExport(Invocation& invocation) {
-    const std::string format = invocation.Take("--format");
-    const std::optional<std::string> output = FileOption(invocation, "--output");
-    invocation.RejectUnknownOptions();
-    invocation.ExpectArguments(1, 1);
-    if (!output)
-        throw UsageError{"quick-export needs --output OUT"};
-    const ExportFormat exportFormat = FormatOption(format);
-    // The table's headings look up their words.
-    LoadLanguage();
-    QuickRecords records;
-    const std::string& source = invocation.Arguments()[0];
-    ThrowUnlessWhole(ReadQuickRecordFile(ArgumentPath(source), records), source);
-    const std::filesystem::path fileName = ArgumentPath(*output);
-    WriteOrFail(ExportFileName(fileName, exportFormat), [&] {
-        return SaveRecordsTable(QuickRecordsTable(records), fileName, exportFormat);
-    });
-    return 0;
+    return RunTableExport(
+        invocation, "quick-export", &SaveRecordsTable, [](const std::string& file) {
+            // The table's headings look up their words.
+            LoadLanguage();
+            QuickRecords records;
+            ThrowUnlessWhole(ReadQuickRecordFile(ArgumentPath(file), records), file);
+            return ExportedTable{QuickRecordsTable(records), std::nullopt};
+        });
 }
 
-const CommandRegistration quickExport{{"quick-export",
-                                       "quick-export FILE.qrec --format xls|html|csv --output OUT",
-                                       &RunQuickExport, 70}};
+const CommandRegistration quickExport{
+    {"quick-export", ExportUsage("quick-export", "FILE.qrec"), &RunQuickExport, 70}};
 
 } // namespace
 

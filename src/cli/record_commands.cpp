@@ -4,8 +4,10 @@
 #include "cli/cli_command.h"
 #include "cli/global_options.h"
 #include "cli/output_options.h"
+#include "cli/table_export.h"
 #include "common/error.h"
 #include "common/text.h"
+#include "output/export_formats.h"
 #include "records/record_file.h"
 #include "records/records_output.h"
 #include "records/records_view.h"
@@ -53,47 +55,32 @@ int RunRecordCopy(Invocation& invocation) {
     return 0;
 }
 
-// As the window's Export menu: the table to the writer, which adds the format's extension to OUT.
+// As the window's Export menu: the table to the writer.
 int RunRecordExport(Invocation& invocation) {
-    const std::string format = invocation.Take("--format");
-    const std::optional<std::string> output = FileOption(invocation, "--output");
-    invocation.RejectUnknownOptions();
-    invocation.ExpectArguments(1, 1);
-    if (!output)
-        throw UsageError{"record-export needs --output OUT"};
-    const ExportFormat exportFormat = FormatOption(format);
-    const RecordOfFile read = ReadRecord(invocation.Arguments()[0]);
-    const TextTable table = RecordsTable(MakeRecordsView(read.record));
-    const std::filesystem::path fileName = ArgumentPath(*output);
-    WriteOrFail(ExportFileName(fileName, exportFormat),
-                [&] { return SaveRecordsTable(table, fileName, exportFormat); });
-    read.RaiseValveFailure();
-    return 0;
+    return RunTableExport(invocation, "record-export", &SaveRecordsTable,
+                          [](const std::string& file) {
+                              RecordOfFile read = ReadRecord(file);
+                              return ExportedTable{RecordsTable(MakeRecordsView(read.record)),
+                                                   std::move(read.valveFailure)};
+                          });
 }
 
-// The table of records as its Print lays it out, a line feed after each line; printed into a
-// PDF as the Print command prints it.
+// The table of records as its Print lays it out; printed into a PDF as the Print command
+// prints it.
 int RunRecordReport(Invocation& invocation) {
-    const std::optional<std::string> text = FileOption(invocation, "--output");
-    const std::optional<std::string> pdf = FileOption(invocation, "--pdf");
-    invocation.RejectUnknownOptions();
-    invocation.ExpectArguments(1, 1);
-    if (pdf && !PdfAvailable())
-        return RefusePdf(invocation);
-    const RecordOfFile read = ReadRecord(invocation.Arguments()[0]);
-    const RecordModel& record = read.record;
-    const ReportLines report =
-        RecordsReport(MakeRecordsView(record), record.RecordTexts, record.RecordCount);
-    PutReport(invocation, report.Lines(), text, pdf);
-    read.RaiseValveFailure();
-    return 0;
+    return RunReportCommand(invocation, [](const std::string& file) {
+        RecordOfFile read = ReadRecord(file);
+        const RecordModel& record = read.record;
+        return ReportOfFile{
+            RecordsReport(MakeRecordsView(record), record.RecordTexts, record.RecordCount).Lines(),
+            std::move(read.valveFailure)};
+    });
 }
 
 const CommandRegistration recordCopy{
     {"record-copy", "record-copy IN.reco OUT.reco", &RunRecordCopy, 60}};
 const CommandRegistration recordExport{
-    {"record-export", "record-export FILE.reco --format xls|html|csv --output OUT",
-     &RunRecordExport, 61}};
+    {"record-export", ExportUsage("record-export", "FILE.reco"), &RunRecordExport, 61}};
 const CommandRegistration recordReport{
     {"record-report", "record-report FILE.reco [--output OUT.txt] [--pdf OUT.pdf]",
      &RunRecordReport, 62}};

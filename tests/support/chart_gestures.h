@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/platform/chart.h"
-#include "records/axis_steps.h"
+#include "output/axis_steps.h"
 #include "support/axis_ticks.h"
 
 #include <QChart>

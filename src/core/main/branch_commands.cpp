@@ -5,6 +5,7 @@
 #include "valves/slot_valve.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 namespace tarvio {
@@ -12,33 +13,34 @@ namespace tarvio {
 namespace {
 
 bool IsBranch(const TProject& project, int32_t n) {
-    return n >= 1 && n <= project.Branch_Count && n <= kMaxBranches;
+    return n >= 1 && static_cast<size_t>(n) <= project.LiveBranches().size();
 }
 
 } // namespace
 
 bool AddBranch(TProject& project, int32_t& selected, const TValve& valve) {
-    if (project.Branch_Count >= kMaxBranches)
+    const int32_t count = static_cast<int32_t>(project.LiveBranches().size());
+    if (count >= kMaxBranches)
         return false;
-    const int32_t count = std::max(project.Branch_Count, 0);
     const int32_t after = std::clamp(selected, 0, count);
-    auto& slots = project.Branches;
-    std::move_backward(slots.begin() + after + 1, slots.begin() + count + 1,
-                       slots.begin() + count + 2);
     project.Branch_Count = count + 1;
+    // The branches after the selected one move up into the slot just taken into use.
+    const std::span<TBranch> branches = project.LiveBranches();
+    std::move_backward(branches.begin() + after, branches.end() - 1, branches.end());
     selected = after + 1;
-    InitialiseBranch(slots[selected], SelectionOf(valve));
-    slots[selected].ValveOk = HasPresetting(valve);
-    slots[selected].KvInPresetting = PresettingHoldsKv(valve);
+    TBranch& added = branches[static_cast<size_t>(after)];
+    InitialiseBranch(added, SelectionOf(valve));
+    added.ValveOk = HasPresetting(valve);
+    added.KvInPresetting = PresettingHoldsKv(valve);
     return true;
 }
 
 bool RemoveBranch(TProject& project, int32_t n) {
     if (!IsBranch(project, n))
         return false;
-    auto& slots = project.Branches;
-    std::move(slots.begin() + n + 1, slots.begin() + project.Branch_Count + 1, slots.begin() + n);
-    --project.Branch_Count;
+    const std::span<TBranch> branches = project.LiveBranches();
+    std::move(branches.begin() + n, branches.end(), branches.begin() + n - 1);
+    project.Branch_Count = static_cast<int32_t>(branches.size()) - 1;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "main/command_states.h"
 
+#include "common/file_extension.h"
 #include "lang/translate.h"
 
 namespace tarvio {
@@ -34,10 +35,8 @@ Text WindowTitle(const TProject& project) {
     return title + project.FilePath + (project.Modified ? u"*" : u"");
 }
 
-Text WithProjectExtension(Text path) {
-    if (path.find(u".proj") == Text::npos && path.find(u".PROJ") == Text::npos)
-        path += u".proj";
-    return path;
+std::filesystem::path WithProjectExtension(const std::filesystem::path& chosen) {
+    return WithExtension(chosen, u"proj");
 }
 
 } // namespace tarvio

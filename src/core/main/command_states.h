@@ -4,6 +4,7 @@
 #include "project/project.h"
 
 #include <cstdint>
+#include <filesystem>
 
 namespace tarvio {
 
@@ -41,6 +42,6 @@ Text WindowTitle(const TProject& project);
 
 // The path Save as writes: the chosen name, with ".proj" appended unless it holds ".proj" or
 // ".PROJ" anywhere.
-Text WithProjectExtension(Text path);
+std::filesystem::path WithProjectExtension(const std::filesystem::path& chosen);
 
 } // namespace tarvio

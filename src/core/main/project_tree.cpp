@@ -75,9 +75,9 @@ std::vector<TreeLine> ProjectTreeLines(const TProject& project) {
         tree.Line(1, Translatable(u"Date of acquisition"), common.Date);
     if (project.Use_Main_Valve)
         AddCommonValve(tree, common);
-    const int32_t count = std::clamp(project.Branch_Count, 0, kMaxBranches);
-    for (int32_t n = 1; n <= count; ++n)
-        AddBranch(tree, n, project.Branches[n]);
+    int32_t n = 0;
+    for (const TBranch& branch : project.LiveBranches())
+        AddBranch(tree, ++n, branch);
     return tree.Lines();
 }
 

@@ -1,24 +1,22 @@
 #include "output/project_export.h"
 
 #include "lang/translate.h"
-#include "output/csv_writer.h"
-#include "output/html_writer.h"
-#include "output/xls_writer.h"
+#include "output/export_formats.h"
 #include "units/flow.h"
 #include "units/pressure.h"
 #include "valves/valve_names.h"
 
-#include <algorithm>
 #include <array>
+#include <span>
 
 namespace tarvio {
 
 namespace {
 
-constexpr int kProjectRows = 2;
-constexpr int kHtmlProjectColumns = 9;
-constexpr int kHtmlBranchColumns = 11;
 constexpr int kBranchHeadingRow = 3;
+// The project block (9 columns, 2 rows) and the branch block without its date of acquisition,
+// where the format sets them apart.
+constexpr StackedTables kProjectAndBranchBlocks{9, 2, 11};
 
 void SetRow(TextTable& table, int row, const std::array<Text, kProjectExportColumns>& cells) {
     for (int column = 0; column < kProjectExportColumns; ++column)
@@ -80,27 +78,20 @@ void SetBranchRow(TextTable& table, int row, const TBranch& branch) {
 } // namespace
 
 TextTable ProjectExportTable(const TProject& project) {
-    const int branchCount = std::clamp(project.Branch_Count, 0, kMaxBranches);
-    TextTable table(kProjectExportColumns, kBranchHeadingRow + 1 + branchCount);
+    const std::span<const TBranch> branches = project.LiveBranches();
+    TextTable table(kProjectExportColumns,
+                    kBranchHeadingRow + 1 + static_cast<int>(branches.size()));
     SetProjectBlock(table, project);
     SetBranchHeadings(table);
-    for (int slot = 1; slot <= branchCount; ++slot)
-        SetBranchRow(table, kBranchHeadingRow + slot, project.Branches[static_cast<size_t>(slot)]);
+    int row = kBranchHeadingRow;
+    for (const TBranch& branch : branches)
+        SetBranchRow(table, ++row, branch);
     return table;
 }
 
 bool SaveProjectExport(const TextTable& table, const std::filesystem::path& fileName,
                        ExportFormat format) {
-    switch (format) {
-    case ExportFormat::Xls:
-        return SaveGridAsXls(table, fileName);
-    case ExportFormat::Html:
-        return SaveGridAsHtmlTwoTables(table, fileName, kHtmlProjectColumns, kProjectRows,
-                                       kHtmlBranchColumns);
-    case ExportFormat::Csv:
-        break;
-    }
-    return SaveGridAsCsv(table, fileName, false);
+    return ExportFormatOf(format).write(table, fileName, kProjectAndBranchBlocks);
 }
 
 } // namespace tarvio

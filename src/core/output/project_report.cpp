@@ -9,6 +9,7 @@
 #include "valves/valve_names.h"
 
 #include <algorithm>
+#include <span>
 
 namespace tarvio {
 
@@ -88,15 +89,16 @@ void AddBranch(ReportLines& report, const TBranch& branch) {
 } // namespace
 
 ReportLines ProjectReport(const TProject& project, std::u16string_view stateText) {
-    const int branchCount = std::clamp(project.Branch_Count, 0, kMaxBranches);
+    std::span<const TBranch> branches = project.LiveBranches();
     ReportLines report;
     report.AddReportLine(u" ");
-    for (int first = 1, page = 1;; first += kReportBranchesPerPage, ++page) {
+    for (int page = 1;; ++page) {
         AddPageHead(report, project, stateText, page);
-        const int last = std::min(first + kReportBranchesPerPage - 1, branchCount);
-        for (int slot = first; slot <= last; ++slot)
-            AddBranch(report, project.Branches[static_cast<size_t>(slot)]);
-        if (last >= branchCount)
+        const size_t onPage = std::min<size_t>(kReportBranchesPerPage, branches.size());
+        for (const TBranch& branch : branches.first(onPage))
+            AddBranch(report, branch);
+        branches = branches.subspan(onPage);
+        if (branches.empty())
             break;
         report.AddPageBreak();
     }

@@ -32,4 +32,13 @@ private:
     std::vector<Text> cells_; // row after row
 };
 
+// One table cut into two stacked tables, as the project export shows its project block and its
+// branch block: rows 0..firstRows-1 with firstColumns columns, then, the row firstRows skipped,
+// the rows after it with secondColumns columns.
+struct StackedTables {
+    int firstColumns = 0;
+    int firstRows = 0;
+    int secondColumns = 0;
+};
+
 } // namespace tarvio

@@ -4,6 +4,7 @@
 #include "common/user_locale.h"
 #include "lang/translate.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -28,6 +29,10 @@ constexpr std::array<std::u16string_view, 9> kBranchStates = {
     Translatable(u"Error input pressure low minimal P"),
     Translatable(u"Proportional measured branch")};
 
+size_t UsedSlotCount(const TProject& project) {
+    return static_cast<size_t>(std::clamp(project.Branch_Count, 0, kMaxBranches)) + 1;
+}
+
 template <size_t N> Text StateText(const std::array<std::u16string_view, N>& texts, int32_t state) {
     if (state < 0 || static_cast<size_t>(state) >= N)
         return {};
@@ -35,6 +40,22 @@ template <size_t N> Text StateText(const std::array<std::u16string_view, N>& tex
 }
 
 } // namespace
+
+std::span<TBranch> TProject::UsedSlots() {
+    return std::span(Branches).first(UsedSlotCount(*this));
+}
+
+std::span<const TBranch> TProject::UsedSlots() const {
+    return std::span(Branches).first(UsedSlotCount(*this));
+}
+
+std::span<TBranch> TProject::LiveBranches() {
+    return UsedSlots().subspan(1);
+}
+
+std::span<const TBranch> TProject::LiveBranches() const {
+    return UsedSlots().subspan(1);
+}
 
 Text ProjectStateText(int32_t state) {
     return StateText(kProjectStates, state);

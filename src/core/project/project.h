@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace tarvio {
 
@@ -51,6 +52,14 @@ struct TProject {
     bool IsNew = false;
     bool Modified = false;
     std::array<TBranch, kBranchSlots> Branches{};
+
+    // The slots in use: slot 0, then the branches 1..Branch_Count, the count held within the
+    // table whatever it was set to. The one way to walk the branches.
+    std::span<TBranch> UsedSlots();
+    std::span<const TBranch> UsedSlots() const;
+    // The branches alone, branch n at n - 1.
+    std::span<TBranch> LiveBranches();
+    std::span<const TBranch> LiveBranches() const;
 
     bool operator==(const TProject&) const = default;
 };

@@ -127,7 +127,7 @@ bool ReadProjectItems(CXmlLoad& xml, TProject& project) {
                 ReadLeaf<TBranch>(xml, kBranchFields, project.Branches[slot]);
         }
     }
-    project.Branch_Count = std::clamp(project.Branch_Count, 0, kMaxBranches);
+    project.Branch_Count = static_cast<int32_t>(project.LiveBranches().size());
     return true;
 }
 
@@ -137,7 +137,7 @@ TProject Stored(const TProject& project) {
     TProject stored = project;
     stored.Device = kDevice;
     stored.Version = kFormatVersion;
-    stored.Branch_Count = std::clamp(project.Branch_Count, 0, kMaxBranches);
+    stored.Branch_Count = static_cast<int32_t>(project.LiveBranches().size());
     return stored;
 }
 
@@ -158,7 +158,7 @@ DocumentRead ReadProject(const std::filesystem::path& path, TProject& project,
     return result;
 }
 
-bool WriteProject(CXmlSave& xml, const std::filesystem::path& path, TProject& project) {
+bool WriteProject(CXmlSave& xml, const std::filesystem::path& path, const TProject& project) {
     if (!xml.Open(path))
         return false;
     const TProject stored = Stored(project);
@@ -166,20 +166,17 @@ bool WriteProject(CXmlSave& xml, const std::filesystem::path& path, TProject& pr
     xml.BeginElement(u"Project");
     WriteLeaves<TProject>(xml, kProjectFields, stored);
     xml.BeginElement(u"Branches");
-    for (int32_t slot = 0; slot <= stored.Branch_Count; ++slot) {
+    for (const TBranch& slot : stored.UsedSlots()) {
         xml.BeginElement(u"Branch");
-        WriteLeaves<TBranch>(xml, kBranchFields, stored.Branches[slot]);
+        WriteLeaves<TBranch>(xml, kBranchFields, slot);
         xml.EndElement(u"Branch");
     }
     xml.EndElement(u"Branches");
     xml.EndElement(u"Project");
-    if (!xml.Close())
-        return false;
-    project.Modified = false;
-    return true;
+    return xml.Close();
 }
 
-bool WriteProject(const std::filesystem::path& path, TProject& project) {
+bool WriteProject(const std::filesystem::path& path, const TProject& project) {
     CXmlSave xml;
     return WriteProject(xml, path, project);
 }

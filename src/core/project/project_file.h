@@ -18,10 +18,10 @@ DocumentRead ReadProject(const std::filesystem::path& path, TProject& project,
                          IncompleteFile incomplete = IncompleteFile::Refuse);
 
 // Writes the project in the fixed element order. True only when the whole file was written and
-// replaced the previous one (which otherwise stays untouched); then Modified := false.
-bool WriteProject(const std::filesystem::path& path, TProject& project);
+// replaced the previous one (which otherwise stays untouched); clearing Modified is the caller's.
+bool WriteProject(const std::filesystem::path& path, const TProject& project);
 // As WriteProject, through the writer given (tests inject failing streams).
-bool WriteProject(CXmlSave& xml, const std::filesystem::path& path, TProject& project);
+bool WriteProject(CXmlSave& xml, const std::filesystem::path& path, const TProject& project);
 
 // New project from the template "new.proj" of the program folder, with slots 0 and 1 freshly
 // initialised with the valve. False, with the project as it was, when the template cannot be

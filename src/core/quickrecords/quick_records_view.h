@@ -1,7 +1,7 @@
 #pragma once
 
+#include "output/chart_values.h"
 #include "quickrecords/quick_record.h"
-#include "records/chart_values.h"
 
 #include <array>
 #include <vector>

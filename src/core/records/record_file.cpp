@@ -1,5 +1,6 @@
 #include "records/record_file.h"
 
+#include "common/file_extension.h"
 #include "common/number.h"
 #include "common/user_locale.h"
 #include "documents/xml_load.h"
@@ -233,13 +234,7 @@ void WriteSecondRecord(CXmlSave& xml, const RecordModel& record) {
 } // namespace
 
 std::filesystem::path RecordFilePath(const std::filesystem::path& chosen) {
-    const auto& name = chosen.native();
-    if (name.find(std::filesystem::path(".reco").native()) != name.npos ||
-        name.find(std::filesystem::path(".RECO").native()) != name.npos)
-        return chosen;
-    std::filesystem::path withExtension = chosen;
-    withExtension += ".reco";
-    return withExtension;
+    return WithExtension(chosen, u"reco");
 }
 
 RecordRead ReadRecordFile(const std::filesystem::path& path, RecordModel& record,

@@ -1,9 +1,6 @@
 #include "records/records_output.h"
 
 #include "lang/translate.h"
-#include "output/csv_writer.h"
-#include "output/html_writer.h"
-#include "output/xls_writer.h"
 
 #include <algorithm>
 #include <string>
@@ -50,19 +47,6 @@ TextTable RecordsTable(const RecordsView& view) {
         for (size_t column = 0; column < view.table[row].size(); ++column)
             table.SetCell(static_cast<int>(column), static_cast<int>(row), view.table[row][column]);
     return table;
-}
-
-bool SaveRecordsTable(const TextTable& table, const std::filesystem::path& fileName,
-                      ExportFormat format) {
-    switch (format) {
-    case ExportFormat::Xls:
-        return SaveGridAsXls(table, fileName);
-    case ExportFormat::Html:
-        return SaveGridAsHtml(table, fileName);
-    case ExportFormat::Csv:
-        break;
-    }
-    return SaveGridAsCsv(table, fileName, false);
 }
 
 ReportLines RecordsReport(const RecordsView& view, const TZaznam& texts, int32_t recordCount) {

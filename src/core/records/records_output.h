@@ -1,6 +1,5 @@
 #pragma once
 
-#include "output/export_file.h"
 #include "output/report_lines.h"
 #include "output/text_table.h"
 #include "records/record.h"
@@ -11,11 +10,6 @@ namespace tarvio {
 // The table of the records window as the export writers read it: its heading row, then every
 // row of both series.
 TextTable RecordsTable(const RecordsView& view);
-
-// Writes the whole table as the records window's export of that format does, HTML as one
-// table; the writer adds the format's extension. False when the file could not be written whole.
-bool SaveRecordsTable(const TextTable& table, const std::filesystem::path& fileName,
-                      ExportFormat format);
 
 // Rows of the table of records on the first printed page; every later page holds one more.
 inline constexpr int32_t kRecordsFirstPageRows = 60;

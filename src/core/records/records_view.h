@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/chart_values.h"
+#include "output/chart_values.h"
 #include "records/record.h"
 
 #include <array>

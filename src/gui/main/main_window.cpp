@@ -218,12 +218,12 @@ bool TMainF::actSaveAsExecute() {
     const auto chosen = dialogs_.SaveFileName(this, kProjectFilter, u"proj", start);
     if (!chosen)
         return false;
-    const Text path = WithProjectExtension(FromPath(*chosen));
+    const std::filesystem::path path = WithProjectExtension(*chosen);
     // The dialog asked about the name it saw; the name with ".proj" appended is asked here.
-    if (!MayReplace(dialogs_, this, *chosen, ToPath(path)))
+    if (!MayReplace(dialogs_, this, *chosen, path))
         return false;
-    if (!session_.SaveAs(ToPath(path))) {
-        ShowFileError(dialogs_, this, path);
+    if (!session_.SaveAs(path)) {
+        ShowFileError(dialogs_, this, FromPath(path));
         return false;
     }
     UpdateTitleAndCommands();

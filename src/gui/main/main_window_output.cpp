@@ -12,27 +12,6 @@
 
 namespace tarvio::gui {
 
-namespace {
-
-struct ExportDialog {
-    std::u16string_view filter;
-    std::u16string_view suffix;
-};
-
-ExportDialog DialogOf(ExportFormat format) {
-    switch (format) {
-    case ExportFormat::Xls:
-        return {u"XLS Files|*.xls", u"xls"};
-    case ExportFormat::Html:
-        return {u"HTML Files|*.htm;*.html", u"htm"};
-    case ExportFormat::Csv:
-        break;
-    }
-    return {u"CSV Files|*.csv", u"csv"};
-}
-
-} // namespace
-
 void TMainF::CmProjektPrint() {
     TTiskF* preview = windows_.printPreview;
     if (preview == nullptr)
@@ -47,9 +26,7 @@ void TMainF::CmProjektPrint() {
 
 void TMainF::ExportProject(ExportFormat format) {
     const TextTable table = ProjectExportTable(Project());
-    const ExportDialog dialog = DialogOf(format);
-    const auto chosen = ExportName(dialogs_, this, format, Text(dialog.filter), Text(dialog.suffix),
-                                   FromPath(session_.DialogFolder()));
+    const auto chosen = ExportName(dialogs_, this, format, FromPath(session_.DialogFolder()));
     if (chosen && !SaveProjectExport(table, *chosen, format))
         ShowFileError(dialogs_, this, FromPath(ExportFileName(*chosen, format)));
 }

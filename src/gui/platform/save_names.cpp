@@ -2,6 +2,7 @@
 
 #include "gui/platform/dialogs.h"
 #include "lang/translate.h"
+#include "output/export_formats.h"
 
 #include <system_error>
 
@@ -18,9 +19,9 @@ bool MayReplace(Dialogs& dialogs, QWidget* parent, const std::filesystem::path& 
 }
 
 std::optional<std::filesystem::path> ExportName(Dialogs& dialogs, QWidget* parent,
-                                                ExportFormat format, const Text& filter,
-                                                const Text& suffix, const Text& start) {
-    auto chosen = dialogs.SaveFileName(parent, filter, suffix, start);
+                                                ExportFormat format, const Text& start) {
+    const ExportFormatRow& row = ExportFormatOf(format);
+    auto chosen = dialogs.SaveFileName(parent, Text(row.filter), Text(row.suffix), start);
     if (!chosen || !MayReplace(dialogs, parent, *chosen, ExportFileName(*chosen, format)))
         return std::nullopt;
     return chosen;

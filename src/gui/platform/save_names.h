@@ -17,11 +17,10 @@ class Dialogs;
 bool MayReplace(Dialogs& dialogs, QWidget* parent, const std::filesystem::path& chosen,
                 const std::filesystem::path& written);
 
-// The save dialog of an export to the format, started as the save dialog starts; the name
-// chosen, or nothing when the user cancels or would not replace the file the name with the
-// format's extension stands for.
+// The save dialog of an export to the format, with the format's filter and suffix, started as
+// the save dialog starts; the name chosen, or nothing when the user cancels or would not
+// replace the file the name with the format's extension stands for.
 std::optional<std::filesystem::path> ExportName(Dialogs& dialogs, QWidget* parent,
-                                                ExportFormat format, const Text& filter,
-                                                const Text& suffix, const Text& start = {});
+                                                ExportFormat format, const Text& start = {});
 
 } // namespace tarvio::gui

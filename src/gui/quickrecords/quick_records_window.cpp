@@ -10,9 +10,9 @@
 #include "gui/platform/save_names.h"
 #include "gui/quickrecords/quick_record_grid.h"
 #include "lang/translate.h"
+#include "output/export_formats.h"
 #include "quickrecords/quick_record_file.h"
 #include "quickrecords/quick_records_output.h"
-#include "records/records_output.h"
 
 #include <QStatusBar>
 #include <QTabWidget>
@@ -102,19 +102,19 @@ void TformQuickRecords::FillChart(ChartIndex index, const BarSeries& bars,
 }
 
 void TformQuickRecords::menuitemExportXlsClick() {
-    ExportTable(ExportFormat::Xls, u"XLS Files|*.xls", u"xls");
+    ExportTable(ExportFormat::Xls);
 }
 
 void TformQuickRecords::menuitemExportHtmClick() {
-    ExportTable(ExportFormat::Html, u"HTML Files|*.htm;*.html", u"htm");
+    ExportTable(ExportFormat::Html);
 }
 
 void TformQuickRecords::menuitemExportCsvClick() {
-    ExportTable(ExportFormat::Csv, u"CSV Files|*.csv", u"csv");
+    ExportTable(ExportFormat::Csv);
 }
 
-void TformQuickRecords::ExportTable(ExportFormat format, const Text& filter, const Text& suffix) {
-    const auto chosen = ExportName(dialogs_, this, format, filter, suffix);
+void TformQuickRecords::ExportTable(ExportFormat format) {
+    const auto chosen = ExportName(dialogs_, this, format);
     // One table, written as the records window writes its own.
     if (chosen && !SaveRecordsTable(Table(), *chosen, format))
         ShowFileError(dialogs_, this, FromPath(ExportFileName(*chosen, format)));

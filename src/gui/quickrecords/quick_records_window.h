@@ -76,7 +76,7 @@ private:
     void FillQuickRecordsWindow();
     void FillChart(ChartIndex index, const BarSeries& bars, const QuickRecordCharts& charts);
 
-    void ExportTable(ExportFormat format, const Text& filter, const Text& suffix);
+    void ExportTable(ExportFormat format);
     void StatusText(const Text& text);
 
     Dialogs& dialogs_;

@@ -11,6 +11,7 @@
 #include "gui/platform/qt_text.h"
 #include "gui/platform/save_names.h"
 #include "lang/translate.h"
+#include "output/export_formats.h"
 #include "print/settings_margins.h"
 #include "records/record_file.h"
 #include "records/records_output.h"
@@ -177,19 +178,19 @@ void TRecordsF::actSavaAsRecordExecute() {
 }
 
 void TRecordsF::mExportXlsClick() {
-    ExportTable(ExportFormat::Xls, u"XLS Files|*.xls", u"xls");
+    ExportTable(ExportFormat::Xls);
 }
 
 void TRecordsF::mExportHtmClick() {
-    ExportTable(ExportFormat::Html, u"HTML Files|*.htm;*.html", u"htm");
+    ExportTable(ExportFormat::Html);
 }
 
 void TRecordsF::mExportCsvClick() {
-    ExportTable(ExportFormat::Csv, u"CSV Files|*.csv", u"csv");
+    ExportTable(ExportFormat::Csv);
 }
 
-void TRecordsF::ExportTable(ExportFormat format, const Text& filter, const Text& suffix) {
-    const auto chosen = ExportName(dialogs_, this, format, filter, suffix);
+void TRecordsF::ExportTable(ExportFormat format) {
+    const auto chosen = ExportName(dialogs_, this, format);
     if (chosen && !SaveRecordsTable(RecordsTable(view_), *chosen, format))
         ShowFileError(dialogs_, this, FromPath(ExportFileName(*chosen, format)));
 }

@@ -118,7 +118,7 @@ private:
     void FillTable();
     void FillChart(ChartIndex index, const RecordChart& shown);
 
-    void ExportTable(ExportFormat format, const Text& filter, const Text& suffix);
+    void ExportTable(ExportFormat format);
     void StatusText(const Text& text);
 
     Dialogs& dialogs_;

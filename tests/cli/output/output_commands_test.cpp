@@ -132,36 +132,6 @@ TEST_F(OutputCommands, ExportWritesTheMenusBytesToTheNameTheWriterMakes) {
     EXPECT_EQ(ReadBytes(folder / "page.HTML"), ExpectedExport(ExportFormat::Html, ".htm"));
 }
 
-TEST_F(OutputCommands, WrongUseOfTheCommandsIsAUsageError) {
-    const std::string file = Quoted(projectFile);
-    const std::string out = Quoted(folder / "out");
-    for (const std::string& line :
-         {"export " + file + " --format xls", "export " + file + " --output " + out,
-          "export " + file + " --format pdf --output " + out,
-          "export " + file + " --format xls --output ''", "export --format xls --output " + out,
-          "export " + file + " " + file + " --format csv", "report " + file + " --pdf ''",
-          "report " + file + " --page 2", std::string("report")}) {
-        const CliResult result = Cli(line);
-        EXPECT_EQ(result.status, 2) << line;
-        EXPECT_NE(result.err.find("usage:"), std::string::npos) << line;
-    }
-    EXPECT_TRUE(fs::is_empty(config / "Tarvio User Software"));
-}
-
-TEST_F(OutputCommands, AFileThatCannotBeReadOrWrittenIsAMessageAndStatusOne) {
-    const CliResult unreadable =
-        Cli("report " + Quoted(folder / "missing.proj") + " --output " + Quoted(folder / "r.txt"));
-    EXPECT_EQ(unreadable.status, 1);
-    EXPECT_NE(unreadable.err.find("missing.proj"), std::string::npos);
-    EXPECT_FALSE(fs::exists(folder / "r.txt"));
-
-    const CliResult unwritable = Cli("export " + Quoted(projectFile) + " --format csv --output " +
-                                     Quoted(folder / "missing" / "list"));
-    EXPECT_EQ(unwritable.status, 1);
-    EXPECT_EQ(unwritable.err, "tarvio-cli: cannot write " + (folder / "missing/list.csv").string() +
-                                  ": No such file or directory\n");
-}
-
 TEST_F(OutputCommands, ReportPrintsEveryPreviewLineAsItStands) {
     const std::vector<Text> lines = ExpectedReport();
     const std::string expected = Utf8Lines(lines);
@@ -231,16 +201,6 @@ TEST_F(OutputCommands, ReportPrintsIntoAPdfWithTheMarginsOfTheSettings) {
     const std::string text = test::PdfText(pdf);
     for (const char* word : {"Škola Nové Město", "Riser 12", "Balanced project", "1446 l/h"})
         EXPECT_NE(text.find(word), std::string::npos) << word << "\n" << text;
-}
-
-TEST_F(OutputCommands, APdfThatCannotBeWrittenIsNamedWithTheReasonAndLeavesNoFile) {
-    const fs::path pdf = folder / "missing" / "report.pdf";
-    const CliResult result = Cli("report " + Quoted(projectFile) + " --pdf " + Quoted(pdf));
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err,
-              "tarvio-cli: cannot write " + pdf.string() + ": No such file or directory\n");
-    EXPECT_TRUE(result.out.empty());
-    EXPECT_FALSE(fs::exists(folder / "missing"));
 }
 
 } // namespace

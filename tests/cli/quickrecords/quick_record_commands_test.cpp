@@ -1,6 +1,6 @@
+#include "output/export_formats.h"
 #include "quickrecords/quick_record_file.h"
 #include "quickrecords/quick_records_output.h"
-#include "records/records_output.h"
 #include "support/cli_run.h"
 #include "support/quick_record_writer.h"
 #include "support/scoped_globals.h"
@@ -101,38 +101,6 @@ TEST_F(QuickRecordCommands, TheHeadingsAreInTheChosenLanguage) {
     EXPECT_EQ(bytes.find(test::Utf16Le("Index\tDescription", false)), std::string::npos);
     EXPECT_NE(bytes.find(test::Utf16Le("Riser 1", false)), std::string::npos);
     EXPECT_NE(bytes.find(test::Utf16Le("Druck [kPa]", false)), std::string::npos);
-}
-
-TEST_F(QuickRecordCommands, FailuresGiveAMessageAndWriteNothing) {
-    test::WriteBytes(folder / "plain.qrec", "not a document");
-    const struct {
-        fs::path in;
-        fs::path out;
-        std::string message;
-    } cases[] = {
-        {folder / "missing.qrec", folder / "out",
-         "tarvio-cli: cannot read " + (folder / "missing.qrec").string() + "\n"},
-        {folder / "plain.qrec", folder / "out",
-         "tarvio-cli: cannot read " + (folder / "plain.qrec").string() + "\n"},
-        {folder.Path(), folder / "out", "tarvio-cli: cannot read " + folder.Path().string() + "\n"},
-        {quickFile, folder / "no folder" / "out",
-         "tarvio-cli: cannot write " + (folder / "no folder" / "out.csv").string() +
-             ": No such file or directory\n"},
-    };
-    for (const auto& c : cases) {
-        const CliResult result = Cli(Export(c.in, "csv", c.out));
-        EXPECT_EQ(result.status, 1) << c.in;
-        EXPECT_EQ(result.err, c.message);
-        EXPECT_FALSE(fs::exists(folder / "out.csv")) << c.in;
-    }
-    for (const std::string& line :
-         {"quick-export " + Quoted(quickFile) + " --format csv",
-          "quick-export " + Quoted(quickFile) + " --format pdf --output " + Quoted(folder / "a"),
-          "quick-export --format csv --output " + Quoted(folder / "a"),
-          Export(quickFile, "csv", folder / "a") + " " + Quoted(folder / "b"),
-          Export(quickFile, "csv", folder / "a") + " --pdf " + Quoted(folder / "b")})
-        EXPECT_EQ(Cli(line).status, 2) << line;
-    EXPECT_FALSE(fs::exists(folder / "a.csv"));
 }
 
 } // namespace

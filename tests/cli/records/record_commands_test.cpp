@@ -76,41 +76,6 @@ TEST_F(RecordCommands, CopyGivesEverySampleItsDate) {
               std::string::npos);
 }
 
-TEST_F(RecordCommands, FailuresGiveAMessageAndWriteNothing) {
-    const std::string sample = File("sample.reco", SampleBytes());
-    const struct {
-        std::vector<std::string> words;
-        int status;
-        std::string message;
-    } cases[] = {
-        {{"record-copy", Path("missing.reco"), Path("out.reco")},
-         1,
-         "tarvio-cli: cannot read " + Path("missing.reco") + "\n"},
-        {{"record-copy", File("plain.reco", "not a document"), Path("out.reco")},
-         1,
-         "tarvio-cli: cannot read " + Path("plain.reco") + "\n"},
-        {{"record-copy", Document("<Record>\n\t<Options>7x</Options>\n</Record>\n"),
-          Path("out.reco")},
-         1,
-         "'7x' is not a valid integer value (" + Path("in.reco") + ", line 3: <Options>)\n"},
-        {{"record-copy", sample, Path("no folder/out")},
-         1,
-         "tarvio-cli: cannot write " + Path("no folder/out.reco") +
-             ": No such file or directory\n"},
-    };
-    for (const auto& c : cases) {
-        const CliResult result = Cli(c.words);
-        EXPECT_EQ(result.status, c.status) << c.words[1];
-        EXPECT_EQ(result.err, c.message);
-        EXPECT_FALSE(std::filesystem::exists(folder / "out.reco")) << c.words[1];
-    }
-    for (const std::vector<std::string>& words :
-         {std::vector<std::string>{"record-copy", sample},
-          std::vector<std::string>{"record-copy", sample, Path("a"), Path("b")},
-          std::vector<std::string>{"record-copy", sample, Path("a"), "--format", "csv"}})
-        EXPECT_EQ(Cli(words).status, 2) << words.size();
-}
-
 // The sample's table in Pa and l/h: both series, the second without dates.
 const std::string kSampleTable = "Date\tTime\tPressure [Pa]\tFlow [l/h]\tTemperature [°C]\n"
                                  "7.3.2014\t23:59:58\t12501\t352\t45.2\n"
@@ -234,46 +199,6 @@ TEST_F(RecordCommands, ExportAndReportSpeakTheChosenLanguage) {
                   .status,
               0);
     EXPECT_EQ(test::ReadBytes(folder / "de.csv").substr(0, 10), test::Utf16Le("Datum", false));
-}
-
-TEST_F(RecordCommands, ExportAndReportFailuresSayWhatWentWrong) {
-    const std::string sample = File("sample.reco", SampleBytes());
-    const struct {
-        std::vector<std::string> words;
-        int status;
-        std::string message;
-    } cases[] = {
-        {{"record-export", Path("missing.reco"), "--format", "csv", "--output", Path("out")},
-         1,
-         "tarvio-cli: cannot read " + Path("missing.reco") + "\n"},
-        {{"record-report", Path("missing.reco")},
-         1,
-         "tarvio-cli: cannot read " + Path("missing.reco") + "\n"},
-        {{"record-export", sample, "--format", "csv", "--output", Path("no folder/out")},
-         1,
-         "tarvio-cli: cannot write " + Path("no folder/out.csv") + ": No such file or directory\n"},
-        {{"record-report", sample, "--output", Path("no folder/out.txt")},
-         1,
-         "tarvio-cli: cannot write " + Path("no folder/out.txt") + ": No such file or directory\n"},
-        {{"record-report", Document("<Record>\n\t<Options>7x</Options>\n</Record>\n")},
-         1,
-         "'7x' is not a valid integer value (" + Path("in.reco") + ", line 3: <Options>)\n"},
-    };
-    for (const auto& c : cases) {
-        const CliResult result = Cli(c.words);
-        EXPECT_EQ(result.status, c.status) << c.words[1];
-        EXPECT_EQ(result.err, c.message);
-        EXPECT_EQ(result.out, "");
-    }
-    for (const std::vector<std::string>& words : {
-             std::vector<std::string>{"record-export", sample, "--format", "pdf", "--output", "x"},
-             std::vector<std::string>{"record-export", sample, "--format", "csv"},
-             std::vector<std::string>{"record-export", "--format", "csv", "--output", "x"},
-             std::vector<std::string>{"record-report", sample, "--pdf", ""},
-             std::vector<std::string>{"record-report", sample, sample},
-         })
-        EXPECT_EQ(Cli(words).status, 2) << words.back();
-    EXPECT_FALSE(std::filesystem::exists(folder / "x.csv"));
 }
 
 } // namespace

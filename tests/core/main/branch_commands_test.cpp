@@ -101,6 +101,17 @@ TEST(RemoveBranch, ClosesTheGapAndNeverTouchesSlotZero) {
     EXPECT_EQ(Names(project), (std::vector<std::u16string>{u"slot 0", u"a", u"c"}));
 }
 
+TEST(RemoveBranch, ACountBeyondTheTableMovesOnlyTheSlotsOfTheTable) {
+    TProject project;
+    project.Branch_Count = 500;
+    project.Branches[2].Name = u"second";
+    project.Branches[100].Name = u"last";
+    ASSERT_TRUE(RemoveBranch(project, 1));
+    EXPECT_EQ(project.Branch_Count, 99);
+    EXPECT_EQ(project.Branches[1].Name, u"second");
+    EXPECT_EQ(project.Branches[99].Name, u"last");
+}
+
 struct MoveCase {
     bool up;
     int32_t selected;

@@ -72,7 +72,7 @@ TEST(WithProjectExtension, AppendsProjOnlyWhenNeitherSpellingIsInThePath) {
         {u"/a/x.proj.d/school", u"/a/x.proj.d/school"},
     };
     for (const auto& [chosen, written] : cases)
-        EXPECT_EQ(WithProjectExtension(chosen), written) << ToUtf8(chosen);
+        EXPECT_EQ(WithProjectExtension(ToPath(chosen)), ToPath(written)) << ToUtf8(chosen);
 }
 
 } // namespace

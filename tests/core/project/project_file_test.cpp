@@ -140,9 +140,7 @@ TEST_F(ProjectFile, WritesTheSampleInItsElementOrder) {
     sample.Device = u"Other";
     sample.Version = u"1.0";
     sample.Modified = true;
-    TProject written = sample;
-    EXPECT_TRUE(WriteProject(folder / "out.proj", written));
-    EXPECT_FALSE(written.Modified);
+    EXPECT_TRUE(WriteProject(folder / "out.proj", sample));
     EXPECT_EQ(test::ReadBytes(folder / "out.proj"), SampleBytes());
 }
 
@@ -488,18 +486,12 @@ TEST_F(ProjectFile, SaveFailingHalfWayKeepsThePreviousFile) {
     for (const std::streamsize capacity :
          {std::streamsize{0}, std::streamsize{2}, whole / 2, whole - 1}) {
         test::WriteBytes(saves / "a.proj", previous);
-        TProject project = FullProject();
-        project.Modified = true;
         CXmlSave xml(test::FailingAfter(capacity));
-        EXPECT_FALSE(WriteProject(xml, saves / "a.proj", project)) << capacity;
-        EXPECT_TRUE(project.Modified);
+        EXPECT_FALSE(WriteProject(xml, saves / "a.proj", FullProject())) << capacity;
         EXPECT_EQ(test::ReadBytes(saves / "a.proj"), previous) << capacity;
         EXPECT_EQ(FileCount(saves), 1u) << capacity;
     }
-    TProject project = FullProject();
-    project.Modified = true;
-    EXPECT_FALSE(WriteProject(folder / "missing" / "a.proj", project));
-    EXPECT_TRUE(project.Modified);
+    EXPECT_FALSE(WriteProject(folder / "missing" / "a.proj", FullProject()));
     EXPECT_FALSE(std::filesystem::exists(folder / "missing"));
 }
 

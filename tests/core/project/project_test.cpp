@@ -76,6 +76,23 @@ TEST(Project, InitialiseBranchKeepsOnlyTheValveFlag) {
     EXPECT_EQ(branch, expected);
 }
 
+TEST(Project, LiveBranchesAreTheSlotsFromOneToTheCountWithinTheTable) {
+    const struct {
+        int32_t count;
+        size_t live;
+    } cases[] = {{INT32_MIN, 0}, {-1, 0}, {0, 0}, {3, 3}, {100, 100}, {101, 100}, {INT32_MAX, 100}};
+    for (const auto& c : cases) {
+        TProject project;
+        project.Branch_Count = c.count;
+        const TProject& shown = project;
+        EXPECT_EQ(shown.LiveBranches().size(), c.live) << c.count;
+        EXPECT_EQ(shown.UsedSlots().size(), c.live + 1) << c.count;
+        EXPECT_EQ(&shown.UsedSlots().front(), &project.Branches[0]) << c.count;
+        EXPECT_EQ(project.LiveBranches().data(), &project.Branches[1]) << c.count;
+        EXPECT_EQ(project.UsedSlots().size(), c.live + 1) << c.count;
+    }
+}
+
 TEST(Project, MarkModified) {
     TProject project;
     MarkModified(project);
