@@ -1,9 +1,9 @@
 // The project reader as Open runs it: the file read into the project made from the template,
 // each branch's valve looked up in the catalogue, an incomplete file refused and then taken;
 // then written, read and written again.
+#include "core/main/project_session.h"
+#include "core/project/project_file.h"
 #include "fuzz_support.h"
-#include "main/project_session.h"
-#include "project/project_file.h"
 
 namespace {
 

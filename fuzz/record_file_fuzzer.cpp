@@ -1,7 +1,7 @@
 // The record reader: the file read as the records window opens it, its valves looked up in the
 // catalogue, an incomplete file refused and then taken; then written, read and written again.
+#include "core/records/record_file.h"
 #include "fuzz_support.h"
-#include "records/record_file.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cli/cli_command.h"
-#include "common/error.h"
-#include "common/text.h"
+#include "core/common/error.h"
+#include "core/common/text.h"
 
 #include <functional>
 #include <optional>

@@ -3,9 +3,9 @@
 #include "cli/cli_command.h"
 #include "cli/global_options.h"
 #include "cli/table_export.h"
-#include "output/export_formats.h"
-#include "quickrecords/quick_record_file.h"
-#include "quickrecords/quick_records_output.h"
+#include "core/output/export_formats.h"
+#include "core/quickrecords/quick_record_file.h"
+#include "core/quickrecords/quick_records_output.h"
 
 #include <optional>
 #include <string>

@@ -5,13 +5,13 @@
 #include "cli/global_options.h"
 #include "cli/output_options.h"
 #include "cli/table_export.h"
-#include "common/error.h"
-#include "common/text.h"
-#include "output/export_formats.h"
-#include "records/record_file.h"
-#include "records/records_output.h"
-#include "records/records_view.h"
-#include "valves/valve.h"
+#include "core/common/error.h"
+#include "core/common/text.h"
+#include "core/output/export_formats.h"
+#include "core/records/record_file.h"
+#include "core/records/records_output.h"
+#include "core/records/records_view.h"
+#include "core/valves/valve.h"
 
 #include <optional>
 #include <string>

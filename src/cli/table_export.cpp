@@ -1,7 +1,7 @@
 #include "cli/table_export.h"
 
 #include "cli/output_options.h"
-#include "output/export_formats.h"
+#include "core/output/export_formats.h"
 
 #include <span>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "cli/cli_command.h"
-#include "common/error.h"
-#include "output/export_file.h"
-#include "output/text_table.h"
+#include "core/common/error.h"
+#include "core/output/export_file.h"
+#include "core/output/text_table.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/chart_values.h"
+#include "core/output/chart_values.h"
 
 #include <cmath>
 

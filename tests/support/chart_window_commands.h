@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/project_file.h"
+#include "core/project/project_file.h"
 #include "support/chart_gestures.h"
 #include "support/pdf_file.h"
 #include "support/test_folders.h"

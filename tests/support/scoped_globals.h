@@ -1,10 +1,10 @@
 #pragma once
 
-#include "common/program_folder.h"
-#include "common/user_locale.h"
-#include "lang/message_catalogue.h"
-#include "units/flow.h"
-#include "units/pressure.h"
+#include "core/common/program_folder.h"
+#include "core/common/user_locale.h"
+#include "core/lang/message_catalogue.h"
+#include "core/units/flow.h"
+#include "core/units/pressure.h"
 
 #include <filesystem>
 #include <optional>

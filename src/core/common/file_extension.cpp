@@ -1,4 +1,4 @@
-#include "common/file_extension.h"
+#include "core/common/file_extension.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/error.h"
-#include "common/number.h"
-#include "common/text.h"
+#include "core/common/error.h"
+#include "core/common/number.h"
+#include "core/common/text.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,7 +1,7 @@
-#include "main/command_states.h"
+#include "core/main/command_states.h"
 
-#include "common/file_extension.h"
-#include "lang/translate.h"
+#include "core/common/file_extension.h"
+#include "core/lang/translate.h"
 
 namespace tarvio {
 

@@ -1,8 +1,8 @@
-#include "output/export_file.h"
+#include "core/output/export_file.h"
 
-#include "common/file_extension.h"
-#include "documents/replacing_file.h"
-#include "output/export_formats.h"
+#include "core/common/file_extension.h"
+#include "core/documents/replacing_file.h"
+#include "core/output/export_formats.h"
 
 namespace tarvio {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "output/export_file.h"
-#include "output/text_table.h"
+#include "core/output/export_file.h"
+#include "core/output/text_table.h"
 
 #include <filesystem>
 #include <optional>

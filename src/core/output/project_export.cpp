@@ -1,10 +1,10 @@
-#include "output/project_export.h"
+#include "core/output/project_export.h"
 
-#include "lang/translate.h"
-#include "output/export_formats.h"
-#include "units/flow.h"
-#include "units/pressure.h"
-#include "valves/valve_names.h"
+#include "core/lang/translate.h"
+#include "core/output/export_formats.h"
+#include "core/units/flow.h"
+#include "core/units/pressure.h"
+#include "core/valves/valve_names.h"
 
 #include <array>
 #include <span>

@@ -1,9 +1,9 @@
-#include "project/project_file.h"
+#include "core/project/project_file.h"
 
-#include "common/program_folder.h"
-#include "documents/xml_load.h"
-#include "documents/xml_save.h"
-#include "lang/translate.h"
+#include "core/common/program_folder.h"
+#include "core/documents/xml_load.h"
+#include "core/documents/xml_save.h"
+#include "core/lang/translate.h"
 
 #include <algorithm>
 #include <span>

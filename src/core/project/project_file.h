@@ -1,8 +1,8 @@
 #pragma once
 
-#include "documents/document_read.h"
-#include "documents/xml_save.h"
-#include "project/project.h"
+#include "core/documents/document_read.h"
+#include "core/documents/xml_save.h"
+#include "core/project/project.h"
 
 #include <filesystem>
 

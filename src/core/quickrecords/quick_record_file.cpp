@@ -1,6 +1,6 @@
-#include "quickrecords/quick_record_file.h"
+#include "core/quickrecords/quick_record_file.h"
 
-#include "documents/xml_load.h"
+#include "core/documents/xml_load.h"
 
 #include <vector>
 

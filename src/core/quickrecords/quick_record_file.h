@@ -1,7 +1,7 @@
 #pragma once
 
-#include "documents/document_read.h"
-#include "quickrecords/quick_record.h"
+#include "core/documents/document_read.h"
+#include "core/quickrecords/quick_record.h"
 
 #include <filesystem>
 

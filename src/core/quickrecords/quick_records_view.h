@@ -1,7 +1,7 @@
 #pragma once
 
-#include "output/chart_values.h"
-#include "quickrecords/quick_record.h"
+#include "core/output/chart_values.h"
+#include "core/quickrecords/quick_record.h"
 
 #include <array>
 #include <vector>

@@ -1,10 +1,10 @@
-#include "records/record_file.h"
+#include "core/records/record_file.h"
 
-#include "common/file_extension.h"
-#include "common/number.h"
-#include "common/user_locale.h"
-#include "documents/xml_load.h"
-#include "valves/valve_document.h"
+#include "core/common/file_extension.h"
+#include "core/common/number.h"
+#include "core/common/user_locale.h"
+#include "core/documents/xml_load.h"
+#include "core/valves/valve_document.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "records/records_output.h"
+#include "core/records/records_output.h"
 
-#include "lang/translate.h"
+#include "core/lang/translate.h"
 
 #include <algorithm>
 #include <string>

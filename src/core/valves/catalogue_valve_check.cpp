@@ -1,6 +1,6 @@
-#include "valves/catalogue_valve_check.h"
+#include "core/valves/catalogue_valve_check.h"
 
-#include "valves/slot_valve.h"
+#include "core/valves/slot_valve.h"
 
 namespace tarvio {
 

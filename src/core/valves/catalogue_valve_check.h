@@ -1,7 +1,7 @@
 #pragma once
 
-#include "project/slot_valve_check.h"
-#include "valves/valve.h"
+#include "core/project/slot_valve_check.h"
+#include "core/valves/valve.h"
 
 namespace tarvio {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/error.h"
-#include "valves/valve.h"
+#include "core/common/error.h"
+#include "core/valves/valve.h"
 
 #include <optional>
 

@@ -1,19 +1,19 @@
 #include "gui/main/branch_page.h"
 
+#include "core/lang/translate.h"
+#include "core/main/page_hints.h"
+#include "core/main/presetting_suggestion.h"
+#include "core/units/date_text.h"
+#include "core/units/flow.h"
+#include "core/units/pressure.h"
+#include "core/valves/slot_valve.h"
+#include "core/valves/valve_names.h"
 #include "gui/main/captions.h"
 #include "gui/main/filling_scope.h"
 #include "gui/main/page_widgets.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/qt_text.h"
-#include "lang/translate.h"
-#include "main/page_hints.h"
-#include "main/presetting_suggestion.h"
-#include "units/date_text.h"
-#include "units/flow.h"
-#include "units/pressure.h"
-#include "valves/slot_valve.h"
-#include "valves/valve_names.h"
 
 #include <QComboBox>
 #include <QFrame>

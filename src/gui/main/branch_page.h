@@ -1,12 +1,12 @@
 #pragma once
 
-#include "common/error.h"
-#include "common/text.h"
+#include "core/common/error.h"
+#include "core/common/text.h"
+#include "core/main/branch_page_rules.h"
+#include "core/project/project.h"
+#include "core/valves/valve.h"
 #include "gui/main/page_controls.h"
 #include "gui/main/property_page.h"
-#include "main/branch_page_rules.h"
-#include "project/project.h"
-#include "valves/valve.h"
 
 #include <optional>
 #include <vector>

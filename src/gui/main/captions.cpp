@@ -1,8 +1,8 @@
 #include "gui/main/captions.h"
 
-#include "common/text.h"
+#include "core/common/text.h"
+#include "core/lang/translate.h"
 #include "gui/platform/qt_text.h"
-#include "lang/translate.h"
 
 #include <QAbstractButton>
 #include <QAction>

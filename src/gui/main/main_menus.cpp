@@ -1,11 +1,11 @@
 #include "gui/main/main_menus.h"
 
-#include "common/text.h"
+#include "core/common/text.h"
+#include "core/lang/translate.h"
+#include "core/main/menu_mnemonics.h"
 #include "gui/main/captions.h"
 #include "gui/platform/named_actions.h"
 #include "gui/platform/qt_text.h"
-#include "lang/translate.h"
-#include "main/menu_mnemonics.h"
 
 #include <QAction>
 #include <QMainWindow>

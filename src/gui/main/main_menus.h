@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/command_states.h"
+#include "core/main/command_states.h"
 
 class QAction;
 class QMainWindow;

@@ -2,9 +2,18 @@
 // closing, and the title and command states.
 #include "gui/main/main_window.h"
 
-#include "common/error.h"
-#include "documents/user_folder.h"
-#include "documents/version.h"
+#include "core/common/error.h"
+#include "core/documents/user_folder.h"
+#include "core/documents/version.h"
+#include "core/lang/language_choice.h"
+#include "core/lang/message_catalogue.h"
+#include "core/lang/translate.h"
+#include "core/main/command_states.h"
+#include "core/settings/settings.h"
+#include "core/units/flow.h"
+#include "core/units/pressure.h"
+#include "core/valves/slot_valve.h"
+#include "core/valves/valve_catalogue.h"
 #include "gui/main/branch_page.h"
 #include "gui/main/main_window_placement.h"
 #include "gui/main/project_page.h"
@@ -18,15 +27,6 @@
 #include "gui/records/new_record_dialog.h"
 #include "gui/records/records_window.h"
 #include "gui/units/unit_selection_dialog.h"
-#include "lang/language_choice.h"
-#include "lang/message_catalogue.h"
-#include "lang/translate.h"
-#include "main/command_states.h"
-#include "settings/settings.h"
-#include "units/flow.h"
-#include "units/pressure.h"
-#include "valves/slot_valve.h"
-#include "valves/valve_catalogue.h"
 
 #include <QAction>
 #include <QCloseEvent>

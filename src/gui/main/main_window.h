@@ -1,13 +1,13 @@
 #pragma once
 
-#include "common/error.h"
-#include "common/text.h"
+#include "core/common/error.h"
+#include "core/common/text.h"
+#include "core/main/project_session.h"
+#include "core/main/window_placement.h"
+#include "core/output/export_file.h"
+#include "core/project/project.h"
+#include "core/settings/settings.h"
 #include "gui/main/main_menus.h"
-#include "main/project_session.h"
-#include "main/window_placement.h"
-#include "output/export_file.h"
-#include "project/project.h"
-#include "settings/settings.h"
 
 #include <QMainWindow>
 #include <filesystem>

@@ -1,12 +1,12 @@
 // The controls of the main window: menus, the tree on the left, the pages on the right and the
 // status line, each named as the rest of the program and the tests know it.
+#include "core/main/command_states.h"
 #include "gui/main/branch_page.h"
 #include "gui/main/main_window.h"
 #include "gui/main/project_page.h"
 #include "gui/main/project_tree_view.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/qt_text.h"
-#include "main/command_states.h"
 
 #include <QFrame>
 #include <QLabel>

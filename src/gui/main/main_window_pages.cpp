@@ -1,13 +1,13 @@
 // The property pages in the main window: which one is shown, and the window locked while one
 // holds unconfirmed edits, until Ok or Cancel ends them.
+#include "core/lang/translate.h"
+#include "core/main/branch_commands.h"
 #include "gui/main/branch_page.h"
 #include "gui/main/main_window.h"
 #include "gui/main/project_page.h"
 #include "gui/main/project_tree_view.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
-#include "lang/translate.h"
-#include "main/branch_commands.h"
 
 #include <QTabWidget>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/window_placement.h"
+#include "core/main/window_placement.h"
 
 class QMainWindow;
 

@@ -1,5 +1,8 @@
 // The main window's texts, through the message lookup, and the Language command.
-#include "documents/version.h"
+#include "core/documents/version.h"
+#include "core/lang/language_choice.h"
+#include "core/lang/message_catalogue.h"
+#include "core/lang/translate.h"
 #include "gui/lang/language_dialog.h"
 #include "gui/main/branch_page.h"
 #include "gui/main/captions.h"
@@ -7,9 +10,6 @@
 #include "gui/main/project_page.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/qt_text.h"
-#include "lang/language_choice.h"
-#include "lang/message_catalogue.h"
-#include "lang/translate.h"
 
 #include <QLabel>
 #include <QStatusBar>

@@ -1,13 +1,13 @@
 // The project tree of the main window and the branch commands on it.
+#include "core/lang/translate.h"
+#include "core/main/branch_commands.h"
+#include "core/main/project_tree.h"
 #include "gui/main/branch_page.h"
 #include "gui/main/main_window.h"
 #include "gui/main/project_page.h"
 #include "gui/main/project_tree_view.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
-#include "lang/translate.h"
-#include "main/branch_commands.h"
-#include "main/project_tree.h"
 
 #include <QMouseEvent>
 #include <QTabBar>

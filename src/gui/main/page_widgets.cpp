@@ -1,10 +1,10 @@
 #include "gui/main/page_widgets.h"
 
+#include "core/lang/translate.h"
+#include "core/valves/slot_valve.h"
+#include "core/valves/valve_catalogue.h"
+#include "core/valves/valve_names.h"
 #include "gui/platform/qt_text.h"
-#include "lang/translate.h"
-#include "valves/slot_valve.h"
-#include "valves/valve_catalogue.h"
-#include "valves/valve_names.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "common/error.h"
-#include "common/text.h"
-#include "main/page_hints.h"
-#include "project/project.h"
-#include "valves/valve.h"
+#include "core/common/error.h"
+#include "core/common/text.h"
+#include "core/main/page_hints.h"
+#include "core/project/project.h"
+#include "core/valves/valve.h"
 
 #include <cstdint>
 #include <initializer_list>

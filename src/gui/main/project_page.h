@@ -1,11 +1,11 @@
 #pragma once
 
-#include "common/error.h"
-#include "common/text.h"
+#include "core/common/error.h"
+#include "core/common/text.h"
+#include "core/main/project_page_rules.h"
+#include "core/project/project.h"
 #include "gui/main/page_controls.h"
 #include "gui/main/property_page.h"
-#include "main/project_page_rules.h"
-#include "project/project.h"
 
 #include <optional>
 #include <vector>

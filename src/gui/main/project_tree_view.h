@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/project_tree.h"
+#include "core/main/project_tree.h"
 
 #include <QTreeWidget>
 #include <cstdint>

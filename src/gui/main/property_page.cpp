@@ -1,9 +1,9 @@
 #include "gui/main/property_page.h"
 
+#include "core/lang/translate.h"
+#include "core/valves/slot_valve.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
-#include "lang/translate.h"
-#include "valves/slot_valve.h"
 
 #include <QFrame>
 #include <QPushButton>

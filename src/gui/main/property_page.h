@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/error.h"
+#include "core/common/error.h"
+#include "core/main/page_field.h"
+#include "core/valves/valve.h"
 #include "gui/main/filled_texts.h"
-#include "main/page_field.h"
-#include "valves/valve.h"
 
 #include <QWidget>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/error.h"
-#include "common/text.h"
+#include "core/common/error.h"
+#include "core/common/text.h"
 
 #include <functional>
 #include <optional>

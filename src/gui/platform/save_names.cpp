@@ -1,8 +1,8 @@
 #include "gui/platform/save_names.h"
 
+#include "core/lang/translate.h"
+#include "core/output/export_formats.h"
 #include "gui/platform/dialogs.h"
-#include "lang/translate.h"
-#include "output/export_formats.h"
 
 #include <system_error>
 

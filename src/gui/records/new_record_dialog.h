@@ -1,9 +1,9 @@
 #pragma once
 
-#include "records/new_record_rules.h"
-#include "records/record_header.h"
-#include "settings/settings.h"
-#include "valves/valve.h"
+#include "core/records/new_record_rules.h"
+#include "core/records/record_header.h"
+#include "core/settings/settings.h"
+#include "core/valves/valve.h"
 
 #include <QDialog>
 

@@ -3,8 +3,8 @@
 // their content), the language it loads, the makers it lists, the headers it decodes and the
 // usage it is given wrong. Each message names the file and why, says it once, and a failure
 // writes nothing.
-#include "project/project_file.h"
-#include "records/record_file.h"
+#include "core/project/project_file.h"
+#include "core/records/record_file.h"
 #include "support/cli_run.h"
 #include "support/quick_record_writer.h"
 #include "support/small_documents.h"

@@ -1,5 +1,5 @@
-#include "common/file_extension.h"
-#include "common/text.h"
+#include "core/common/file_extension.h"
+#include "core/common/text.h"
 #include "support/platform.h"
 
 #include <gtest/gtest.h>

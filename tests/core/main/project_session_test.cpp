@@ -1,6 +1,6 @@
-#include "common/program_folder.h"
-#include "main/project_session.h"
-#include "project/project_file.h"
+#include "core/common/program_folder.h"
+#include "core/main/project_session.h"
+#include "core/project/project_file.h"
 #include "support/document_read_print.h"
 #include "support/test_folders.h"
 

@@ -1,4 +1,4 @@
-#include "output/axis_steps.h"
+#include "core/output/axis_steps.h"
 #include "support/axis_ticks.h"
 
 #include <cmath>

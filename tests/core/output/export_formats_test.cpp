@@ -1,8 +1,8 @@
+#include "core/output/csv_writer.h"
+#include "core/output/export_formats.h"
+#include "core/output/html_writer.h"
 #include "core/output/table_of.h"
-#include "output/csv_writer.h"
-#include "output/export_formats.h"
-#include "output/html_writer.h"
-#include "output/xls_writer.h"
+#include "core/output/xls_writer.h"
 #include "support/test_folders.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "core/quickrecords/quick_record_fixture.h"
-#include "quickrecords/quick_records_view.h"
+#include "core/quickrecords/quick_records_view.h"
 
 #include <gtest/gtest.h>
 

@@ -27,14 +27,21 @@ std::map<std::string, std::set<std::string>> RoomsBelow() {
     return below;
 }
 
-// "file includes room/name.h" for every include of a room that is not the file's own and not
+// The room an include names through the one include root: "lang" of "core/lang/a.h"; the first
+// folder of any other ("gui" of "gui/main/x.h"), which is no room of the core.
+std::string IncludedRoom(const std::string& included) {
+    const std::string first = test::FirstFolder(included);
+    return first == "core" ? test::FirstFolder(included.substr(first.size() + 1)) : first;
+}
+
+// "file includes core/room/name.h" for every include of a room that is not the file's own and not
 // below it, an unknown room included; sorted.
 std::vector<std::string> IncludesFromAbove(const fs::path& core) {
     static const std::regex roomName("[a-z_]+");
     const auto below = RoomsBelow();
     std::vector<std::string> wrong;
     for (const test::SourceInclude& include : test::SourceIncludes(core)) {
-        const std::string used = test::FirstFolder(include.included);
+        const std::string used = IncludedRoom(include.included);
         if (include.angled || !std::regex_match(used, roomName))
             continue;
         const std::string room = test::FirstFolder(include.file);
@@ -58,13 +65,15 @@ TEST(RoomOrder, FindsIncludesFromAboveAndFromUnknownRooms) {
     fs::create_directories(scratch / "lang");
     fs::create_directories(scratch / "garden");
     test::WriteBytes(scratch / "lang" / "a.cpp",
-                     "#include \"lang/a.h\"\n#include \"common/text.h\"\n"
-                     "#include \"units/flow.h\"\n#include <vector>\n");
-    test::WriteBytes(scratch / "garden" / "b.h", "#include \"common/text.h\"\n");
-    test::WriteBytes(scratch / "lang" / "c.txt", "#include \"main/x.h\"\n");
+                     "#include \"core/lang/a.h\"\n#include \"core/common/text.h\"\n"
+                     "#include \"core/units/flow.h\"\n#include \"gui/main/x.h\"\n"
+                     "#include <vector>\n");
+    test::WriteBytes(scratch / "garden" / "b.h", "#include \"core/common/text.h\"\n");
+    test::WriteBytes(scratch / "lang" / "c.txt", "#include \"core/main/x.h\"\n");
     EXPECT_EQ(IncludesFromAbove(scratch.Path()),
-              (std::vector<std::string>{"garden/b.h includes common/text.h",
-                                        "lang/a.cpp includes units/flow.h"}));
+              (std::vector<std::string>{"garden/b.h includes core/common/text.h",
+                                        "lang/a.cpp includes core/units/flow.h",
+                                        "lang/a.cpp includes gui/main/x.h"}));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "common/error.h"
+#include "core/common/error.h"
+#include "core/valves/catalogue_valve_check.h"
 #include "fixture_catalogue.h"
-#include "valves/catalogue_valve_check.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "common/user_locale.h"
+#include "core/common/user_locale.h"
+#include "core/valves/valve_catalogue.h"
 #include "gui/platform/scripted_dialogs.h"
 #include "support/qt_application.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"
-#include "valves/valve_catalogue.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,9 +1,9 @@
+#include "core/output/project_export.h"
+#include "core/output/project_report.h"
+#include "core/records/record_file.h"
 #include "gui/main/program_windows.h"
 #include "gui/units/unit_selection_dialog.h"
 #include "main_window_fixture.h"
-#include "output/project_export.h"
-#include "output/project_report.h"
-#include "records/record_file.h"
 
 #include <QAccessible>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/records/record.h"
+#include "core/records/record_file.h"
 #include "gui/platform/chart.h"
 #include "gui/quickrecords/quick_records_window.h"
-#include "records/record.h"
-#include "records/record_file.h"
 #include "support/quick_record_writer.h"
 #include "support/window_commands.h"
 

@@ -1,12 +1,12 @@
+#include "core/lang/message_catalogue.h"
+#include "core/valves/valve_catalogue.h"
+#include "core/valves/valve_names.h"
 #include "gui/main/program_windows.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/scripted_dialogs.h"
-#include "lang/message_catalogue.h"
 #include "support/qt_application.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"
-#include "valves/valve_catalogue.h"
-#include "valves/valve_names.h"
 
 #include <QCheckBox>
 #include <QComboBox>
