@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/balancing/balance_comparison.h"
+#include "core/common/text.h"
+#include "core/project/project.h"
+
+#include <QMarginsF>
+#include <QRectF>
+#include <memory>
+#include <optional>
+#include <string>
+
+class QPagedPaintDevice;
+class QTextDocument;
+
+namespace tarvio::print {
+
+// What the head of the balancing report says beside the project and the comparison.
+struct BalanceReportHeading {
+    Text firm;
+    Text technician;
+    Text client;
+    Text site;
+    Text remark;
+    // The serial number of the instrument when a record is known; without one its line is left
+    // out.
+    Text serialNumber;
+    Text reportDate;
+};
+
+// Today in the user's short date form.
+Text TodayText();
+
+// "Balancing report - NAME": the title of the report's document and PDF file.
+Text BalanceReportTitle(const TProject& project);
+
+// The balancing report as a document of Qt's rich text: the head (firm, technician, client,
+// site, remark, the project's name, state and date, the report date, the instrument's serial,
+// the tolerance), the table of the comparison in the current units with its head repeated on
+// every page, the summary, the chart of ratios with the band of the tolerance, the advised
+// presetting of each branch outside the tolerance, and a block to sign. Texts in the current
+// language. Laid out for a page by LayOutForPages.
+std::unique_ptr<QTextDocument> BalanceReportDocument(const TProject& project,
+                                                     const BalanceComparison& comparison,
+                                                     const BalanceReportHeading& heading);
+
+// Where the pages of a document fall on a device, in its dots: the area within the margins
+// that the document fills page after page, the line of the page numbers below it, still within
+// the margins, and the number of pages.
+struct ReportPages {
+    QRectF body;
+    QRectF foot;
+    int count = 0;
+};
+
+// The document laid out on the device's pages, the paper's whole page within the margins
+// (millimetres from its edges).
+ReportPages LayOutForPages(QTextDocument& document, QPagedPaintDevice& device,
+                           const QMarginsF& millimetres);
+
+// The document printed page after page, "Page N of M" at the foot of each; nothing is drawn in
+// the margins. False when the device cannot be started or failed.
+bool PrintBalanceReport(QTextDocument& document, QPagedPaintDevice& device,
+                        const QMarginsF& millimetres);
+
+enum class Paper { A4, Letter };
+
+// The bytes of a PDF file of the document printed on the paper, portrait, whose metadata carry
+// the title, "Tarvio User Software" with its version as the author and creator, and the date
+// it was made. Nothing when printing failed.
+std::optional<std::string> BalanceReportPdf(QTextDocument& document, const Text& title, Paper paper,
+                                            const QMarginsF& millimetres);
+
+} // namespace tarvio::print
