@@ -25,8 +25,6 @@
 
 #ifdef TARVIO_PDF
 #include "print/balance_report.h"
-
-#include <QTextDocument>
 #endif
 
 namespace tarvio::cli {
@@ -160,12 +158,9 @@ void WriteBalanceReport(const std::string& file, const ReportOptions& options,
         options.client,          options.site,
         options.remark,          options.record ? SerialOfRecord(*options.record) : Text(),
         print::TodayText()};
-    const auto document = print::BalanceReportDocument(project, balanced.comparison, heading);
-    const QMarginsF margins(settings.printLeft, settings.printTop, settings.printRight,
-                            settings.printBottom);
     const std::optional<std::string> bytes =
-        print::BalanceReportPdf(*document, print::BalanceReportTitle(project),
-                                options.letter ? print::Paper::Letter : print::Paper::A4, margins);
+        print::BalanceReportPdf(project, balanced.comparison, heading,
+                                options.letter ? print::Paper::Letter : print::Paper::A4, settings);
     if (!bytes)
         throw Error(u"Print error");
     const std::filesystem::path pdf = ArgumentPath(options.pdf);

@@ -378,4 +378,19 @@ std::optional<std::string> BalanceReportPdf(QTextDocument& document, const Text&
     return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
+QMarginsF BalanceReportMargins(const Settings& settings) {
+    return QMarginsF(settings.printLeft, settings.printTop, settings.printRight,
+                     settings.printBottom);
+}
+
+std::optional<std::string> BalanceReportPdf(const TProject& project,
+                                            const BalanceComparison& comparison,
+                                            const BalanceReportHeading& heading, Paper paper,
+                                            const Settings& settings) {
+    const std::unique_ptr<QTextDocument> document =
+        BalanceReportDocument(project, comparison, heading);
+    return BalanceReportPdf(*document, BalanceReportTitle(project), paper,
+                            BalanceReportMargins(settings));
+}
+
 } // namespace tarvio::print

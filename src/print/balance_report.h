@@ -3,6 +3,7 @@
 #include "core/balancing/balance_comparison.h"
 #include "core/common/text.h"
 #include "core/project/project.h"
+#include "core/settings/settings.h"
 
 #include <QMarginsF>
 #include <QRectF>
@@ -70,5 +71,15 @@ enum class Paper { A4, Letter };
 // it was made. Nothing when printing failed.
 std::optional<std::string> BalanceReportPdf(QTextDocument& document, const Text& title, Paper paper,
                                             const QMarginsF& millimetres);
+
+// The four print margins of the settings, in millimetres.
+QMarginsF BalanceReportMargins(const Settings& settings);
+
+// For a program without windows: the report made and printed into a PDF file at once, as above,
+// with the margins of the settings.
+std::optional<std::string> BalanceReportPdf(const TProject& project,
+                                            const BalanceComparison& comparison,
+                                            const BalanceReportHeading& heading, Paper paper,
+                                            const Settings& settings);
 
 } // namespace tarvio::print
