@@ -22,10 +22,13 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextTable>
 #include <QUrl>
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -151,29 +154,85 @@ QColor VerdictColour(Verdict verdict) {
     return {};
 }
 
-// Rows of the comparison's table, the heading first and repeated on every page; the rows are
-// those of the branches `shown` takes, coloured by their verdict where the rows differ in it.
+// Which table of the report a table holds, and the place of its first row among that table's
+// branches, kept in the table's format.
+constexpr int kTableProperty = QTextFormat::UserProperty;
+constexpr int kFirstRowProperty = QTextFormat::UserProperty + 1;
+
+// The rows of the branches `shown` takes, coloured by their verdict where the rows differ in it,
+// as table `id`: a table with the heading first, and, before each row `breaks` names, the table
+// ended and begun anew on the next page.
 void AddTableOf(QTextCursor& cursor, const BalanceComparison& comparison, const TextTable& cells,
                 std::span<const int> columns, std::span<const double> widths,
-                bool (*shown)(const BranchBalance&), bool coloured) {
-    std::vector<int> rows = {0};
+                bool (*shown)(const BranchBalance&), bool coloured, int id,
+                const std::vector<std::pair<int, size_t>>& breaks) {
+    std::vector<int> rows;
     for (size_t i = 0; i < comparison.branches.size(); ++i)
         if (shown(comparison.branches[i]))
             rows.push_back(static_cast<int>(i) + 1);
-    QTextTableFormat format = TableFormat(widths, 0.5);
-    format.setHeaderRowCount(1);
-    QTextTable* table =
-        cursor.insertTable(static_cast<int>(rows.size()), static_cast<int>(columns.size()), format);
-    for (size_t row = 0; row < rows.size(); ++row) {
-        const QColor colour =
-            row == 0   ? kHeadRow
-            : coloured ? VerdictColour(comparison.branches[size_t(rows[row] - 1)].verdict)
-                       : QColor();
-        for (size_t column = 0; column < columns.size(); ++column)
-            SetCell(*table, static_cast<int>(row), static_cast<int>(column),
-                    cells.Cell(columns[column], rows[row]), row == 0, colour);
+    std::vector<size_t> starts = {0};
+    for (const auto& [table, row] : breaks)
+        if (table == id && row > 0 && row < rows.size())
+            starts.push_back(row);
+    std::sort(starts.begin(), starts.end());
+    starts.push_back(rows.size());
+    for (size_t chunk = 0; chunk + 1 < starts.size(); ++chunk) {
+        QTextTableFormat format = TableFormat(widths, 0.5);
+        format.setHeaderRowCount(1);
+        format.setProperty(kTableProperty, id);
+        format.setProperty(kFirstRowProperty, static_cast<qulonglong>(starts[chunk]));
+        if (chunk > 0)
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        const size_t count = starts[chunk + 1] - starts[chunk];
+        QTextTable* table = cursor.insertTable(static_cast<int>(count + 1),
+                                               static_cast<int>(columns.size()), format);
+        for (size_t row = 0; row <= count; ++row) {
+            const int source = row == 0 ? 0 : rows[starts[chunk] + row - 1];
+            const QColor colour =
+                row == 0   ? kHeadRow
+                : coloured ? VerdictColour(comparison.branches[size_t(source - 1)].verdict)
+                           : QColor();
+            for (size_t column = 0; column < columns.size(); ++column)
+                SetCell(*table, static_cast<int>(row), static_cast<int>(column),
+                        cells.Cell(columns[column], source), row == 0, colour);
+        }
+        cursor.movePosition(QTextCursor::End);
     }
-    cursor.movePosition(QTextCursor::End);
+}
+
+// The first row of a report's table that crosses the end of a page, or whose text begins on
+// another page than the row before it: where the table must start a page anew.
+std::optional<std::pair<int, size_t>> RowToBreakBefore(QTextDocument& document) {
+    const double pageHeight = document.pageSize().height();
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    const auto pageOf = [&](double y) { return static_cast<int>(std::floor(y / pageHeight)); };
+    for (QTextFrame* frame : document.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (table == nullptr || !table->format().hasProperty(kTableProperty))
+            continue;
+        const int id = table->format().intProperty(kTableProperty);
+        const auto first =
+            static_cast<size_t>(table->format().property(kFirstRowProperty).toULongLong());
+        int previousPage = -1;
+        for (int row = 0; row < table->rows(); ++row) {
+            int top = std::numeric_limits<int>::max();
+            int bottom = -1;
+            for (int column = 0; column < table->columns(); ++column) {
+                const QTextTableCell cell = table->cellAt(row, column);
+                top = std::min(
+                    top,
+                    pageOf(layout->blockBoundingRect(cell.firstCursorPosition().block()).top()));
+                bottom = std::max(
+                    bottom,
+                    pageOf(layout->blockBoundingRect(cell.lastCursorPosition().block()).bottom() -
+                           0.01));
+            }
+            if (row > 1 && (top != bottom || top != previousPage))
+                return std::pair{id, first + size_t(row) - 1};
+            previousPage = bottom;
+        }
+    }
+    return std::nullopt;
 }
 
 void AddChart(QTextCursor& cursor, QTextDocument& document, const BalanceComparison& comparison) {
@@ -257,53 +316,57 @@ Text TodayText() {
     return NormaliseDateText(today.toStdU16String());
 }
 
-Text BalanceReportTitle(const TProject& project) {
-    return Translate(u"Balancing report") + u" - " + project.Name;
+BalanceReport::BalanceReport(const TProject& project, const BalanceComparison& comparison,
+                             const BalanceReportHeading& heading)
+    : project_(project), comparison_(comparison), heading_(heading),
+      title_(Translate(u"Balancing report") + u" - " + project.Name) {
+    EnsureGuiApplication();
+    Build({});
 }
 
-std::unique_ptr<QTextDocument> BalanceReportDocument(const TProject& project,
-                                                     const BalanceComparison& comparison,
-                                                     const BalanceReportHeading& heading) {
-    EnsureGuiApplication();
-    auto document = std::make_unique<QTextDocument>();
-    document->setDefaultFont(ReportTextFont(kBasePoints));
-    document->setDocumentMargin(0);
-    document->setMetaInformation(QTextDocument::DocumentTitle, Q(BalanceReportTitle(project)));
-    QTextCursor cursor(document.get());
+BalanceReport::~BalanceReport() = default;
+
+void BalanceReport::Build(const std::vector<std::pair<int, size_t>>& breaks) {
+    document_ = std::make_unique<QTextDocument>();
+    QTextDocument& document = *document_;
+    document.setDefaultFont(ReportTextFont(kBasePoints));
+    document.setDocumentMargin(0);
+    document.setMetaInformation(QTextDocument::DocumentTitle, Q(title_));
+    QTextCursor cursor(&document);
     cursor.setBlockCharFormat(CharFormat(16, true));
     cursor.insertText(Q(Translate(u"Balancing report")), CharFormat(16, true));
-    AddParagraph(cursor, project.Name, 12, true);
-    AddHead(cursor, project, comparison, heading);
+    AddParagraph(cursor, project_.Name, 12, true);
+    AddHead(cursor, project_, comparison_, heading_);
 
-    const TextTable cells = BalanceTable(comparison);
+    const TextTable cells = BalanceTable(comparison_);
     constexpr std::array<int, 8> kColumns = {
         kBalanceNumber,     kBalanceName,  kBalanceRequested, kBalanceMeasured,
         kBalanceMeasuredAt, kBalanceRatio, kBalanceDeviation, kBalanceVerdict};
     constexpr std::array<double, 8> kWidths = {5, 20, 12, 12, 15, 9, 11, 16};
-    AddTableOf(cursor, comparison, cells, kColumns, kWidths, &Every, true);
+    AddTableOf(cursor, comparison_, cells, kColumns, kWidths, &Every, true, 1, breaks);
 
     AddParagraph(cursor, Translate(u"Summary"), 11, true, 8);
-    AddParagraph(cursor, SummaryText(comparison), kBasePoints, false);
+    AddParagraph(cursor, SummaryText(comparison_), kBasePoints, false);
     AddParagraph(cursor, Translate(u"Ratio of measured to requested flow"), 11, true, 8);
-    AddChart(cursor, *document, comparison);
+    AddChart(cursor, document, comparison_);
 
     AddParagraph(cursor, Translate(u"Advised presettings"), 11, true, 8);
-    if (comparison.summary.outside == 0) {
+    if (comparison_.summary.outside == 0) {
         AddParagraph(cursor, Translate(u"No branch is outside the tolerance"), kBasePoints, false);
     } else {
         constexpr std::array<int, 5> kAdviceColumns = {
             kBalanceNumber, kBalanceName, kBalanceDeviation, kBalanceAdvice, kBalanceAdviceBasis};
         constexpr std::array<double, 5> kAdviceWidths = {6, 22, 11, 33, 28};
         cursor.insertBlock();
-        AddTableOf(cursor, comparison, cells, kAdviceColumns, kAdviceWidths, &IsOutside, false);
+        AddTableOf(cursor, comparison_, cells, kAdviceColumns, kAdviceWidths, &IsOutside, false, 2,
+                   breaks);
     }
     AddParagraph(cursor, Translate(u"Signature"), 11, true, 8);
     cursor.insertBlock();
     AddSignature(cursor);
-    return document;
 }
 
-ReportPages LayOutForPages(QTextDocument& document, QPagedPaintDevice& device,
+ReportPages LayOutForPages(BalanceReport& report, QPagedPaintDevice& device,
                            const QMarginsF& millimetres) {
     const double dotsX = device.logicalDpiX() / kMillimetresPerInch;
     const double dotsY = device.logicalDpiY() / kMillimetresPerInch;
@@ -318,16 +381,28 @@ ReportPages LayOutForPages(QTextDocument& document, QPagedPaintDevice& device,
     ReportPages pages;
     pages.body = within.adjusted(0, 0, 0, -footHeight);
     pages.foot = QRectF(within.left(), pages.body.bottom(), within.width(), footHeight);
-    document.documentLayout()->setPaintDevice(&device);
-    document.setPageSize(pages.body.size());
-    FitChart(document, pages.body.width() * kDocumentDotsPerInch / device.logicalDpiX());
-    pages.count = document.pageCount();
+    // Each break moves what follows, so the rows are looked at anew after each; a row taller
+    // than a page would break before it on every page, so the breaks stop at one a row.
+    std::vector<std::pair<int, size_t>> breaks;
+    for (int tries = 0; tries < 2 * kMaxBranches; ++tries) {
+        QTextDocument& document = report.Document();
+        document.documentLayout()->setPaintDevice(&device);
+        document.setPageSize(pages.body.size());
+        FitChart(document, pages.body.width() * kDocumentDotsPerInch / device.logicalDpiX());
+        const auto row = RowToBreakBefore(document);
+        if (!row || std::find(breaks.begin(), breaks.end(), *row) != breaks.end())
+            break;
+        breaks.push_back(*row);
+        report.Build(breaks);
+    }
+    pages.count = report.Document().pageCount();
     return pages;
 }
 
-bool PrintBalanceReport(QTextDocument& document, QPagedPaintDevice& device,
+bool PrintBalanceReport(BalanceReport& report, QPagedPaintDevice& device,
                         const QMarginsF& millimetres) {
-    const ReportPages pages = LayOutForPages(document, device, millimetres);
+    const ReportPages pages = LayOutForPages(report, device, millimetres);
+    QTextDocument& document = report.Document();
     QPainter painter;
     bool printed = painter.begin(&device);
     const double pageHeight = pages.body.height();
@@ -356,8 +431,9 @@ bool PrintBalanceReport(QTextDocument& document, QPagedPaintDevice& device,
     return printed;
 }
 
-std::optional<std::string> BalanceReportPdf(QTextDocument& document, const Text& title, Paper paper,
+std::optional<std::string> BalanceReportPdf(BalanceReport& report, Paper paper,
                                             const QMarginsF& millimetres) {
+    const Text& title = report.Title();
     EnsureGuiApplication();
     const QString author = Q(Text(u"Tarvio User Software ") + VersionText());
     QBuffer pdf;
@@ -371,7 +447,7 @@ std::optional<std::string> BalanceReportPdf(QTextDocument& document, const Text&
         writer.setTitle(Q(title));
         writer.setCreator(author);
         writer.setDocumentXmpMetadata(XmpMetadata(Q(title), author, QDateTime::currentDateTime()));
-        if (!PrintBalanceReport(document, writer, millimetres))
+        if (!PrintBalanceReport(report, writer, millimetres))
             return std::nullopt;
     }
     const QByteArray& bytes = pdf.data();
@@ -387,10 +463,8 @@ std::optional<std::string> BalanceReportPdf(const TProject& project,
                                             const BalanceComparison& comparison,
                                             const BalanceReportHeading& heading, Paper paper,
                                             const Settings& settings) {
-    const std::unique_ptr<QTextDocument> document =
-        BalanceReportDocument(project, comparison, heading);
-    return BalanceReportPdf(*document, BalanceReportTitle(project), paper,
-                            BalanceReportMargins(settings));
+    BalanceReport report(project, comparison, heading);
+    return BalanceReportPdf(report, paper, BalanceReportMargins(settings));
 }
 
 } // namespace tarvio::print

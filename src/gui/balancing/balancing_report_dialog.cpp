@@ -15,7 +15,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace tarvio::gui {
@@ -95,40 +94,40 @@ void TBalancingReportF::KeepAnswers() {
     kept.remark = FromQString(editRemark_->text());
 }
 
-std::unique_ptr<QTextDocument> TBalancingReportF::Document() {
+std::unique_ptr<print::BalanceReport> TBalancingReportF::Report() {
     KeepAnswers();
     const BalancingSettings& kept = settings_.balancing;
     const print::BalanceReportHeading heading{kept.firm,         kept.technician, kept.client,
                                               kept.site,         kept.remark,     serialNumber_,
                                               print::TodayText()};
-    return print::BalanceReportDocument(project_, comparison_, heading);
+    return std::make_unique<print::BalanceReport>(project_, comparison_, heading);
 }
 
 void TBalancingReportF::PreviewReport() {
-    const std::unique_ptr<QTextDocument> document = Document();
+    const std::unique_ptr<print::BalanceReport> report = Report();
     printer_->setFullPage(true);
     QPrintPreviewDialog preview(printer_.get(), this);
     preview.setObjectName("previewBalancingReport");
     preview.setWindowTitle(ToQString(Translate(u"Balancing report")));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* printer) {
         printer->setFullPage(true);
-        print::PrintBalanceReport(*document, *printer, print::BalanceReportMargins(settings_));
+        print::PrintBalanceReport(*report, *printer, print::BalanceReportMargins(settings_));
     });
     dialogs_.RunModal(preview);
 }
 
 void TBalancingReportF::PrintReport() {
-    const std::unique_ptr<QTextDocument> document = Document();
-    printer_->setDocName(ToQString(print::BalanceReportTitle(project_)));
+    const std::unique_ptr<print::BalanceReport> report = Report();
+    printer_->setDocName(ToQString(report->Title()));
     if (!dialogs_.PrinterSetup(this, *printer_))
         return;
     printer_->setFullPage(true);
-    if (!print::PrintBalanceReport(*document, *printer_, print::BalanceReportMargins(settings_)))
+    if (!print::PrintBalanceReport(*report, *printer_, print::BalanceReportMargins(settings_)))
         throw Error(u"Print error");
 }
 
 void TBalancingReportF::SaveAsPdf() {
-    const std::unique_ptr<QTextDocument> document = Document();
+    const std::unique_ptr<print::BalanceReport> report = Report();
     const auto chosen = dialogs_.SaveFileName(this, Translate(u"PDF files") + u"|*.pdf", u"pdf");
     if (!chosen)
         return;
@@ -136,8 +135,7 @@ void TBalancingReportF::SaveAsPdf() {
                                    ? print::Paper::Letter
                                    : print::Paper::A4;
     const std::optional<std::string> bytes =
-        print::BalanceReportPdf(*document, print::BalanceReportTitle(project_), paper,
-                                print::BalanceReportMargins(settings_));
+        print::BalanceReportPdf(*report, paper, print::BalanceReportMargins(settings_));
     if (!bytes)
         throw Error(u"Print error");
     if (!WriteFileReplacing(*chosen, *bytes))

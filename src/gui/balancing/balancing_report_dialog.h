@@ -11,7 +11,10 @@
 class QLineEdit;
 class QPrinter;
 class QPushButton;
-class QTextDocument;
+
+namespace tarvio::print {
+class BalanceReport;
+}
 
 namespace tarvio::gui {
 
@@ -31,7 +34,7 @@ public:
     ~TBalancingReportF() override;
 
     // The report as the fields now say it.
-    std::unique_ptr<QTextDocument> Document();
+    std::unique_ptr<print::BalanceReport> Report();
 
     // The commands.
     void PreviewReport();
