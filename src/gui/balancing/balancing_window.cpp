@@ -161,13 +161,15 @@ void TBalancingF::CreateControls() {
     gridBalancing_->setSelectionBehavior(QAbstractItemView::SelectRows);
     gridBalancing_->verticalHeader()->hide();
     gridBalancing_->setWordWrap(false);
+    gridBalancing_->verticalHeader()->setDefaultSectionSize(gridBalancing_->fontMetrics().height() +
+                                                            6);
     chartRatios_ = new Chart(Chart::Kind::Bar, kBars, split);
     chartRatios_->setObjectName("chartRatios");
     band_ = new ChartBand(*chartRatios_);
     split->addWidget(gridBalancing_);
     split->addWidget(chartRatios_);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 2);
+    // Table and chart share the height.
+    split->setSizes({250, 250});
     layout->addWidget(split, 1);
     resize(900, 560);
 }

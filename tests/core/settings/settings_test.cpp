@@ -87,8 +87,12 @@ TEST_F(SettingsTest, RoundTripWritesTheTwentyOneKeysInOrderAndKeepsUnknownOnes) 
     settings.printTop = 10;
     settings.records.place = u"Kotelna 2";
     settings.records.presetting = u"3,25";
-    settings.balancing = {7.5, u"Teplo Servis s.r.o.", u"Jana Nováková", u"Město Kolín",
-                          u"ZŠ Kmochova", u"Stoupačky C a D"};
+    settings.balancing = {7.5,
+                          u"Teplo Servis s.r.o.",
+                          u"Jana Nováková",
+                          u"Město Kolín",
+                          u"ZŠ Kmochova",
+                          u"Stoupačky C a D"};
     ASSERT_TRUE(SaveSettings(File(), settings));
     EXPECT_EQ(test::ReadBytes(File()),
               "[Units]\nFlow=1\nPressure=5\n\n[Options]\nLanguage=1\nPort=2\nTheme=dark\n\n"
@@ -109,9 +113,9 @@ TEST_F(SettingsTest, RoundTripWritesTheTwentyOneKeysInOrderAndKeepsUnknownOnes) 
 
 TEST_F(SettingsTest, ToleranceIsHeldInTenthsFromZeroToAHundred) {
     const std::pair<const char*, double> cases[] = {
-        {"Tolerance=12.5", 12.5}, {"Tolerance=7,3", 7.3},  {"Tolerance=0", 0},
-        {"Tolerance=100", 100},   {"Tolerance=4.96", 5},   {"Tolerance=100.5", 10},
-        {"Tolerance=-1", 10},     {"Tolerance=ten", 10},   {"Tolerance=", 10},
+        {"Tolerance=12.5", 12.5}, {"Tolerance=7,3", 7.3}, {"Tolerance=0", 0},
+        {"Tolerance=100", 100},   {"Tolerance=4.96", 5},  {"Tolerance=100.5", 10},
+        {"Tolerance=-1", 10},     {"Tolerance=ten", 10},  {"Tolerance=", 10},
     };
     for (const auto& [line, tolerance] : cases) {
         test::WriteBytes(File(), std::string("[Balancing]\n") + line + "\n");
