@@ -141,19 +141,6 @@ void AddHead(QTextCursor& cursor, const TProject& project, const BalanceComparis
     cursor.movePosition(QTextCursor::End);
 }
 
-QColor VerdictColour(Verdict verdict) {
-    switch (verdict) {
-    case Verdict::Within:
-        return kWithin;
-    case Verdict::Outside:
-        return kOutside;
-    case Verdict::NotMeasured:
-    case Verdict::NoDesignFlow:
-        break;
-    }
-    return {};
-}
-
 // Which table of the report a table holds, and the place of its first row among that table's
 // branches, kept in the table's format.
 constexpr int kTableProperty = QTextFormat::UserProperty;
@@ -310,6 +297,19 @@ QByteArray XmpMetadata(const QString& title, const QString& author, const QDateT
 }
 
 } // namespace
+
+QColor VerdictColour(Verdict verdict) {
+    switch (verdict) {
+    case Verdict::Within:
+        return kWithin;
+    case Verdict::Outside:
+        return kOutside;
+    case Verdict::NotMeasured:
+    case Verdict::NoDesignFlow:
+        break;
+    }
+    return {};
+}
 
 Text TodayText() {
     const QString today = QDate::currentDate().toString(Q(CurrentLocale().shortDateFormat));

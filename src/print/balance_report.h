@@ -5,6 +5,7 @@
 #include "core/project/project.h"
 #include "core/settings/settings.h"
 
+#include <QColor>
 #include <QMarginsF>
 #include <QRectF>
 #include <memory>
@@ -30,6 +31,10 @@ struct BalanceReportHeading {
     Text serialNumber;
     Text reportDate;
 };
+
+// The colour of a row by its verdict, in the report and in the balancing view; none where the
+// text alone says it (not measured, no design flow).
+QColor VerdictColour(Verdict verdict);
 
 // Today in the user's short date form.
 Text TodayText();

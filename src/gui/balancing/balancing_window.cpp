@@ -13,6 +13,7 @@
 #include "gui/platform/error_display.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/save_names.h"
+#include "print/balance_report.h"
 
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
@@ -28,8 +29,6 @@ namespace tarvio::gui {
 
 namespace {
 
-const QColor kWithin(222, 242, 214);
-const QColor kOutside(250, 218, 214);
 const QColor kBars(52, 101, 164);
 constexpr int kNumberRole = Qt::UserRole;
 
@@ -76,19 +75,6 @@ std::optional<double> SortKey(const BranchBalance& branch, int column) {
     default:
         return std::nullopt;
     }
-}
-
-QColor VerdictColour(Verdict verdict) {
-    switch (verdict) {
-    case Verdict::Within:
-        return kWithin;
-    case Verdict::Outside:
-        return kOutside;
-    case Verdict::NotMeasured:
-    case Verdict::NoDesignFlow:
-        break;
-    }
-    return {};
 }
 
 QPushButton* NamedButton(QWidget* parent, const char* name) {
@@ -226,7 +212,7 @@ void TBalancingF::FillTable() {
     gridBalancing_->setHorizontalHeaderLabels(headings);
     for (int row = 1; row < table.RowCount(); ++row) {
         const BranchBalance& branch = comparison_.branches[static_cast<size_t>(row - 1)];
-        const QColor colour = VerdictColour(branch.verdict);
+        const QColor colour = print::VerdictColour(branch.verdict);
         for (int column = 0; column < table.ColumnCount(); ++column) {
             auto* cell = new SortedCell(table.Cell(column, row), SortKey(branch, column));
             cell->setData(kNumberRole, branch.number);
