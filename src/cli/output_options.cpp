@@ -24,6 +24,8 @@ namespace {
 
 constexpr int kNoPdfStatus = 2;
 
+} // namespace
+
 bool PdfAvailable() {
 #ifdef TARVIO_PDF
     return true;
@@ -36,6 +38,21 @@ int RefusePdf(Invocation& invocation) {
     invocation.err << "PDF output is not available in this build\n";
     return kNoPdfStatus;
 }
+
+void PutLines(Invocation& invocation, const std::vector<Text>& lines,
+              const std::optional<std::string>& file) {
+    std::string bytes;
+    for (const Text& line : lines)
+        bytes += ToUtf8(line) + "\n";
+    if (!file) {
+        invocation.out << bytes;
+        return;
+    }
+    const std::filesystem::path path = ArgumentPath(*file);
+    WriteOrFail(path, [&] { return WriteFileReplacing(path, bytes); });
+}
+
+namespace {
 
 void PrintToPdf(const std::vector<Text>& lines, const std::filesystem::path& file) {
 #ifdef TARVIO_PDF
@@ -54,15 +71,8 @@ void PrintToPdf(const std::vector<Text>& lines, const std::filesystem::path& fil
 
 void PutReport(Invocation& invocation, const std::vector<Text>& lines,
                const std::optional<std::string>& text, const std::optional<std::string>& pdf) {
-    std::string bytes;
-    for (const Text& line : lines)
-        bytes += ToUtf8(line) + "\n";
-    if (!text && !pdf)
-        invocation.out << bytes;
-    if (text) {
-        const std::filesystem::path file = ArgumentPath(*text);
-        WriteOrFail(file, [&] { return WriteFileReplacing(file, bytes); });
-    }
+    if (text || !pdf)
+        PutLines(invocation, lines, text);
     if (pdf)
         PrintToPdf(lines, ArgumentPath(*pdf));
 }

@@ -16,6 +16,17 @@ namespace tarvio::cli {
 // usage.
 std::optional<std::string> FileOption(Invocation& invocation, std::string_view option);
 
+// Whether this build prints PDF files (the Windows build has no Qt).
+bool PdfAvailable();
+// What a command asked for a PDF file does in a build without: "PDF output is not available in
+// this build" on standard error, and its status.
+int RefusePdf(Invocation& invocation);
+
+// The lines, a line feed after each, to the file an option named, else to standard output; a
+// file that cannot be written whole is a FileFailure with the system's reason.
+void PutLines(Invocation& invocation, const std::vector<Text>& lines,
+              const std::optional<std::string>& file);
+
 // What a report command makes of its file: the lines of the report as the preview shows them,
 // and the error of a valve document that held one, raised once the report is out.
 struct ReportOfFile {

@@ -48,8 +48,12 @@ int RunTableExport(Invocation& invocation, std::string_view command, TableWriter
     return 0;
 }
 
+std::string ExportFormatWords() {
+    return FormatNames("|", "|");
+}
+
 std::string ExportUsage(std::string_view command, std::string_view file) {
-    return std::string(command) + " " + std::string(file) + " --format " + FormatNames("|", "|") +
+    return std::string(command) + " " + std::string(file) + " --format " + ExportFormatWords() +
            " --output OUT";
 }
 

@@ -32,6 +32,9 @@ using TableWriter = bool (*)(const TextTable& table, const std::filesystem::path
 int RunTableExport(Invocation& invocation, std::string_view command, TableWriter write,
                    const std::function<ExportedTable(const std::string& file)>& read);
 
+// The words --format takes, as the table of export formats has them, parted by "|".
+std::string ExportFormatWords();
+
 // "COMMAND FILE --format xls|html|csv --output OUT", the formats those of the table of export
 // formats.
 std::string ExportUsage(std::string_view command, std::string_view file);

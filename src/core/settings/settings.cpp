@@ -9,6 +9,7 @@
 #include "core/units/pressure.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarvio {
 
@@ -61,9 +62,37 @@ void WriteKeys(IniFile& ini, const Settings& settings, const RecordProposals& fi
     ini.WriteInteger(u"Records", u"PeriodS", IntegerToSave(fields.periodS, loaded.periodS, 1));
     ini.WriteString(u"Records", u"Presetting",
                     RealText(RealToSave(fields.presetting, loaded.presetting, 5.0)));
+    const BalancingSettings& balancing = settings.balancing;
+    ini.WriteString(u"Balancing", u"Tolerance",
+                    RealText(ValidTolerance(balancing.tolerance).value_or(kDefaultTolerance)));
+    ini.WriteString(u"Balancing", u"Firm", balancing.firm);
+    ini.WriteString(u"Balancing", u"Technician", balancing.technician);
+    ini.WriteString(u"Balancing", u"Client", balancing.client);
+    ini.WriteString(u"Balancing", u"Site", balancing.site);
+    ini.WriteString(u"Balancing", u"Remark", balancing.remark);
+}
+
+BalancingSettings LoadBalancing(const IniFile& ini) {
+    BalancingSettings balancing;
+    const auto tolerance = ini.Value(u"Balancing", u"Tolerance");
+    if (tolerance && IsNumberText(*tolerance))
+        balancing.tolerance = ValidTolerance(ParseNumber(*tolerance)).value_or(kDefaultTolerance);
+    balancing.firm = ini.ReadString(u"Balancing", u"Firm", {});
+    balancing.technician = ini.ReadString(u"Balancing", u"Technician", {});
+    balancing.client = ini.ReadString(u"Balancing", u"Client", {});
+    balancing.site = ini.ReadString(u"Balancing", u"Site", {});
+    balancing.remark = ini.ReadString(u"Balancing", u"Remark", {});
+    return balancing;
 }
 
 } // namespace
+
+std::optional<double> ValidTolerance(double percent) {
+    const double tenths = std::round(percent * 10) / 10;
+    if (!(tenths >= 0 && tenths <= 100))
+        return std::nullopt;
+    return tenths;
+}
 
 std::filesystem::path SettingsFilePath() {
     return UserDataPath(kSettingsFileName);
@@ -96,6 +125,7 @@ Settings LoadSettings(const std::filesystem::path& file) {
     records.presetting =
         RealText(presetting && IsNumberText(*presetting) ? ParseNumber(*presetting) : 5.0);
     settings.port = ini.ReadInteger(u"Options", u"Port", settings.port);
+    settings.balancing = LoadBalancing(ini);
     return settings;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 namespace tarvio {
 
@@ -18,6 +19,23 @@ struct RecordProposals {
     Text presetting = u"5";
 };
 
+// The tolerance of the balancing comparison, ± percent.
+inline constexpr double kDefaultTolerance = 10;
+
+// A tolerance as the comparison takes it: 0 to 100 percent, in tenths; none for any other value.
+std::optional<double> ValidTolerance(double percent);
+
+// The balancing view's tolerance, the firm and technician of its report, and the last answers
+// of the report dialog, proposed the next time.
+struct BalancingSettings {
+    double tolerance = kDefaultTolerance;
+    Text firm;
+    Text technician;
+    Text client;
+    Text site;
+    Text remark;
+};
+
 // The user's settings, kept in "QorbelTarvio.ini" between runs.
 struct Settings {
     int32_t flowUnit = 1;
@@ -29,6 +47,7 @@ struct Settings {
     int32_t language = 0;
     int32_t port = 2;
     RecordProposals records;
+    BalancingSettings balancing;
 };
 
 // The settings file in the user data folder; empty when the folder is unknown or cannot be made.
@@ -43,7 +62,7 @@ Settings LoadSettings(const std::filesystem::path& file);
 // Hands the units to CurrentPressure and CurrentFlow and the language to the message catalogue.
 void ApplySettings(const Settings& settings);
 
-// Writes the fifteen keys in their order, keeping keys of the file this program does not know,
+// Writes the twenty-one keys in their order, keeping keys of the file this program does not know,
 // through a file beside it that then replaces it. The proposals are the new record dialog's
 // fields; a count, period or presetting text that is not a number keeps the value loaded at
 // start (settings.records), so a mistyped field never stops the save. False (file untouched) for

@@ -83,6 +83,8 @@ MainMenus::MainMenus(QMainWindow& window) {
     menuitemPrint2 = NamedMenu(bar, "menuitemPrint2");
     menuitemPrint = NamedAction(menuitemPrint2, "menuitemPrint");
     menuitemPrint2->addAction(menuitemPrint);
+    menuitemBalancing = NamedAction(menuitemPrint2, "menuitemBalancing");
+    menuitemPrint2->addAction(menuitemBalancing);
 
     menuitemOptions = NamedMenu(bar, "menuitemOptions");
     menuitemUnits = LinkedItem(menuitemOptions, "menuitemUnits", actUnits);
@@ -149,6 +151,7 @@ void MainMenus::SetCaptions(bool translated) {
         {ItemText(menuitemMoveBranchDown2), Translatable(u"Move branch down")},
         {MenuTitle(menuitemPrint2), Translatable(u"Print")},
         {ItemText(menuitemPrint), Translatable(u"Print"), CaptionForm::Ellipsis},
+        {ItemText(menuitemBalancing), Translatable(u"Balancing"), CaptionForm::Ellipsis},
         {MenuTitle(menuitemOptions), Translatable(u"Options")},
         {ItemText(menuitemUnits), Translatable(u"Flow and pressure units"), CaptionForm::Ellipsis},
         {ItemText(menuitemLanguage), Translatable(u"Language"), CaptionForm::Ellipsis},
@@ -184,6 +187,7 @@ void MainMenus::Apply(const CommandStates& states, bool newProject) {
     actMoveBranchUp->setEnabled(states.moveBranchUp);
     actMoveBranchDown->setEnabled(states.moveBranchDown);
     menuitemPrint->setEnabled(states.print);
+    menuitemBalancing->setEnabled(states.print);
     actUnits->setEnabled(states.units);
     actLanguage->setEnabled(states.language);
 }

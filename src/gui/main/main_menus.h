@@ -48,6 +48,8 @@ struct MainMenus {
     QAction* menuitemMoveBranchUp2 = nullptr;
     QAction* menuitemMoveBranchDown2 = nullptr;
     QAction* menuitemPrint = nullptr;
+    // The balancing view, beside the report it prints.
+    QAction* menuitemBalancing = nullptr;
     QAction* menuitemUnits = nullptr;
     QAction* menuitemLanguage = nullptr;
 

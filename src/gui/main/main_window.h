@@ -20,6 +20,7 @@ class QTabWidget;
 namespace tarvio::gui {
 
 class BranchPage;
+class TBalancingF;
 class Dialogs;
 class ProjectPage;
 class ProjectTreeView;
@@ -80,6 +81,9 @@ public:
     void actLanguageExecute();
     void CmVyberPol();
     void CmProjektPrint();
+    // The balancing view, made on first use, shown in front.
+    void actBalancingExecute();
+    TBalancingF* BalancingView() const { return balancing_; }
     void ExportProject(ExportFormat format);
 
     // Opens a file given on the command line or handed over by a later start, as its Open
@@ -108,8 +112,11 @@ private:
     // before its end opens only when the user agrees, as a new project that is modified.
     void OpenProjectFile(const std::filesystem::path& file);
 
-    // The tree rebuilt from the project, the selection highlighted and told.
+    // The tree rebuilt from the project, the selection highlighted and told; the balancing view
+    // follows.
     void BuildProjectTree();
+    // Branch n selected as a click in the tree selects it, unless the tree is locked.
+    void SelectBranch(int32_t n);
     // A page filled from the model and made the one shown. The error of a valve document, for
     // the command to show once it has finished.
     std::optional<Error> ShowProjectPage();
@@ -144,6 +151,7 @@ private:
     QTabWidget* pageEdit_ = nullptr;
     ProjectPage* projectPage_ = nullptr;
     BranchPage* branchPage_ = nullptr;
+    TBalancingF* balancing_ = nullptr;
 };
 
 } // namespace tarvio::gui

@@ -2,6 +2,7 @@
 #include "core/lang/translate.h"
 #include "core/main/branch_commands.h"
 #include "core/main/project_tree.h"
+#include "gui/balancing/balancing_window.h"
 #include "gui/main/branch_page.h"
 #include "gui/main/main_window.h"
 #include "gui/main/project_page.h"
@@ -21,6 +22,8 @@ void TMainF::BuildProjectTree() {
     // The commands act on the selection: the tree shows it, as a click on it would.
     treeviewProject_->ShowLines(ProjectTreeLines(Project()), selectedBranch_);
     StatusText(SelectionStatusText(Project(), selectedBranch_));
+    if (balancing_ != nullptr)
+        balancing_->Follow(Project());
 }
 
 void TMainF::CmVyberPol() {

@@ -2,11 +2,13 @@
 // printing; filling the table and the three bar charts from the records read.
 #include "gui/quickrecords/quick_records_window.h"
 
+#include "core/balancing/ratio_chart.h"
 #include "core/lang/translate.h"
 #include "core/output/export_formats.h"
 #include "core/quickrecords/quick_record_file.h"
 #include "core/quickrecords/quick_records_output.h"
 #include "gui/platform/chart.h"
+#include "gui/platform/chart_band.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/incomplete_file.h"
@@ -86,10 +88,14 @@ bool TformQuickRecords::ReadQuickRecords(const std::filesystem::path& path) {
 
 void TformQuickRecords::FillQuickRecordsWindow() {
     grid_->SetTable(QuickRecordsTable(records_));
-    const QuickRecordCharts charts = MakeQuickRecordCharts(records_);
+    QuickRecordCharts charts = MakeQuickRecordCharts(records_);
+    // The deviance against the 100 % line and the balancing view's tolerance band, shown whole.
+    const ToleranceBand band = ToleranceBandOf(settings_.balancing.tolerance);
+    charts.deviance.left = ShowingBand(charts.deviance.left, band);
     FillChart(kFlow, charts.flow, charts);
     FillChart(kFlowDeviance, charts.deviance, charts);
     FillChart(kPressure, charts.pressure, charts);
+    devianceBand_->Set(band.reference, band.low, band.high);
 }
 
 void TformQuickRecords::FillChart(ChartIndex index, const BarSeries& bars,

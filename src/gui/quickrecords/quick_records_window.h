@@ -24,6 +24,7 @@ class QWidget;
 namespace tarvio::gui {
 
 class Chart;
+class ChartBand;
 class Dialogs;
 class QuickRecordGrid;
 
@@ -100,6 +101,7 @@ private:
     std::array<QWidget*, 3> chartTabs_{};
     std::array<Chart*, 3> charts_{};
     std::array<ChartButtons, 3> chartButtons_{};
+    ChartBand* devianceBand_ = nullptr;
 };
 
 } // namespace tarvio::gui

@@ -17,9 +17,9 @@ namespace fs = std::filesystem;
 
 // The core's rooms, each with the rooms below it, from which alone it may include.
 std::map<std::string, std::set<std::string>> RoomsBelow() {
-    const std::vector<std::string> chain = {"common",       "documents", "lang",   "units",
-                                            "project",      "valves",    "output", "records",
-                                            "quickrecords", "main"};
+    const std::vector<std::string> chain = {"common",  "documents",    "lang",   "units",
+                                            "project", "valves",       "output", "balancing",
+                                            "records", "quickrecords", "main"};
     std::map<std::string, std::set<std::string>> below;
     for (size_t i = 0; i < chain.size(); ++i)
         below[chain[i]] = std::set<std::string>(chain.begin(), chain.begin() + i);

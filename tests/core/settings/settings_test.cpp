@@ -33,6 +33,12 @@ void ExpectDefaults(const Settings& s) {
     EXPECT_EQ(s.records.place, u"-");
     EXPECT_EQ(s.records.description, u"-");
     EXPECT_EQ(s.records.presetting, u"5");
+    EXPECT_EQ(s.balancing.tolerance, 10);
+    EXPECT_EQ(s.balancing.firm, u"");
+    EXPECT_EQ(s.balancing.technician, u"");
+    EXPECT_EQ(s.balancing.client, u"");
+    EXPECT_EQ(s.balancing.site, u"");
+    EXPECT_EQ(s.balancing.remark, u"");
 }
 
 class SettingsTest : public testing::Test {
@@ -70,7 +76,7 @@ TEST_F(SettingsTest, UnitCodesAreLimitedToTheirTables) {
     }
 }
 
-TEST_F(SettingsTest, RoundTripWritesTheFifteenKeysInOrderAndKeepsUnknownOnes) {
+TEST_F(SettingsTest, RoundTripWritesTheTwentyOneKeysInOrderAndKeepsUnknownOnes) {
     UserLocale locale;
     locale.decimalSeparator = u',';
     const test::ScopedLocale comma(locale);
@@ -81,17 +87,44 @@ TEST_F(SettingsTest, RoundTripWritesTheFifteenKeysInOrderAndKeepsUnknownOnes) {
     settings.printTop = 10;
     settings.records.place = u"Kotelna 2";
     settings.records.presetting = u"3,25";
+    settings.balancing = {7.5,
+                          u"Teplo Servis s.r.o.",
+                          u"Jana Nováková",
+                          u"Město Kolín",
+                          u"ZŠ Kmochova",
+                          u"Stoupačky C a D"};
     ASSERT_TRUE(SaveSettings(File(), settings));
     EXPECT_EQ(test::ReadBytes(File()),
               "[Units]\nFlow=1\nPressure=5\n\n[Options]\nLanguage=1\nPort=2\nTheme=dark\n\n"
               "[Print]\nLeft=25\nRight=25\nTop=10\nBottom=25\n\n[Records]\nCount=10\n"
               "Place=Kotelna 2\nDescription=-\nPeriodH=0\nPeriodM=0\nPeriodS=1\n"
-              "Presetting=3,25\n\n[Window]\nWidth=900\n\n");
+              "Presetting=3,25\n\n[Balancing]\nTolerance=7,5\nFirm=Teplo Servis s.r.o.\n"
+              "Technician=Jana Nováková\nClient=Město Kolín\nSite=ZŠ Kmochova\n"
+              "Remark=Stoupačky C a D\n\n[Window]\nWidth=900\n\n");
     const Settings again = LoadSettings(File());
     EXPECT_EQ(again.pressureUnit, 5);
     EXPECT_EQ(again.printTop, 10);
     EXPECT_EQ(again.records.place, u"Kotelna 2");
     EXPECT_EQ(again.records.presetting, u"3,25");
+    EXPECT_EQ(again.balancing.tolerance, 7.5);
+    EXPECT_EQ(again.balancing.technician, u"Jana Nováková");
+    EXPECT_EQ(again.balancing.remark, u"Stoupačky C a D");
+}
+
+TEST_F(SettingsTest, ToleranceIsHeldInTenthsFromZeroToAHundred) {
+    const std::pair<const char*, double> cases[] = {
+        {"Tolerance=12.5", 12.5}, {"Tolerance=7,3", 7.3}, {"Tolerance=0", 0},
+        {"Tolerance=100", 100},   {"Tolerance=4.96", 5},  {"Tolerance=100.5", 10},
+        {"Tolerance=-1", 10},     {"Tolerance=ten", 10},  {"Tolerance=", 10},
+    };
+    for (const auto& [line, tolerance] : cases) {
+        test::WriteBytes(File(), std::string("[Balancing]\n") + line + "\n");
+        EXPECT_EQ(LoadSettings(File()).balancing.tolerance, tolerance) << line;
+    }
+    Settings settings;
+    settings.balancing.tolerance = 250;
+    ASSERT_TRUE(SaveSettings(File(), settings));
+    EXPECT_NE(test::ReadBytes(File()).find("[Balancing]\nTolerance=10\n"), std::string::npos);
 }
 
 TEST_F(SettingsTest, PresettingReadsAsTheTolerantConversionDoes) {

@@ -1,4 +1,5 @@
 #include "core/common/number.h"
+#include "gui/platform/chart_band.h"
 #include "quick_records_window_fixture.h"
 #include "support/pdf_file.h"
 
@@ -215,6 +216,27 @@ TEST_F(QuickRecordsWindowTest, EachChartOfAFewBarsPrintsTheLabelOfEveryBar) {
         EXPECT_NE(text.find("Riser 2"), std::string::npos) << buttons.print;
     }
     Window().hide();
+}
+
+} // namespace
+} // namespace tarvio::gui::test
+
+namespace tarvio::gui::test {
+namespace {
+
+TEST_F(QuickRecordsWindowTest, TheDevianceChartDrawsTheToleranceBandWhole) {
+    OpenFromMain(QuickRecordFile("band.qrec", {QuickReading(u"Low", 9000, 250, 500),
+                                               QuickReading(u"Lower", 9000, 200, 500)}));
+    Chart& deviance = ChartOf(TformQuickRecords::kFlowDeviance);
+    const ChartBand* band = ChartBand::Of(deviance);
+    ASSERT_NE(band, nullptr);
+    EXPECT_TRUE(band->isVisible());
+    EXPECT_EQ(band->Reference(), 100);
+    EXPECT_EQ(band->Low(), 90);
+    EXPECT_EQ(band->High(), 110);
+    // The bars reach 50 %; the axis reaches the band's top all the same.
+    EXPECT_EQ(deviance.LeftAxis(), (AxisBounds{0, 110}));
+    EXPECT_EQ(ChartBand::Of(ChartOf(TformQuickRecords::kFlow)), nullptr);
 }
 
 } // namespace
