@@ -1,5 +1,6 @@
 #include "core/output/export_formats.h"
 
+#include "core/lang/translate.h"
 #include "core/output/csv_utf8_writer.h"
 #include "core/output/csv_writer.h"
 #include "core/output/html_writer.h"
@@ -39,14 +40,16 @@ std::optional<std::string> CsvUtf8(const TextTable& table, const std::optional<S
 }
 
 constexpr std::array<ExportFormatRow, 5> kFormats = {{
-    {ExportFormat::Xls, "xls", u"xls", u"XLS Files|*.xls", u"Export to XLS", &Xls, &Always},
-    {ExportFormat::Html, "html", u"htm", u"HTML Files|*.htm;*.html", u"Export to HTM", &Html,
+    {ExportFormat::Xls, "xls", u"xls", u"XLS Files|*.xls", Translatable(u"Export to XLS"), &Xls,
      &Always},
-    {ExportFormat::Csv, "csv", u"csv", u"CSV Files|*.csv", u"Export to CSV", &Csv, &Always},
-    {ExportFormat::Xlsx, "xlsx", u"xlsx", u"XLSX Files|*.xlsx", u"Export to XLSX", &XlsxBytes,
-     &XlsxAvailable},
+    {ExportFormat::Html, "html", u"htm", u"HTML Files|*.htm;*.html", Translatable(u"Export to HTM"),
+     &Html, &Always},
+    {ExportFormat::Csv, "csv", u"csv", u"CSV Files|*.csv", Translatable(u"Export to CSV"), &Csv,
+     &Always},
+    {ExportFormat::Xlsx, "xlsx", u"xlsx", u"XLSX Files|*.xlsx", Translatable(u"Export to XLSX"),
+     &XlsxBytes, &XlsxAvailable},
     {ExportFormat::CsvUtf8, "csv-utf8", u"csv", u"CSV (UTF-8) Files|*.csv",
-     u"Export to CSV (UTF-8)", &CsvUtf8, &Always},
+     Translatable(u"Export to CSV (UTF-8)"), &CsvUtf8, &Always},
 }};
 
 constexpr bool RowsInTheOrderOfTheirFormats() {

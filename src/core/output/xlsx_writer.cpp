@@ -5,11 +5,10 @@
 #include "core/common/text.h"
 #include "core/common/user_locale.h"
 #include "core/documents/replacing_file.h"
-#include "core/output/document_author.h"
+#include "core/output/document_metadata.h"
 #include "core/output/spreadsheet_cell.h"
 
 #include <algorithm>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -125,7 +124,7 @@ bool WriteWorkbook(const std::filesystem::path& file, const TextTable& table,
     lxw_doc_properties properties{};
     properties.title = const_cast<char*>(sheetName.c_str());
     properties.author = const_cast<char*>(author.c_str());
-    properties.created = std::time(nullptr);
+    properties.created = DocumentCreationTime();
     workbook_set_properties(workbook, &properties);
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, sheetName.c_str());
     if (sheet == nullptr) {

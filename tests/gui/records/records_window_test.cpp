@@ -115,6 +115,10 @@ TEST_F(RecordsWindowTest, EveryCommandWorksOnTheEmptyTableOfAWindowThatReadNoRec
          }},
         {"mExportXls", SaveAs("empty"),
          [&] { EXPECT_GT(std::filesystem::file_size(scratch / "empty.xls"), 0u); }},
+        {"menuitemExportCsvUtf8", SaveAs("utf8"),
+         [&] { EXPECT_EQ(ReadBytes(scratch / "utf8.csv"), "\xEF\xBB\xBF,,,,\r\n,,,,\r\n"); }},
+        {"menuitemExportXlsx", SaveAs("empty"),
+         [&] { EXPECT_EQ(ReadBytes(scratch / "empty.xlsx").substr(0, 2), "PK"); }},
         {"mExportHtm", SaveAs("empty"),
          [&] {
              const std::string html = ReadBytes(scratch / "empty.htm");
