@@ -20,7 +20,7 @@ namespace {
 
 // As the menu: the same table to the same writer.
 int RunExport(Invocation& invocation) {
-    return RunTableExport(invocation, "export", &SaveProjectExport, [](const std::string& file) {
+    return RunTableExport(invocation, "export", &ProjectExportBytes, [](const std::string& file) {
         LoadLanguage();
         ProjectSession session;
         std::optional<Error> valveFailure = OpenFromTemplate(session, file);
@@ -42,9 +42,13 @@ int RunReport(Invocation& invocation) {
 }
 
 const CommandRegistration exportCommand{
-    {"export", ExportUsage("export", "FILE.proj"), &RunExport, 55}};
+    {"export", ExportUsage("export", "FILE.proj"), &RunExport, 55,
+     "The File menu's project export, the same bytes.",
+     "tarvio-cli export school.proj --format xlsx --output school"}};
 const CommandRegistration report{
-    {"report", "report FILE.proj [--output OUT.txt] [--pdf OUT.pdf]", &RunReport, 56}};
+    {"report", "report FILE.proj [--output OUT.txt] [--pdf OUT.pdf]", &RunReport, 56,
+     "The project report's preview lines, to standard output or OUT.txt, or printed into a PDF.",
+     "tarvio-cli report school.proj --pdf school.pdf"}};
 
 } // namespace
 

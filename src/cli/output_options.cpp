@@ -1,7 +1,7 @@
 #include "cli/output_options.h"
 
+#include "cli/output_file.h"
 #include "core/common/error.h"
-#include "core/documents/replacing_file.h"
 
 #ifdef TARVIO_PDF
 #include "core/settings/settings.h"
@@ -37,17 +37,18 @@ int RefusePdf(Invocation& invocation) {
     return kNoPdfStatus;
 }
 
-void PrintToPdf(const std::vector<Text>& lines, const std::filesystem::path& file) {
+void PrintToPdf(Invocation& invocation, const std::vector<Text>& lines, const std::string& pdf) {
 #ifdef TARVIO_PDF
-    const std::optional<std::string> pdf =
+    const std::optional<std::string> bytes =
         print::ReportPdf(lines, print::SettingsMargins(LoadSettings(SettingsFileToRead())));
-    if (pdf) {
-        WriteOrFail(file, [&] { return WriteFileReplacing(file, *pdf); });
+    if (bytes) {
+        PutBytes(invocation, pdf, ArgumentPath(pdf), *bytes);
         return;
     }
 #else
+    static_cast<void>(invocation);
     static_cast<void>(lines);
-    static_cast<void>(file);
+    static_cast<void>(pdf);
 #endif
     throw Error(u"Print error");
 }
@@ -59,12 +60,10 @@ void PutReport(Invocation& invocation, const std::vector<Text>& lines,
         bytes += ToUtf8(line) + "\n";
     if (!text && !pdf)
         invocation.out << bytes;
-    if (text) {
-        const std::filesystem::path file = ArgumentPath(*text);
-        WriteOrFail(file, [&] { return WriteFileReplacing(file, bytes); });
-    }
+    if (text)
+        PutBytes(invocation, *text, ArgumentPath(*text), bytes);
     if (pdf)
-        PrintToPdf(lines, ArgumentPath(*pdf));
+        PrintToPdf(invocation, lines, *pdf);
 }
 
 } // namespace
@@ -75,6 +74,8 @@ int RunReportCommand(Invocation& invocation,
     const std::optional<std::string> pdf = FileOption(invocation, "--pdf");
     invocation.RejectUnknownOptions();
     invocation.ExpectArguments(1, 1);
+    if (text && pdf && IsStandardOutput(*text) && IsStandardOutput(*pdf))
+        throw UsageError{"--output - and --pdf - would both write to standard output"};
     if (pdf && !PdfAvailable())
         return RefusePdf(invocation);
     const ReportOfFile report = read(invocation.Arguments()[0]);

@@ -28,9 +28,9 @@ struct ReportOfFile {
 // prints no PDF file ("PDF output is not available in this build", status 2). Then `read` makes
 // FILE's report, whose lines, a line feed after each, go to OUT.txt, else to standard output
 // when no PDF is asked for, and are printed into OUT.pdf as the Print command prints them, with
-// the margins of the settings file. A file that cannot be written whole is a FileFailure with
-// the system's reason, a failed print the system's "Print error"; last the valve document's
-// error is raised.
+// the margins of the settings file; "-" for either is standard output (not for both). A file that
+// cannot be written whole is a FileFailure with the system's reason, a failed print the system's
+// "Print error"; last the valve document's error is raised.
 int RunReportCommand(Invocation& invocation,
                      const std::function<ReportOfFile(const std::string& file)>& read);
 

@@ -3,6 +3,7 @@
 // printed as its table of records; the error of a valve document the record names follows.
 #include "cli/cli_command.h"
 #include "cli/global_options.h"
+#include "cli/output_file.h"
 #include "cli/output_options.h"
 #include "cli/table_export.h"
 #include "core/common/error.h"
@@ -49,15 +50,16 @@ int RunRecordCopy(Invocation& invocation) {
     invocation.RejectUnknownOptions();
     invocation.ExpectArguments(2, 2);
     const RecordOfFile read = ReadRecord(invocation.Arguments()[0]);
-    const std::filesystem::path target = RecordFilePath(ArgumentPath(invocation.Arguments()[1]));
-    WriteOrFail(target, [&] { return WriteRecordFile(target, read.record); });
+    PutDocument(
+        invocation, invocation.Arguments()[1], &RecordFilePath,
+        [&](const std::filesystem::path& file) { return WriteRecordFile(file, read.record); });
     read.RaiseValveFailure();
     return 0;
 }
 
 // As the window's Export menu: the table to the writer.
 int RunRecordExport(Invocation& invocation) {
-    return RunTableExport(invocation, "record-export", &SaveRecordsTable,
+    return RunTableExport(invocation, "record-export", &RecordsTableBytes,
                           [](const std::string& file) {
                               RecordOfFile read = ReadRecord(file);
                               return ExportedTable{RecordsTable(MakeRecordsView(read.record)),
@@ -78,12 +80,19 @@ int RunRecordReport(Invocation& invocation) {
 }
 
 const CommandRegistration recordCopy{
-    {"record-copy", "record-copy IN.reco OUT.reco", &RunRecordCopy, 60}};
+    {"record-copy", "record-copy IN.reco OUT.reco", &RunRecordCopy, 60,
+     "A record read as the records window opens it and written as its Save writes it.",
+     "tarvio-cli record-copy night.reco night-copy.reco"}};
 const CommandRegistration recordExport{
-    {"record-export", ExportUsage("record-export", "FILE.reco"), &RunRecordExport, 61}};
+    {"record-export", ExportUsage("record-export", "FILE.reco"), &RunRecordExport, 61,
+     "The records window's table, exported as its Export menu does.",
+     "tarvio-cli record-export night.reco --format csv-utf8 --output night"}};
 const CommandRegistration recordReport{
     {"record-report", "record-report FILE.reco [--output OUT.txt] [--pdf OUT.pdf]",
-     &RunRecordReport, 62}};
+     &RunRecordReport, 62,
+     "The table of records as its Print lays it out, to standard output or OUT.txt, or printed "
+     "into a PDF.",
+     "tarvio-cli record-report night.reco --pdf - > night.pdf"}};
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "core/project/project_file.h"
 #include "support/cli_run.h"
 #include "support/pdf_file.h"
+#include "support/platform.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"
 
@@ -100,6 +101,8 @@ protected:
         test::WriteBytes(config / "Tarvio User Software" / "QorbelTarvio.ini", ini);
     }
 
+    // A workbook's creation time, the same in the program and here.
+    test::ScopedEnvironment epoch{"SOURCE_DATE_EPOCH", "1700000000"};
     test::ScratchFolder folder;
     fs::path data = folder / "data";
     fs::path config = folder / "config";
@@ -113,7 +116,9 @@ TEST_F(OutputCommands, ExportWritesTheMenusBytesToTheNameTheWriterMakes) {
         const char* extension;
     } cases[] = {{"xls", ExportFormat::Xls, ".xls"},
                  {"html", ExportFormat::Html, ".htm"},
-                 {"csv", ExportFormat::Csv, ".csv"}};
+                 {"csv", ExportFormat::Csv, ".csv"},
+                 {"xlsx", ExportFormat::Xlsx, ".xlsx"},
+                 {"csv-utf8", ExportFormat::CsvUtf8, ".csv"}};
     for (const auto& c : cases) {
         const CliResult result = Cli("export " + Quoted(projectFile) + " --format " + c.format +
                                      " --output " + Quoted(folder / "list"));
@@ -130,6 +135,37 @@ TEST_F(OutputCommands, ExportWritesTheMenusBytesToTheNameTheWriterMakes) {
                   .status,
               0);
     EXPECT_EQ(ReadBytes(folder / "page.HTML"), ExpectedExport(ExportFormat::Html, ".htm"));
+}
+
+// "-" puts on standard output the bytes the command writes into a file.
+TEST_F(OutputCommands, StandardOutputHoldsTheBytesOfTheFile) {
+    const std::string p = Quoted(projectFile);
+    const struct {
+        std::string toFile;
+        std::string toStandardOutput;
+        const char* written;
+    } cases[] = {
+        {"export " + p + " --format xlsx --output F/x", "export " + p + " --format xlsx --output -",
+         "x.xlsx"},
+        {"export " + p + " --format xls --output F/x", "export " + p + " --format xls --output -",
+         "x.xls"},
+        {"export " + p + " --format csv-utf8 --output F/x",
+         "export " + p + " --format csv-utf8 --output -", "x.csv"},
+        {"report " + p + " --output F/x.txt", "report " + p + " --output -", "x.txt"},
+        {"project-copy " + p + " F/x.proj", "project-copy " + p + " -", "x.proj"},
+        {"new-project F/x.proj", "new-project -", "x.proj"},
+    };
+    for (const auto& c : cases) {
+        std::string toFile = c.toFile;
+        toFile.replace(toFile.find("F/"), 2, folder.Path().string() + "/");
+        ASSERT_EQ(Cli(toFile).status, 0) << toFile;
+        const CliResult result = Cli(c.toStandardOutput);
+        EXPECT_EQ(result.status, 0) << c.toStandardOutput << result.err;
+        EXPECT_EQ(result.out, ReadBytes(folder / c.written)) << c.toStandardOutput;
+        fs::remove(folder / c.written);
+        for (const char* stray : {"-", "-.xlsx", "-.xls", "-.csv", "-.txt"})
+            EXPECT_FALSE(fs::exists(fs::current_path() / stray)) << c.toStandardOutput;
+    }
 }
 
 TEST_F(OutputCommands, ReportPrintsEveryPreviewLineAsItStands) {
