@@ -8,6 +8,7 @@
 #include "core/common/error.h"
 #include "core/common/text.h"
 #include "core/lang/translate.h"
+#include "core/output/document_metadata.h"
 #include "core/output/project_export.h"
 #include "core/output/project_report.h"
 
@@ -37,7 +38,7 @@ int RunReport(Invocation& invocation) {
         const TProject& project = session.Project();
         return ReportOfFile{
             ProjectReport(project, TranslateUnlessEmpty(ProjectStateText(project.State))).Lines(),
-            std::move(valveFailure)};
+            std::move(valveFailure), DocumentTitle(Translate(u"Project report"), project.Name)};
     });
 }
 

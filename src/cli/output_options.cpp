@@ -5,6 +5,7 @@
 
 #ifdef TARVIO_PDF
 #include "core/settings/settings.h"
+#include "print/pdf_metadata.h"
 #include "print/pdf_report.h"
 #include "print/settings_margins.h"
 #endif
@@ -37,33 +38,34 @@ int RefusePdf(Invocation& invocation) {
     return kNoPdfStatus;
 }
 
-void PrintToPdf(Invocation& invocation, const std::vector<Text>& lines, const std::string& pdf) {
+void PrintToPdf(Invocation& invocation, const ReportOfFile& report, const std::string& pdf) {
 #ifdef TARVIO_PDF
     const std::optional<std::string> bytes =
-        print::ReportPdf(lines, print::SettingsMargins(LoadSettings(SettingsFileToRead())));
+        print::ReportPdf(report.lines, print::SettingsMargins(LoadSettings(SettingsFileToRead())),
+                         print::DocumentPdfMetadata(report.title));
     if (bytes) {
         PutBytes(invocation, pdf, ArgumentPath(pdf), *bytes);
         return;
     }
 #else
     static_cast<void>(invocation);
-    static_cast<void>(lines);
+    static_cast<void>(report);
     static_cast<void>(pdf);
 #endif
     throw Error(u"Print error");
 }
 
-void PutReport(Invocation& invocation, const std::vector<Text>& lines,
+void PutReport(Invocation& invocation, const ReportOfFile& report,
                const std::optional<std::string>& text, const std::optional<std::string>& pdf) {
     std::string bytes;
-    for (const Text& line : lines)
+    for (const Text& line : report.lines)
         bytes += ToUtf8(line) + "\n";
     if (!text && !pdf)
         invocation.out << bytes;
     if (text)
         PutBytes(invocation, *text, ArgumentPath(*text), bytes);
     if (pdf)
-        PrintToPdf(invocation, lines, *pdf);
+        PrintToPdf(invocation, report, *pdf);
 }
 
 } // namespace
@@ -79,7 +81,7 @@ int RunReportCommand(Invocation& invocation,
     if (pdf && !PdfAvailable())
         return RefusePdf(invocation);
     const ReportOfFile report = read(invocation.Arguments()[0]);
-    PutReport(invocation, report.lines, text, pdf);
+    PutReport(invocation, report, text, pdf);
     if (report.valveFailure)
         throw *report.valveFailure;
     return 0;

@@ -21,6 +21,8 @@ std::optional<std::string> FileOption(Invocation& invocation, std::string_view o
 struct ReportOfFile {
     std::vector<Text> lines;
     std::optional<Error> valveFailure;
+    // The title its PDF file names (DocumentTitle).
+    Text title = {};
 };
 
 // The report commands, COMMAND FILE [--output OUT.txt] [--pdf OUT.pdf]: wrong usage is told

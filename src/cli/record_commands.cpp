@@ -8,6 +8,8 @@
 #include "cli/table_export.h"
 #include "core/common/error.h"
 #include "core/common/text.h"
+#include "core/lang/translate.h"
+#include "core/output/document_metadata.h"
 #include "core/output/export_formats.h"
 #include "core/records/record_file.h"
 #include "core/records/records_output.h"
@@ -75,7 +77,8 @@ int RunRecordReport(Invocation& invocation) {
         const RecordModel& record = read.record;
         return ReportOfFile{
             RecordsReport(MakeRecordsView(record), record.RecordTexts, record.RecordCount).Lines(),
-            std::move(read.valveFailure)};
+            std::move(read.valveFailure),
+            DocumentTitle(Translate(u"Table of records"), record.RecordTexts.Place)};
     });
 }
 

@@ -8,6 +8,13 @@
 
 namespace tarvio {
 
+Text DocumentTitle(std::u16string_view document, std::u16string_view name) {
+    Text title(document);
+    if (!Trimmed(name).empty())
+        title += u": " + Text(Trimmed(name));
+    return title;
+}
+
 Text DocumentAuthor() {
     return u"Tarvio User Software " + VersionText();
 }

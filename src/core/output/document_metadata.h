@@ -3,8 +3,13 @@
 #include "core/common/text.h"
 
 #include <ctime>
+#include <string_view>
 
 namespace tarvio {
+
+// A document's title: its name (already looked up), then ": " and the name of the project or
+// record it shows when that has one.
+Text DocumentTitle(std::u16string_view document, std::u16string_view name);
 
 // The author the program's workbooks and PDF files name: "Tarvio User Software" and the version.
 Text DocumentAuthor();

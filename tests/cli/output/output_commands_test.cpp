@@ -4,6 +4,7 @@
 #include "core/output/project_report.h"
 #include "core/output/report_printing.h"
 #include "core/project/project_file.h"
+#include "core/records/record_file.h"
 #include "support/cli_run.h"
 #include "support/pdf_file.h"
 #include "support/platform.h"
@@ -165,6 +166,36 @@ TEST_F(OutputCommands, StandardOutputHoldsTheBytesOfTheFile) {
         fs::remove(folder / c.written);
         for (const char* stray : {"-", "-.xlsx", "-.xls", "-.csv", "-.txt"})
             EXPECT_FALSE(fs::exists(fs::current_path() / stray)) << c.toStandardOutput;
+    }
+}
+
+// pdfinfo's document information: the document and the project's or record's name in the
+// user's language, the program as author, the creation date.
+TEST_F(OutputCommands, ReportPdfsNameTheirTitleAuthorAndCreationDate) {
+    RecordModel record;
+    record.RecordCount = 1;
+    record.RecordTexts.Place = u"Kotelna č. 2";
+    record.RecordSet[0] = {u"7.3.2014", u"10:00:00", u"10000", u"300", u"20"};
+    ASSERT_TRUE(WriteRecordFile(folder / "night.reco", record));
+    const struct {
+        std::string line;
+        const char* title;
+    } cases[] = {
+        {"report " + Quoted(projectFile), "Project report: Škola Nové Město"},
+        {"--language 2 report " + Quoted(projectFile), "Zpráva o projektu: Škola Nové Město"},
+        {"--language 1 record-report " + Quoted(folder / "night.reco"),
+         "Tabelle der Aufzeichnungen: Kotelna č. 2"},
+    };
+    for (const auto& c : cases) {
+        const fs::path pdf = folder / "report.pdf";
+        ASSERT_EQ(Cli(c.line + " --pdf " + Quoted(pdf)).status, 0) << c.line;
+        const std::string info = test::PopplerOutput("pdfinfo -isodates", pdf);
+        EXPECT_NE(info.find(std::string("Title:           ") + c.title + "\n"), std::string::npos)
+            << info;
+        EXPECT_NE(info.find("Author:          Tarvio User Software 15.2.0\n"), std::string::npos)
+            << info;
+        // SOURCE_DATE_EPOCH of the fixture.
+        EXPECT_NE(info.find("CreationDate:    2023-11-14T22:13:20Z\n"), std::string::npos) << info;
     }
 }
 

@@ -117,6 +117,12 @@ TEST_F(ProjectOutputTest, PrintFromThePreviewPrintsTheReportIntoThePdfOfThePrint
     EXPECT_EQ(pageOf["Riser 10"], 1);
     EXPECT_EQ(pageOf["Riser 11"], 2);
     EXPECT_EQ(pageOf["Riser 25"], 3);
+    // The document information names the report, the project and the program.
+    const std::string info = tarvio::test::PopplerOutput("pdfinfo -isodates", pdf);
+    EXPECT_NE(info.find("Title:           Project report: School\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Author:          Tarvio User Software 15.2.0\n"), std::string::npos)
+        << info;
+    EXPECT_NE(info.find("CreationDate:    "), std::string::npos) << info;
 }
 
 TEST_F(ProjectOutputTest, APrinterFailureShowsTheLookedUpPrintErrorOnce) {

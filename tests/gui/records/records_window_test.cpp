@@ -235,6 +235,12 @@ TEST_F(RecordsWindowTest, TheTableOfRecordsPrintsThroughThePreview) {
     EXPECT_EQ(shown.back().substr(0, 36), u"          7.3.2014          10:01:00");
     ASSERT_EQ(tarvio::test::PdfPageCount(pdf), 2);
     EXPECT_NE(tarvio::test::PdfText(pdf).find("Page 2"), std::string::npos);
+    // Named after the table and the record's place, the blanks the report keeps included.
+    const std::string info = tarvio::test::PopplerOutput("pdfinfo", pdf);
+    EXPECT_NE(info.find("Title:           Table of records: Boiler  room\n"), std::string::npos)
+        << info;
+    EXPECT_NE(info.find("Author:          Tarvio User Software 15.2.0\n"), std::string::npos)
+        << info;
 }
 
 } // namespace
