@@ -42,7 +42,10 @@ int RunAdvise(Invocation& invocation) {
     return 0;
 }
 
-const CommandRegistration advise{{"advise", "advise FILE.proj", &RunAdvise, 51}};
+const CommandRegistration advise{
+    {"advise", "advise FILE.proj", &RunAdvise, 51,
+     "For each branch the presetting that gives its requested flow at its pressure.",
+     "tarvio-cli advise school.proj"}};
 
 } // namespace
 

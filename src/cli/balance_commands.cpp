@@ -3,6 +3,7 @@
 // balancing view's table export; and the balancing report the view prints, into a PDF file.
 #include "cli/cli_command.h"
 #include "cli/global_options.h"
+#include "cli/output_file.h"
 #include "cli/output_options.h"
 #include "cli/project_arguments.h"
 #include "cli/table_export.h"
@@ -13,7 +14,6 @@
 #include "core/common/error.h"
 #include "core/common/number.h"
 #include "core/common/text.h"
-#include "core/documents/replacing_file.h"
 #include "core/output/export_formats.h"
 #include "core/records/record_file.h"
 #include "core/settings/settings.h"
@@ -86,7 +86,7 @@ std::vector<Text> BalanceLines(const BalanceComparison& comparison) {
 int RunBalance(Invocation& invocation) {
     const double tolerance = ToleranceOption(invocation, LoadSettings(SettingsFileToRead()));
     if (invocation.Take("--format", "text") != "text")
-        return RunTableExport(invocation, "balance", &SaveRecordsTable,
+        return RunTableExport(invocation, "balance", &RecordsTableBytes,
                               [tolerance](const std::string& file) {
                                   Balanced balanced;
                                   Balance(balanced, file, tolerance);
@@ -148,8 +148,8 @@ Text SerialOfRecord(const std::string& file) {
 
 // The report printed into the PDF file with the settings' margins, as the view's Save as PDF
 // writes it.
-void WriteBalanceReport(const std::string& file, const ReportOptions& options,
-                        const Settings& settings) {
+void WriteBalanceReport(Invocation& invocation, const std::string& file,
+                        const ReportOptions& options, const Settings& settings) {
     Balanced balanced;
     Balance(balanced, file, options.tolerance);
     const TProject& project = balanced.session.Project();
@@ -163,8 +163,7 @@ void WriteBalanceReport(const std::string& file, const ReportOptions& options,
                                 options.letter ? print::Paper::Letter : print::Paper::A4, settings);
     if (!bytes)
         throw Error(u"Print error");
-    const std::filesystem::path pdf = ArgumentPath(options.pdf);
-    WriteOrFail(pdf, [&] { return WriteFileReplacing(pdf, *bytes); });
+    PutBytes(invocation, options.pdf, ArgumentPath(options.pdf), *bytes);
     if (balanced.valveFailure)
         throw *balanced.valveFailure;
 }
@@ -176,7 +175,7 @@ int RunBalanceReport(Invocation& invocation) {
     if (!PdfAvailable())
         return RefusePdf(invocation);
 #ifdef TARVIO_PDF
-    WriteBalanceReport(invocation.Arguments()[0], options, settings);
+    WriteBalanceReport(invocation, invocation.Arguments()[0], options, settings);
 #else
     static_cast<void>(settings);
 #endif

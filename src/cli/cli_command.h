@@ -69,11 +69,17 @@ double NumberArgument(const std::string& argument);
 
 using CommandRun = int (*)(Invocation&);
 
+// A command of the table: its name, its usage (the options it takes among its words, as
+// "[--output OUT]"), what runs it, its place in the usage; then what its help says beside the
+// usage: one sentence of what it does and a command line that shows it, for the help to make
+// one of its usage when it has none.
 struct Command {
     std::string_view name;
     std::string usage;
     CommandRun run;
     int order;
+    std::string_view summary = {};
+    std::string_view example = {};
 };
 
 // A command file registers its commands with a static CommandRegistration; the usage lists

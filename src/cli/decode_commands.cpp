@@ -2,6 +2,7 @@
 // into a record written as the records window's Save writes it.
 #include "cli/cli_command.h"
 #include "cli/global_options.h"
+#include "cli/output_file.h"
 #include "core/common/file_bytes.h"
 #include "core/common/number.h"
 #include "core/documents/ini_file.h"
@@ -128,13 +129,15 @@ int RunDecode(Invocation& invocation) {
     TValve valve;
     RecordModel record;
     DecodeMemoryImage(image, header, valve, record);
-    const std::filesystem::path target = RecordFilePath(ArgumentPath(output));
-    WriteOrFail(target, [&] { return WriteRecordFile(target, record); });
+    PutDocument(invocation, output, &RecordFilePath,
+                [&](const std::filesystem::path& file) { return WriteRecordFile(file, record); });
     return 0;
 }
 
 const CommandRegistration decode{
-    {"decode", "decode IMAGE.bin --header HEADER.ini --output OUT.reco", &RunDecode, 65}};
+    {"decode", "decode IMAGE.bin --header HEADER.ini --output OUT.reco", &RunDecode, 65,
+     "The instrument's memory image decoded into a record file.",
+     "tarvio-cli decode memory.bin --header header.ini --output night"}};
 
 } // namespace
 

@@ -18,7 +18,9 @@ int RunTranslate(Invocation& invocation) {
     return 0;
 }
 
-const CommandRegistration translate{{"translate", "translate TEXT...", &RunTranslate, 20}};
+const CommandRegistration translate{{"translate", "translate TEXT...", &RunTranslate, 20,
+                                     "Each text looked up in the current language, one a line.",
+                                     "tarvio-cli --language 1 translate 'Project saved'"}};
 
 } // namespace
 

@@ -1,10 +1,10 @@
 // tarvio-cli [OPTIONS] COMMAND [ARGS]: batch work on the core of Tarvio User Software.
 #include "cli/cli_command.h"
+#include "cli/command_help.h"
 #include "cli/global_options.h"
 #include "core/common/error.h"
 #include "core/documents/version.h"
 
-#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -22,20 +22,6 @@ namespace {
 using namespace tarvio;
 using namespace tarvio::cli;
 
-void PrintUsage(std::ostream& out) {
-    out << "usage: tarvio-cli [OPTIONS] COMMAND [ARGS]\n\n"
-           "options:\n"
-           "  --data DIR               the program folder (new.proj, Valves/, language/)\n"
-           "  --pressure-unit N        pressure unit code 0..10\n"
-           "  --flow-unit N            flow unit code 0..8\n"
-           "  --language N             language index\n"
-           "  --decimal-separator C    . or , (the user's decimal separator)\n"
-           "  --help, --version\n\n"
-           "commands:\n";
-    for (const Command& command : Commands())
-        out << "  " << command.usage << "\n";
-}
-
 int Run(const std::vector<std::string>& arguments) {
     GlobalOptions globals;
     std::vector<std::string> words;
@@ -45,11 +31,11 @@ int Run(const std::vector<std::string>& arguments) {
     bool optionsEnded = false;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& word = arguments[i];
-        if (optionsEnded || word.rfind("--", 0) != 0) {
+        if (optionsEnded || (word.rfind("--", 0) != 0 && word != "-h")) {
             words.push_back(word);
         } else if (word == "--") {
             optionsEnded = true;
-        } else if (word == "--help") {
+        } else if (word == "--help" || word == "-h") {
             help = true;
         } else if (word == "--version") {
             version = true;
@@ -61,7 +47,7 @@ int Run(const std::vector<std::string>& arguments) {
                 options.emplace_back(word, value);
         }
     }
-    if (help) {
+    if (help && words.empty()) {
         PrintUsage(std::cout);
         return 0;
     }
@@ -71,11 +57,13 @@ int Run(const std::vector<std::string>& arguments) {
     }
     if (words.empty())
         throw UsageError{"no command"};
-    const auto& commands = Commands();
-    const auto command = std::find_if(commands.begin(), commands.end(),
-                                      [&](const Command& c) { return c.name == words.front(); });
-    if (command == commands.end())
+    const Command* command = FindCommand(words.front());
+    if (command == nullptr)
         throw UsageError{"unknown command " + words.front()};
+    if (help) {
+        PrintCommandHelp(std::cout, *command);
+        return 0;
+    }
     words.erase(words.begin());
     ApplyGlobalOptions(globals, std::cerr);
     Invocation invocation(std::move(words), std::move(options), std::cout, std::cerr);

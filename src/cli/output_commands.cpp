@@ -8,6 +8,7 @@
 #include "core/common/error.h"
 #include "core/common/text.h"
 #include "core/lang/translate.h"
+#include "core/output/document_metadata.h"
 #include "core/output/project_export.h"
 #include "core/output/project_report.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 // As the menu: the same table to the same writer.
 int RunExport(Invocation& invocation) {
-    return RunTableExport(invocation, "export", &SaveProjectExport, [](const std::string& file) {
+    return RunTableExport(invocation, "export", &ProjectExportBytes, [](const std::string& file) {
         LoadLanguage();
         ProjectSession session;
         std::optional<Error> valveFailure = OpenFromTemplate(session, file);
@@ -37,14 +38,18 @@ int RunReport(Invocation& invocation) {
         const TProject& project = session.Project();
         return ReportOfFile{
             ProjectReport(project, TranslateUnlessEmpty(ProjectStateText(project.State))).Lines(),
-            std::move(valveFailure)};
+            std::move(valveFailure), DocumentTitle(Translate(u"Project report"), project.Name)};
     });
 }
 
 const CommandRegistration exportCommand{
-    {"export", ExportUsage("export", "FILE.proj"), &RunExport, 55}};
+    {"export", ExportUsage("export", "FILE.proj"), &RunExport, 55,
+     "The File menu's project export, the same bytes.",
+     "tarvio-cli export school.proj --format xlsx --output school"}};
 const CommandRegistration report{
-    {"report", "report FILE.proj [--output OUT.txt] [--pdf OUT.pdf]", &RunReport, 56}};
+    {"report", "report FILE.proj [--output OUT.txt] [--pdf OUT.pdf]", &RunReport, 56,
+     "The project report's preview lines, to standard output or OUT.txt, or printed into a PDF.",
+     "tarvio-cli report school.proj --pdf school.pdf"}};
 
 } // namespace
 

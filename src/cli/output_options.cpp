@@ -1,10 +1,11 @@
 #include "cli/output_options.h"
 
+#include "cli/output_file.h"
 #include "core/common/error.h"
-#include "core/documents/replacing_file.h"
 
 #ifdef TARVIO_PDF
 #include "core/settings/settings.h"
+#include "print/pdf_metadata.h"
 #include "print/pdf_report.h"
 #include "print/settings_margins.h"
 #endif
@@ -44,37 +45,37 @@ void PutLines(Invocation& invocation, const std::vector<Text>& lines,
     std::string bytes;
     for (const Text& line : lines)
         bytes += ToUtf8(line) + "\n";
-    if (!file) {
+    if (file)
+        PutBytes(invocation, *file, ArgumentPath(*file), bytes);
+    else
         invocation.out << bytes;
-        return;
-    }
-    const std::filesystem::path path = ArgumentPath(*file);
-    WriteOrFail(path, [&] { return WriteFileReplacing(path, bytes); });
 }
 
 namespace {
 
-void PrintToPdf(const std::vector<Text>& lines, const std::filesystem::path& file) {
+void PrintToPdf(Invocation& invocation, const ReportOfFile& report, const std::string& pdf) {
 #ifdef TARVIO_PDF
-    const std::optional<std::string> pdf =
-        print::ReportPdf(lines, print::SettingsMargins(LoadSettings(SettingsFileToRead())));
-    if (pdf) {
-        WriteOrFail(file, [&] { return WriteFileReplacing(file, *pdf); });
+    const std::optional<std::string> bytes =
+        print::ReportPdf(report.lines, print::SettingsMargins(LoadSettings(SettingsFileToRead())),
+                         print::DocumentPdfMetadata(report.title));
+    if (bytes) {
+        PutBytes(invocation, pdf, ArgumentPath(pdf), *bytes);
         return;
     }
 #else
-    static_cast<void>(lines);
-    static_cast<void>(file);
+    static_cast<void>(invocation);
+    static_cast<void>(report);
+    static_cast<void>(pdf);
 #endif
     throw Error(u"Print error");
 }
 
-void PutReport(Invocation& invocation, const std::vector<Text>& lines,
+void PutReport(Invocation& invocation, const ReportOfFile& report,
                const std::optional<std::string>& text, const std::optional<std::string>& pdf) {
     if (text || !pdf)
-        PutLines(invocation, lines, text);
+        PutLines(invocation, report.lines, text);
     if (pdf)
-        PrintToPdf(lines, ArgumentPath(*pdf));
+        PrintToPdf(invocation, report, *pdf);
 }
 
 } // namespace
@@ -85,10 +86,12 @@ int RunReportCommand(Invocation& invocation,
     const std::optional<std::string> pdf = FileOption(invocation, "--pdf");
     invocation.RejectUnknownOptions();
     invocation.ExpectArguments(1, 1);
+    if (text && pdf && IsStandardOutput(*text) && IsStandardOutput(*pdf))
+        throw UsageError{"--output - and --pdf - would both write to standard output"};
     if (pdf && !PdfAvailable())
         return RefusePdf(invocation);
     const ReportOfFile report = read(invocation.Arguments()[0]);
-    PutReport(invocation, report.lines, text, pdf);
+    PutReport(invocation, report, text, pdf);
     if (report.valveFailure)
         throw *report.valveFailure;
     return 0;

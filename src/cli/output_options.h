@@ -32,6 +32,8 @@ void PutLines(Invocation& invocation, const std::vector<Text>& lines,
 struct ReportOfFile {
     std::vector<Text> lines;
     std::optional<Error> valveFailure;
+    // The title its PDF file names (DocumentTitle).
+    Text title = {};
 };
 
 // The report commands, COMMAND FILE [--output OUT.txt] [--pdf OUT.pdf]: wrong usage is told
@@ -39,9 +41,9 @@ struct ReportOfFile {
 // prints no PDF file ("PDF output is not available in this build", status 2). Then `read` makes
 // FILE's report, whose lines, a line feed after each, go to OUT.txt, else to standard output
 // when no PDF is asked for, and are printed into OUT.pdf as the Print command prints them, with
-// the margins of the settings file. A file that cannot be written whole is a FileFailure with
-// the system's reason, a failed print the system's "Print error"; last the valve document's
-// error is raised.
+// the margins of the settings file; "-" for either is standard output (not for both). A file that
+// cannot be written whole is a FileFailure with the system's reason, a failed print the system's
+// "Print error"; last the valve document's error is raised.
 int RunReportCommand(Invocation& invocation,
                      const std::function<ReportOfFile(const std::string& file)>& read);
 

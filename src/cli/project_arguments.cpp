@@ -1,6 +1,7 @@
 #include "cli/project_arguments.h"
 
 #include "cli/cli_command.h"
+#include "cli/output_file.h"
 #include "core/common/program_folder.h"
 #include "core/common/text.h"
 
@@ -20,9 +21,10 @@ std::optional<Error> OpenFromTemplate(ProjectSession& session, const std::string
     return std::move(result.valveFailure);
 }
 
-void SaveAs(ProjectSession& session, const std::string& file) {
-    const std::filesystem::path path = ArgumentPath(file);
-    WriteOrFail(path, [&] { return session.SaveAs(path); });
+void SaveAs(Invocation& invocation, ProjectSession& session, const std::string& file) {
+    PutDocument(
+        invocation, file, [](const std::filesystem::path& path) { return path; },
+        [&](const std::filesystem::path& path) { return session.SaveAs(path); });
 }
 
 } // namespace tarvio::cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/cli_command.h"
 #include "core/common/error.h"
 #include "core/main/project_session.h"
 
@@ -18,7 +19,8 @@ void NewFromTemplate(ProjectSession& session);
 std::optional<Error> OpenFromTemplate(ProjectSession& session, const std::string& file,
                                       ValveFlags flags = ValveFlags::Refresh);
 
-// The project saved as FILE; a FileFailure when it cannot be written.
-void SaveAs(ProjectSession& session, const std::string& file);
+// The project saved as FILE, or to standard output for "-"; a FileFailure when it cannot be
+// written.
+void SaveAs(Invocation& invocation, ProjectSession& session, const std::string& file);
 
 } // namespace tarvio::cli

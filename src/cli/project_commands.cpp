@@ -12,7 +12,7 @@ int RunNewProject(Invocation& invocation) {
     invocation.ExpectArguments(1, 1);
     ProjectSession session;
     NewFromTemplate(session);
-    SaveAs(session, invocation.Arguments()[0]);
+    SaveAs(invocation, session, invocation.Arguments()[0]);
     return 0;
 }
 
@@ -22,13 +22,18 @@ int RunProjectCopy(Invocation& invocation) {
     invocation.ExpectArguments(2, 2);
     ProjectSession session;
     OpenFromTemplate(session, invocation.Arguments()[0], ValveFlags::Skip);
-    SaveAs(session, invocation.Arguments()[1]);
+    SaveAs(invocation, session, invocation.Arguments()[1]);
     return 0;
 }
 
-const CommandRegistration newProject{{"new-project", "new-project OUT.proj", &RunNewProject, 10}};
+const CommandRegistration newProject{
+    {"new-project", "new-project OUT.proj", &RunNewProject, 10,
+     "A new project made from the template, as the window's New makes it.",
+     "tarvio-cli new-project school.proj"}};
 const CommandRegistration projectCopy{
-    {"project-copy", "project-copy IN.proj OUT.proj", &RunProjectCopy, 11}};
+    {"project-copy", "project-copy IN.proj OUT.proj", &RunProjectCopy, 11,
+     "IN read into a new project from the template and saved as OUT, as Open and Save as do.",
+     "tarvio-cli project-copy school.proj school-copy.proj"}};
 
 } // namespace
 

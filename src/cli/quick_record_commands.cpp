@@ -18,7 +18,7 @@ namespace {
 // the rows it held before.
 int RunQuickExport(Invocation& invocation) {
     return RunTableExport(
-        invocation, "quick-export", &SaveRecordsTable, [](const std::string& file) {
+        invocation, "quick-export", &RecordsTableBytes, [](const std::string& file) {
             // The table's headings look up their words.
             LoadLanguage();
             QuickRecords records;
@@ -28,7 +28,9 @@ int RunQuickExport(Invocation& invocation) {
 }
 
 const CommandRegistration quickExport{
-    {"quick-export", ExportUsage("quick-export", "FILE.qrec"), &RunQuickExport, 70}};
+    {"quick-export", ExportUsage("quick-export", "FILE.qrec"), &RunQuickExport, 70,
+     "The quick records window's table, exported as its Export menu does.",
+     "tarvio-cli quick-export risers.qrec --format xlsx --output risers"}};
 
 } // namespace
 

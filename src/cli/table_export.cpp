@@ -1,8 +1,10 @@
 #include "cli/table_export.h"
 
+#include "cli/output_file.h"
 #include "cli/output_options.h"
 #include "core/output/export_formats.h"
 
+#include <cctype>
 #include <span>
 
 namespace tarvio::cli {
@@ -22,15 +24,25 @@ std::string FormatNames(std::string_view between, std::string_view beforeLast) {
     return names;
 }
 
-ExportFormat FormatOption(const std::string& format) {
+const ExportFormatRow& FormatOption(const std::string& format) {
     if (const ExportFormatRow* row = ExportFormatNamed(format))
-        return row->format;
+        return *row;
     throw UsageError{"--format takes " + FormatNames(", ", " or ")};
+}
+
+constexpr int kUnavailableStatus = 2;
+
+int RefuseFormat(Invocation& invocation, const ExportFormatRow& row) {
+    std::string name(row.name);
+    for (char& c : name)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    invocation.err << name << " output is not available in this build\n";
+    return kUnavailableStatus;
 }
 
 } // namespace
 
-int RunTableExport(Invocation& invocation, std::string_view command, TableWriter write,
+int RunTableExport(Invocation& invocation, std::string_view command, TableBytes bytes,
                    const std::function<ExportedTable(const std::string& file)>& read) {
     const std::string format = invocation.Take("--format");
     const std::optional<std::string> output = FileOption(invocation, "--output");
@@ -38,11 +50,16 @@ int RunTableExport(Invocation& invocation, std::string_view command, TableWriter
     invocation.ExpectArguments(1, 1);
     if (!output)
         throw UsageError{std::string(command) + " needs --output OUT"};
-    const ExportFormat exportFormat = FormatOption(format);
+    const ExportFormatRow& row = FormatOption(format);
+    if (!row.available())
+        return RefuseFormat(invocation, row);
     const ExportedTable exported = read(invocation.Arguments()[0]);
-    const std::filesystem::path fileName = ArgumentPath(*output);
-    WriteOrFail(ExportFileName(fileName, exportFormat),
-                [&] { return write(exported.table, fileName, exportFormat); });
+    const std::filesystem::path file = ExportFileName(ArgumentPath(*output), row.format);
+    const std::optional<std::string> made = bytes(exported.table, row.format);
+    if (!made)
+        throw FileFailure{"cannot write " +
+                          (IsStandardOutput(*output) ? "standard output" : PathText(file))};
+    PutBytes(invocation, *output, file, *made);
     if (exported.valveFailure)
         throw *exported.valveFailure;
     return 0;

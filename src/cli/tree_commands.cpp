@@ -26,7 +26,10 @@ int RunTree(Invocation& invocation) {
     return 0;
 }
 
-const CommandRegistration tree{{"tree", "tree FILE.proj", &RunTree, 50}};
+const CommandRegistration tree{
+    {"tree", "tree FILE.proj", &RunTree, 50,
+     "The project tree as the window shows it, two blanks of indent a level.",
+     "tarvio-cli tree school.proj"}};
 
 } // namespace
 

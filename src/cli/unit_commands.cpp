@@ -55,8 +55,13 @@ int RunParse(Invocation& invocation) {
     return 0;
 }
 
-const CommandRegistration text{{"text", "text pressure|flow|temperature VALUE...", &RunText, 30}};
-const CommandRegistration parse{{"parse", "parse pressure|flow TEXT...", &RunParse, 31}};
+const CommandRegistration text{
+    {"text", "text pressure|flow|temperature VALUE...", &RunText, 30,
+     "The value text of each base value (Pa, l/h, degrees C) in the current unit.",
+     "tarvio-cli --pressure-unit 3 text pressure 1000 12.5"}};
+const CommandRegistration parse{{"parse", "parse pressure|flow TEXT...", &RunParse, 31,
+                                 "The base value of each typed text in the current unit.",
+                                 "tarvio-cli --flow-unit 2 --decimal-separator , parse flow 12,5"}};
 
 } // namespace
 

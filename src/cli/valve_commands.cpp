@@ -121,11 +121,18 @@ int RunValve(Invocation& invocation) {
     return 0;
 }
 
-const CommandRegistration makers{{"makers", "makers", &RunMakers, 40}};
-const CommandRegistration types{{"types", "types MAKER", &RunTypes, 41}};
+const CommandRegistration makers{{"makers", "makers", &RunMakers, 40,
+                                  "The valve makers of the catalogue, one a line.",
+                                  "tarvio-cli makers"}};
+const CommandRegistration types{{"types", "types MAKER", &RunTypes, 41,
+                                 "The valve types of a maker, one a line.",
+                                 "tarvio-cli types Brennvik"}};
 const CommandRegistration valve{
     {"valve", "valve MAKER FILE [--presetting P] [--direct-kv K] [--dp PA]... [--flow Q]",
-     &RunValve, 42}};
+     &RunValve, 42,
+     "A valve's characteristic as key: value lines, its flow at each --dp, and with --flow the "
+     "presetting that gives that flow.",
+     "tarvio-cli valve Brennvik 'BV-S DN15.xml' --presetting 3 --dp 10000 --flow 500"}};
 
 } // namespace
 

@@ -4,16 +4,15 @@
 #include "core/balancing/balance_texts.h"
 #include "core/balancing/ratio_chart.h"
 #include "core/common/user_locale.h"
-#include "core/documents/version.h"
 #include "core/lang/translate.h"
 #include "core/units/date_text.h"
 #include "print/gui_application.h"
+#include "print/pdf_metadata.h"
 #include "print/ratio_chart_image.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QDate>
-#include <QDateTime>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -276,26 +275,6 @@ bool IsOutside(const BranchBalance& branch) {
     return branch.verdict == Verdict::Outside;
 }
 
-QByteArray XmpMetadata(const QString& title, const QString& author, const QDateTime& made) {
-    const QString date = made.toString(Qt::ISODate);
-    const QString xmp =
-        QStringLiteral("<?xpacket begin=\"\xEF\xBB\xBF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
-                       "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
-                       "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
-                       "<rdf:Description rdf:about=\"\" "
-                       "xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
-                       "xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">\n"
-                       "<dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">%1</rdf:li>"
-                       "</rdf:Alt></dc:title>\n"
-                       "<dc:creator><rdf:Seq><rdf:li>%2</rdf:li></rdf:Seq></dc:creator>\n"
-                       "<xmp:CreatorTool>%2</xmp:CreatorTool>\n"
-                       "<xmp:CreateDate>%3</xmp:CreateDate>\n"
-                       "</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n"
-                       "<?xpacket end=\"w\"?>")
-            .arg(title.toHtmlEscaped(), author.toHtmlEscaped(), date);
-    return xmp.toUtf8();
-}
-
 } // namespace
 
 QColor VerdictColour(Verdict verdict) {
@@ -433,9 +412,8 @@ bool PrintBalanceReport(BalanceReport& report, QPagedPaintDevice& device,
 
 std::optional<std::string> BalanceReportPdf(BalanceReport& report, Paper paper,
                                             const QMarginsF& millimetres) {
-    const Text& title = report.Title();
+    const PdfMetadata metadata = DocumentPdfMetadata(report.Title());
     EnsureGuiApplication();
-    const QString author = Q(Text(u"Tarvio User Software ") + VersionText());
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     {
@@ -444,14 +422,13 @@ std::optional<std::string> BalanceReportPdf(BalanceReport& report, Paper paper,
         writer.setPageLayout(
             QPageLayout(QPageSize(paper == Paper::A4 ? QPageSize::A4 : QPageSize::Letter),
                         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
-        writer.setTitle(Q(title));
-        writer.setCreator(author);
-        writer.setDocumentXmpMetadata(XmpMetadata(Q(title), author, QDateTime::currentDateTime()));
+        SetPdfMetadata(writer, metadata);
         if (!PrintBalanceReport(report, writer, millimetres))
             return std::nullopt;
     }
     const QByteArray& bytes = pdf.data();
-    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
+    return WithPdfMetadata(std::string(bytes.constData(), static_cast<size_t>(bytes.size())),
+                           metadata);
 }
 
 QMarginsF BalanceReportMargins(const Settings& settings) {

@@ -5,7 +5,7 @@
 
 namespace tarvio {
 
-enum class ExportFormat { Xls, Html, Csv };
+enum class ExportFormat { Xls, Html, Csv, Xlsx, CsvUtf8 };
 
 // The name a writer really writes: the given name when it holds the format's extension in its
 // lower- or upper-case spelling anywhere (".xls"/".XLS", ".htm"/".HTM", ".csv"/".CSV"), else the

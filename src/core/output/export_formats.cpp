@@ -1,8 +1,11 @@
 #include "core/output/export_formats.h"
 
+#include "core/lang/translate.h"
+#include "core/output/csv_utf8_writer.h"
 #include "core/output/csv_writer.h"
 #include "core/output/html_writer.h"
 #include "core/output/xls_writer.h"
+#include "core/output/xlsx_writer.h"
 
 #include <algorithm>
 #include <array>
@@ -11,29 +14,42 @@ namespace tarvio {
 
 namespace {
 
-// XLS and CSV hold a table in one sheet and write stacked tables whole.
-bool WriteXls(const TextTable& table, const std::filesystem::path& fileName,
-              const std::optional<StackedTables>&) {
-    return SaveGridAsXls(table, fileName);
+bool Always() {
+    return true;
 }
 
-bool WriteHtml(const TextTable& table, const std::filesystem::path& fileName,
-               const std::optional<StackedTables>& stacked) {
+// XLS and both CSV hold a table in one sheet and write stacked tables whole.
+std::optional<std::string> Xls(const TextTable& table, const std::optional<StackedTables>&) {
+    return XlsBytes(table);
+}
+
+std::optional<std::string> Html(const TextTable& table,
+                                const std::optional<StackedTables>& stacked) {
     if (!stacked)
-        return SaveGridAsHtml(table, fileName);
-    return SaveGridAsHtmlTwoTables(table, fileName, stacked->firstColumns, stacked->firstRows,
-                                   stacked->secondColumns);
+        return HtmlBytes(table);
+    return HtmlTwoTablesBytes(table, stacked->firstColumns, stacked->firstRows,
+                              stacked->secondColumns);
 }
 
-bool WriteCsv(const TextTable& table, const std::filesystem::path& fileName,
-              const std::optional<StackedTables>&) {
-    return SaveGridAsCsv(table, fileName, false);
+std::optional<std::string> Csv(const TextTable& table, const std::optional<StackedTables>&) {
+    return CsvBytes(table);
 }
 
-constexpr std::array<ExportFormatRow, 3> kFormats = {{
-    {ExportFormat::Xls, "xls", u"xls", u"XLS Files|*.xls", &WriteXls},
-    {ExportFormat::Html, "html", u"htm", u"HTML Files|*.htm;*.html", &WriteHtml},
-    {ExportFormat::Csv, "csv", u"csv", u"CSV Files|*.csv", &WriteCsv},
+std::optional<std::string> CsvUtf8(const TextTable& table, const std::optional<StackedTables>&) {
+    return CsvUtf8Bytes(table);
+}
+
+constexpr std::array<ExportFormatRow, 5> kFormats = {{
+    {ExportFormat::Xls, "xls", u"xls", u"XLS Files|*.xls", Translatable(u"Export to XLS"), &Xls,
+     &Always},
+    {ExportFormat::Html, "html", u"htm", u"HTML Files|*.htm;*.html", Translatable(u"Export to HTM"),
+     &Html, &Always},
+    {ExportFormat::Csv, "csv", u"csv", u"CSV Files|*.csv", Translatable(u"Export to CSV"), &Csv,
+     &Always},
+    {ExportFormat::Xlsx, "xlsx", u"xlsx", u"XLSX Files|*.xlsx", Translatable(u"Export to XLSX"),
+     &XlsxBytes, &XlsxAvailable},
+    {ExportFormat::CsvUtf8, "csv-utf8", u"csv", u"CSV (UTF-8) Files|*.csv",
+     Translatable(u"Export to CSV (UTF-8)"), &CsvUtf8, &Always},
 }};
 
 constexpr bool RowsInTheOrderOfTheirFormats() {
@@ -59,9 +75,19 @@ const ExportFormatRow* ExportFormatNamed(std::string_view name) {
     return found == kFormats.end() ? nullptr : &*found;
 }
 
+bool WriteExport(const TextTable& table, const std::filesystem::path& fileName, ExportFormat format,
+                 const std::optional<StackedTables>& stacked) {
+    const std::optional<std::string> bytes = ExportFormatOf(format).bytes(table, stacked);
+    return bytes && WriteExportFile(fileName, format, *bytes);
+}
+
+std::optional<std::string> RecordsTableBytes(const TextTable& table, ExportFormat format) {
+    return ExportFormatOf(format).bytes(table, std::nullopt);
+}
+
 bool SaveRecordsTable(const TextTable& table, const std::filesystem::path& fileName,
                       ExportFormat format) {
-    return ExportFormatOf(format).write(table, fileName, std::nullopt);
+    return WriteExport(table, fileName, format, std::nullopt);
 }
 
 } // namespace tarvio

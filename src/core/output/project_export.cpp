@@ -86,12 +86,17 @@ TextTable ProjectExportTable(const TProject& project) {
     int row = kBranchHeadingRow;
     for (const TBranch& branch : branches)
         SetBranchRow(table, ++row, branch);
+    table.SetName(project.Name.empty() ? Translate(u"Project") : project.Name);
     return table;
+}
+
+std::optional<std::string> ProjectExportBytes(const TextTable& table, ExportFormat format) {
+    return ExportFormatOf(format).bytes(table, kProjectAndBranchBlocks);
 }
 
 bool SaveProjectExport(const TextTable& table, const std::filesystem::path& fileName,
                        ExportFormat format) {
-    return ExportFormatOf(format).write(table, fileName, kProjectAndBranchBlocks);
+    return WriteExport(table, fileName, format, kProjectAndBranchBlocks);
 }
 
 } // namespace tarvio

@@ -6,6 +6,8 @@
 #include "core/project/project.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace tarvio {
@@ -14,13 +16,18 @@ inline constexpr int kProjectExportColumns = 12;
 
 // The project laid out for export in the current units and language: a heading row and a row
 // of the project's values (9 columns), an empty row, a heading row and a row per branch (12
-// columns); N + 4 rows for N branches.
+// columns); N + 4 rows for N branches. The table is named after the project ("Project" when
+// the project has no name).
 TextTable ProjectExportTable(const TProject& project);
 
-// Writes the table as the File menu's export of that format does: the whole table to XLS and
-// CSV; to HTML the project block (9 columns, 2 rows) and the branch block with 11 columns, the
-// date of acquisition left out. The writer adds the format's extension; false when the file
-// could not be written whole.
+// The table in the format as the File menu's export of that format writes it: the whole table in
+// one sheet (XLS, XLSX, both CSV), the branch block's heading a heading too in XLSX; to HTML the
+// project block (9 columns, 2 rows) and the branch block with 11 columns, the date of
+// acquisition left out.
+std::optional<std::string> ProjectExportBytes(const TextTable& table, ExportFormat format);
+
+// Writes those bytes; the writer adds the format's extension. False when the file could not be
+// written whole.
 bool SaveProjectExport(const TextTable& table, const std::filesystem::path& fileName,
                        ExportFormat format);
 

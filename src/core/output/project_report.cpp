@@ -66,8 +66,9 @@ void AddBranch(ReportLines& report, const TBranch& branch) {
     AddPair(report, Translate(u"Branch"), branch.Name);
     report.FlushReportLine();
     report.AddLabel(Translate(u"Valve"));
-    // Shown as the code page holds it, as the printer font's character set does.
-    report.AddRightColumn(FromAnsiCodePage(ToAnsiCodePage(ValveText(branch))));
+    // Shown as the system's code page holds it, as the printer font's character set does.
+    report.AddRightColumn(FromAnsiCodePage(ToAnsiCodePage(ValveText(branch), AnsiCodePage::Western),
+                                           AnsiCodePage::Western));
     report.FlushReportLine();
     AddPair(report, Translate(u"Pressure"), PressureWithUnit(branch.Pressure) + u"  ");
     AddPair(report, Translate(u"Disposal pressure"),

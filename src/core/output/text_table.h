@@ -3,6 +3,7 @@
 #include "core/common/text.h"
 
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 namespace tarvio {
@@ -23,6 +24,11 @@ public:
     const Text& Cell(int column, int row) const;
     void SetCell(int column, int row, Text text);
 
+    // What the table is called where a file names it (the sheet of a workbook); empty when the
+    // table has no name.
+    const Text& Name() const { return name_; }
+    void SetName(Text name) { name_ = std::move(name); }
+
 private:
     bool Holds(int column, int row) const;
     size_t Index(int column, int row) const;
@@ -30,6 +36,7 @@ private:
     int columns_ = 0;
     int rows_ = 0;
     std::vector<Text> cells_; // row after row
+    Text name_;
 };
 
 // One table cut into two stacked tables, as the project export shows its project block and its

@@ -13,6 +13,7 @@ namespace tarvio {
 namespace {
 
 constexpr uint16_t kBeginOfFile = 0x0809;
+constexpr uint16_t kCodePage = 0x0042;
 constexpr uint16_t kNumberCell = 0x0203;
 constexpr uint16_t kTextCell = 0x0204;
 constexpr uint16_t kEndOfFile = 0x000A;
@@ -42,14 +43,15 @@ void PutCellAddress(std::string& bytes, int column, int row) {
     PutWord(bytes, 0);
 }
 
-void PutCell(std::string& bytes, int column, int row, const Text& text, char16_t separator) {
+void PutCell(std::string& bytes, int column, int row, const Text& text, char16_t separator,
+             AnsiCodePage page) {
     if (const auto number = XlsNumber(text, separator)) {
         PutRecordHead(bytes, kNumberCell, 14);
         PutCellAddress(bytes, column, row);
         PutDouble(bytes, *number);
         return;
     }
-    std::string ansi = ToAnsiCodePage(text);
+    std::string ansi = ToAnsiCodePage(text, page);
     if (ansi.size() > kXlsMaxTextBytes)
         ansi.resize(kXlsMaxTextBytes);
     PutRecordHead(bytes, kTextCell, ansi.size() + 8);
@@ -64,15 +66,19 @@ std::optional<std::string> XlsBytes(const TextTable& table) {
     if (table.RowCount() > kMaxAddresses || table.ColumnCount() > kMaxAddresses)
         return std::nullopt;
     const char16_t separator = CurrentLocale().decimalSeparator;
+    const AnsiCodePage page = CurrentAnsiCodePage();
     std::string bytes;
     PutRecordHead(bytes, kBeginOfFile, 8);
     PutWord(bytes, 0);
     PutWord(bytes, kWorksheet);
     PutWord(bytes, 0);
     PutWord(bytes, 0);
+    // The readers take the texts in the code page this record names.
+    PutRecordHead(bytes, kCodePage, 2);
+    PutWord(bytes, static_cast<uint16_t>(page));
     for (int row = 0; row < table.RowCount(); ++row)
         for (int column = 0; column < table.ColumnCount(); ++column)
-            PutCell(bytes, column, row, table.Cell(column, row), separator);
+            PutCell(bytes, column, row, table.Cell(column, row), separator, page);
     PutRecordHead(bytes, kEndOfFile, 0);
     return bytes;
 }

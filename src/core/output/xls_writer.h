@@ -14,10 +14,11 @@ namespace tarvio {
 // A text cell holds at most this many bytes, so that its record length fits its 16-bit field.
 inline constexpr size_t kXlsMaxTextBytes = 65527;
 
-// A bare BIFF worksheet record stream: the beginning-of-file record, one cell record per cell
-// row after row (a number cell where XlsNumber with the user's decimal separator finds one, else
-// a text cell in the ANSI code page, cut to kXlsMaxTextBytes), the end-of-file record. Nothing
-// when the table has more rows or columns than the 16-bit cell addresses hold.
+// A bare BIFF worksheet record stream: the beginning-of-file record, the code page record naming
+// the ANSI code page of the current language's character set, one cell record per cell row
+// after row (a number cell where XlsNumber with the user's decimal separator finds one, else a
+// text cell in that code page, cut to kXlsMaxTextBytes), the end-of-file record. Nothing when
+// the table has more rows or columns than the 16-bit cell addresses hold.
 std::optional<std::string> XlsBytes(const TextTable& table);
 
 // Writes the table to the name with ".xls" added as ExportFileName says, beside the old file and

@@ -1,5 +1,6 @@
 #include "core/quickrecords/quick_records_output.h"
 
+#include "core/lang/translate.h"
 #include "core/quickrecords/quick_records_view.h"
 
 namespace tarvio {
@@ -11,6 +12,7 @@ TextTable QuickRecordsTable(const QuickRecords& records) {
         for (size_t column = 0; column < rows[row].size(); ++column)
             table.SetCell(static_cast<int>(column), static_cast<int>(row),
                           std::move(rows[row][column]));
+    table.SetName(Translate(u"Quick records"));
     return table;
 }
 

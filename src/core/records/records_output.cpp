@@ -46,6 +46,7 @@ TextTable RecordsTable(const RecordsView& view) {
     for (size_t row = 0; row < view.table.size(); ++row)
         for (size_t column = 0; column < view.table[row].size(); ++column)
             table.SetCell(static_cast<int>(column), static_cast<int>(row), view.table[row][column]);
+    table.SetName(Translate(u"Table of records"));
     return table;
 }
 

@@ -20,6 +20,7 @@
 #include "gui/main/project_tree_view.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
+#include "gui/platform/export_menu_items.h"
 #include "gui/platform/incomplete_file.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/save_names.h"
@@ -75,6 +76,8 @@ TMainF::TMainF(Dialogs& dialogs, QWidget* parent)
     for (const auto& [action, run] : commands)
         connect(action, &QAction::triggered, this, command(run));
     connect(menus_.menuitemExit, &QAction::triggered, this, &QWidget::close);
+    AddExportItems(*menus_.menuitemFile, *menus_.menuitemExportCsv, dialogs_, *this,
+                   [this](ExportFormat f) { ExportProject(f); });
     connect(treeviewProject_, &QTreeWidget::itemClicked, this, command([this] { CmVyberPol(); }));
     connect(treeviewProject_, &ProjectTreeView::nodeChosenByKey, this,
             command([this] { CmVyberPol(); }));

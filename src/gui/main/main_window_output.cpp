@@ -1,12 +1,14 @@
 // The main window's output commands: the project report into the print preview, printed from
 // there, and the project exported to XLS, HTML or CSV.
 #include "core/lang/translate.h"
+#include "core/output/document_metadata.h"
 #include "core/output/project_export.h"
 #include "core/output/project_report.h"
 #include "gui/main/main_window.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/print_preview.h"
+#include "gui/platform/printed_document.h"
 #include "gui/platform/save_names.h"
 #include "print/settings_margins.h"
 
@@ -21,7 +23,11 @@ void TMainF::CmProjektPrint() {
     preview->ShowLines(
         ProjectReport(Project(), TranslateUnlessEmpty(ProjectStateText(Project().State))).Lines());
     if (dialogs_.RunModal(*preview))
-        preview->PrintPreviewText(print::SettingsMargins(settings_));
+        PrintAsDocument(preview->Printer(),
+                        DocumentTitle(Translate(u"Project report"), Project().Name), [&] {
+                            preview->PrintPreviewText(print::SettingsMargins(settings_));
+                            return true;
+                        });
 }
 
 void TMainF::ExportProject(ExportFormat format) {

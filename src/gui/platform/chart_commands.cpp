@@ -1,11 +1,13 @@
 #include "gui/platform/chart_commands.h"
 
 #include "core/lang/translate.h"
+#include "core/output/document_metadata.h"
 #include "core/settings/settings.h"
 #include "gui/platform/chart.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/named_actions.h"
+#include "gui/platform/printed_document.h"
 #include "gui/platform/qt_text.h"
 
 #include <QAction>
@@ -87,7 +89,9 @@ void ChartCommands::Title(Chart& chart) {
 void ChartCommands::Print(Chart& chart, const QMarginsF& millimetres) {
     if (!dialogs_.PrinterSetup(&window_, Printer()))
         return;
-    if (!chart.Print(Printer(), millimetres))
+    const Text title = chart.TitleLines().empty() ? Text{} : chart.TitleLines().front();
+    if (!PrintAsDocument(Printer(), DocumentTitle(chart.LeftTitle(), title),
+                         [&] { return chart.Print(Printer(), millimetres); }))
         dialogs_.Message(&window_, Translate(u"Print error"), Translate(u"Error"));
 }
 

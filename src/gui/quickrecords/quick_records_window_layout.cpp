@@ -4,6 +4,7 @@
 #include "gui/platform/chart.h"
 #include "gui/platform/chart_band.h"
 #include "gui/platform/error_display.h"
+#include "gui/platform/export_menu_items.h"
 #include "gui/platform/named_actions.h"
 #include "gui/quickrecords/quick_record_grid.h"
 #include "gui/quickrecords/quick_records_window.h"
@@ -83,6 +84,8 @@ void TformQuickRecords::CreateMenu() {
     Connect(menuitemExportXls_, [this] { menuitemExportXlsClick(); });
     Connect(menuitemExportHtm_, [this] { menuitemExportHtmClick(); });
     Connect(menuitemExportCsv_, [this] { menuitemExportCsvClick(); });
+    AddExportItems(*menuitemFile_, *menuitemExportCsv_, dialogs_, *this,
+                   [this](ExportFormat f) { ExportTable(f); });
     connect(menuitemClose_, &QAction::triggered, this, &QDialog::reject);
 }
 

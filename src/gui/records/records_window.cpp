@@ -4,6 +4,7 @@
 
 #include "core/common/error.h"
 #include "core/lang/translate.h"
+#include "core/output/document_metadata.h"
 #include "core/output/export_formats.h"
 #include "core/records/record_file.h"
 #include "core/records/records_output.h"
@@ -12,6 +13,7 @@
 #include "gui/platform/error_display.h"
 #include "gui/platform/incomplete_file.h"
 #include "gui/platform/print_preview.h"
+#include "gui/platform/printed_document.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/save_names.h"
 #include "print/settings_margins.h"
@@ -200,7 +202,12 @@ void TRecordsF::Printtableofrecords1Click() {
         return;
     preview_->ShowLines(RecordsReport(view_, record_.RecordTexts, record_.RecordCount).Lines());
     if (dialogs_.RunModal(*preview_))
-        preview_->PrintPreviewText(print::SettingsMargins(settings_));
+        PrintAsDocument(preview_->Printer(),
+                        DocumentTitle(Translate(u"Table of records"), record_.RecordTexts.Place),
+                        [&] {
+                            preview_->PrintPreviewText(print::SettingsMargins(settings_));
+                            return true;
+                        });
 }
 
 void TRecordsF::StatusText(const Text& text) {

@@ -3,6 +3,7 @@
 // the status line.
 #include "gui/platform/chart.h"
 #include "gui/platform/error_display.h"
+#include "gui/platform/export_menu_items.h"
 #include "gui/platform/named_actions.h"
 #include "gui/records/records_window.h"
 
@@ -165,6 +166,8 @@ void TRecordsF::CreateMenu() {
     Connect(mExportXls_, [this] { mExportXlsClick(); });
     Connect(mExportHtm_, [this] { mExportHtmClick(); });
     Connect(mExportCsv_, [this] { mExportCsvClick(); });
+    AddExportItems(*mFile_, *mExportCsv_, dialogs_, *this,
+                   [this](ExportFormat f) { ExportTable(f); });
     connect(mClose_, &QAction::triggered, this, &QDialog::reject);
 }
 

@@ -144,11 +144,9 @@ TEST_F(BalanceCommands, TheReportOfAHundredBranchesReadsBackPageByPage) {
         EXPECT_NE(last.find(end), std::string::npos) << end;
     const std::string info = test::PopplerOutput("pdfinfo", pdf);
     EXPECT_NE(info.find("Title:           Balancing report - Škola"), std::string::npos) << info;
+    EXPECT_NE(info.find("Author:          Tarvio User Software 15.2.0"), std::string::npos);
     EXPECT_NE(info.find("Creator:         Tarvio User Software 15.2.0"), std::string::npos);
     EXPECT_NE(info.find("CreationDate:"), std::string::npos);
-    EXPECT_NE(test::PopplerOutput("pdfinfo -meta", pdf)
-                  .find("<dc:creator><rdf:Seq><rdf:li>Tarvio User Software 15.2.0"),
-              std::string::npos);
 }
 
 } // namespace

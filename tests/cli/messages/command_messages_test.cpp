@@ -38,6 +38,8 @@ struct CommandLine {
     std::set<std::string> written = {};
     // What the folder holds besides for this line alone; it goes with what the line wrote.
     std::function<void(const fs::path& folder)> plant = {};
+    // How standard output begins, when the line says.
+    std::string outBegins = {};
 };
 
 void PrintTo(const CommandLine& c, std::ostream* out) {
@@ -180,6 +182,7 @@ TEST_P(CommandMessages, NameTheFileAndWhyOnceAndWriteOnlyWhatWasRead) {
     if (c.status != 0) {
         EXPECT_EQ(result.out, "");
     }
+    EXPECT_EQ(result.out.substr(0, c.outBegins.size()), c.outBegins);
     std::set<std::string> written = {};
     for (const std::string& name : Entries()) {
         if (!planted.count(name))
@@ -191,6 +194,12 @@ TEST_P(CommandMessages, NameTheFileAndWhyOnceAndWriteOnlyWhatWasRead) {
 }
 
 const std::string kNoFolder = ": No such file or directory";
+
+// The beginnings of the files as the writers make them.
+const std::string kUtf16Document = "\xFF\xFE<\0?\0x\0m\0l\0";
+const std::string kXlsHead("\x09\x08\x08\x00\x00\x00\x10\x00\x00\x00\x00\x00\x42\x00\x02\x00"
+                           "\xE4\x04",
+                           18);
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, CommandMessages,
@@ -346,9 +355,9 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLine{"export F/school.proj --format xls", 2,
                     "tarvio-cli: export needs --output OUT"},
         CommandLine{"export F/school.proj --output F/out", 2,
-                    "tarvio-cli: --format takes xls, html or csv"},
+                    "tarvio-cli: --format takes xls, html, csv, xlsx or csv-utf8"},
         CommandLine{"export F/school.proj --format pdf --output F/out", 2,
-                    "tarvio-cli: --format takes xls, html or csv"},
+                    "tarvio-cli: --format takes xls, html, csv, xlsx or csv-utf8"},
         CommandLine{"export F/school.proj --format xls --output ''", 2,
                     "tarvio-cli: --output takes a file"},
         CommandLine{"export --format xls --output F/out", 2, "tarvio-cli: missing argument"},
@@ -362,7 +371,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLine{"record-copy F/night.reco F/a --format csv", 2,
                     "tarvio-cli: unknown option --format"},
         CommandLine{"record-export F/night.reco --format pdf --output F/x", 2,
-                    "tarvio-cli: --format takes xls, html or csv"},
+                    "tarvio-cli: --format takes xls, html, csv, xlsx or csv-utf8"},
         CommandLine{"record-export F/night.reco --format csv", 2,
                     "tarvio-cli: record-export needs --output OUT"},
         CommandLine{"record-export --format csv --output F/x", 2, "tarvio-cli: missing argument"},
@@ -371,12 +380,62 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLine{"quick-export F/risers.qrec --format csv", 2,
                     "tarvio-cli: quick-export needs --output OUT"},
         CommandLine{"quick-export F/risers.qrec --format pdf --output F/a", 2,
-                    "tarvio-cli: --format takes xls, html or csv"},
+                    "tarvio-cli: --format takes xls, html, csv, xlsx or csv-utf8"},
         CommandLine{"quick-export --format csv --output F/a", 2, "tarvio-cli: missing argument"},
         CommandLine{"quick-export F/risers.qrec --format csv --output F/a F/b", 2,
                     "tarvio-cli: too many arguments"},
         CommandLine{"quick-export F/risers.qrec --format csv --output F/a --pdf F/b", 2,
-                    "tarvio-cli: unknown option --pdf"}),
+                    "tarvio-cli: unknown option --pdf"},
+        // "-" for a file written is standard output, for every command that writes one.
+        CommandLine{"export F/school.proj --format xls --output -", 0, "", {}, {}, kXlsHead},
+        CommandLine{"export F/school.proj --format csv-utf8 --output -",
+                    0,
+                    "",
+                    {},
+                    {},
+                    "\xEF\xBB\xBFProject name,"},
+        CommandLine{
+            "record-export F/night.reco --format xlsx --output -", 0, "", {}, {}, "PK\x03\x04"},
+        CommandLine{"quick-export F/risers.qrec --format html --output -",
+                    0,
+                    "",
+                    {},
+                    {},
+                    "\xFF\xFE<\0h\0t\0m\0l\0>\0"},
+        CommandLine{"report F/school.proj --output -", 0, "", {}, {}, " \n \n \nProject"},
+        CommandLine{"report F/school.proj --pdf - --output F/r.txt", 0, "", {"r.txt"}, {}, "%PDF-"},
+        CommandLine{"record-report F/night.reco --pdf -", 0, "", {}, {}, "%PDF-"},
+        CommandLine{"new-project -", 0, "", {}, {}, kUtf16Document},
+        CommandLine{"project-copy F/school.proj -", 0, "", {}, {}, kUtf16Document},
+        CommandLine{"record-copy F/night.reco -", 0, "", {}, {}, kUtf16Document},
+        CommandLine{
+            "decode F/image.bin --header F/header.ini --output -", 0, "", {}, {}, kUtf16Document},
+        CommandLine{"report F/school.proj --output - --pdf -", 2,
+                    "tarvio-cli: --output - and --pdf - would both write to standard output"},
+        // Help: the program's usage, or one command's, on standard output with status 0.
+        CommandLine{"-h", 0, "", {}, {}, "usage: tarvio-cli [OPTIONS] COMMAND [ARGS]\n"},
+        CommandLine{"--help", 0, "", {}, {}, "usage: tarvio-cli [OPTIONS] COMMAND [ARGS]\n"},
+        CommandLine{"help", 0, "", {}, {}, "usage: tarvio-cli [OPTIONS] COMMAND [ARGS]\n"},
+        CommandLine{"help export",
+                    0,
+                    "",
+                    {},
+                    {},
+                    "usage: tarvio-cli [OPTIONS] export FILE.proj --format "
+                    "xls|html|csv|xlsx|csv-utf8 --output OUT\n"},
+        CommandLine{"export --help", 0, "", {}, {}, "usage: tarvio-cli [OPTIONS] export FILE.proj"},
+        CommandLine{"decode -h", 0, "", {}, {}, "usage: tarvio-cli [OPTIONS] decode IMAGE.bin"},
+        CommandLine{"--language 1 report F/school.proj --output F/r.txt --help",
+                    0,
+                    "",
+                    {},
+                    {},
+                    "usage: tarvio-cli [OPTIONS] report FILE.proj"},
+        CommandLine{"help nothing", 2, "tarvio-cli: unknown command nothing"},
+        CommandLine{"nothing --help", 2, "tarvio-cli: unknown command nothing"},
+        CommandLine{"help export report", 2, "tarvio-cli: too many arguments"},
+        // After --, -h is a word like any other.
+        CommandLine{"translate -- -h", 0, "", {}, {}, "-h\n"}),
     [](const testing::TestParamInfo<CommandLine>& test) {
         std::string name = test.param.line;
         for (char& c : name)

@@ -4,8 +4,10 @@
 #include "core/output/project_report.h"
 #include "core/output/report_printing.h"
 #include "core/project/project_file.h"
+#include "core/records/record_file.h"
 #include "support/cli_run.h"
 #include "support/pdf_file.h"
+#include "support/platform.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"
 
@@ -100,6 +102,8 @@ protected:
         test::WriteBytes(config / "Tarvio User Software" / "QorbelTarvio.ini", ini);
     }
 
+    // A workbook's creation time, the same in the program and here.
+    test::ScopedEnvironment epoch{"SOURCE_DATE_EPOCH", "1700000000"};
     test::ScratchFolder folder;
     fs::path data = folder / "data";
     fs::path config = folder / "config";
@@ -113,7 +117,9 @@ TEST_F(OutputCommands, ExportWritesTheMenusBytesToTheNameTheWriterMakes) {
         const char* extension;
     } cases[] = {{"xls", ExportFormat::Xls, ".xls"},
                  {"html", ExportFormat::Html, ".htm"},
-                 {"csv", ExportFormat::Csv, ".csv"}};
+                 {"csv", ExportFormat::Csv, ".csv"},
+                 {"xlsx", ExportFormat::Xlsx, ".xlsx"},
+                 {"csv-utf8", ExportFormat::CsvUtf8, ".csv"}};
     for (const auto& c : cases) {
         const CliResult result = Cli("export " + Quoted(projectFile) + " --format " + c.format +
                                      " --output " + Quoted(folder / "list"));
@@ -130,6 +136,67 @@ TEST_F(OutputCommands, ExportWritesTheMenusBytesToTheNameTheWriterMakes) {
                   .status,
               0);
     EXPECT_EQ(ReadBytes(folder / "page.HTML"), ExpectedExport(ExportFormat::Html, ".htm"));
+}
+
+// "-" puts on standard output the bytes the command writes into a file.
+TEST_F(OutputCommands, StandardOutputHoldsTheBytesOfTheFile) {
+    const std::string p = Quoted(projectFile);
+    const struct {
+        std::string toFile;
+        std::string toStandardOutput;
+        const char* written;
+    } cases[] = {
+        {"export " + p + " --format xlsx --output F/x", "export " + p + " --format xlsx --output -",
+         "x.xlsx"},
+        {"export " + p + " --format xls --output F/x", "export " + p + " --format xls --output -",
+         "x.xls"},
+        {"export " + p + " --format csv-utf8 --output F/x",
+         "export " + p + " --format csv-utf8 --output -", "x.csv"},
+        {"report " + p + " --output F/x.txt", "report " + p + " --output -", "x.txt"},
+        {"project-copy " + p + " F/x.proj", "project-copy " + p + " -", "x.proj"},
+        {"new-project F/x.proj", "new-project -", "x.proj"},
+    };
+    for (const auto& c : cases) {
+        std::string toFile = c.toFile;
+        toFile.replace(toFile.find("F/"), 2, folder.Path().string() + "/");
+        ASSERT_EQ(Cli(toFile).status, 0) << toFile;
+        const CliResult result = Cli(c.toStandardOutput);
+        EXPECT_EQ(result.status, 0) << c.toStandardOutput << result.err;
+        EXPECT_EQ(result.out, ReadBytes(folder / c.written)) << c.toStandardOutput;
+        fs::remove(folder / c.written);
+        for (const char* stray : {"-", "-.xlsx", "-.xls", "-.csv", "-.txt"})
+            EXPECT_FALSE(fs::exists(fs::current_path() / stray)) << c.toStandardOutput;
+    }
+}
+
+// pdfinfo's document information: the document and the project's or record's name in the
+// user's language, the program as author, the creation date.
+TEST_F(OutputCommands, ReportPdfsNameTheirTitleAuthorAndCreationDate) {
+    RecordModel record;
+    record.RecordCount = 1;
+    record.RecordTexts.Place = u"Kotelna č. 2";
+    record.RecordSet[0] = {u"7.3.2014", u"10:00:00", u"10000", u"300", u"20"};
+    ASSERT_TRUE(WriteRecordFile(folder / "night.reco", record));
+    const struct {
+        std::string line;
+        const char* title;
+    } cases[] = {
+        {"report " + Quoted(projectFile), "Project report: Škola Nové Město"},
+        {"--language 2 report " + Quoted(projectFile), "Zpráva o projektu: Škola Nové Město"},
+        {"--language 1 record-report " + Quoted(folder / "night.reco"),
+         "Tabelle der Aufzeichnungen: Kotelna č. 2"},
+    };
+    for (const auto& c : cases) {
+        const fs::path pdf = folder / "report.pdf";
+        ASSERT_EQ(Cli(c.line + " --pdf " + Quoted(pdf)).status, 0) << c.line;
+        const std::string info = test::PopplerOutput("pdfinfo -isodates", pdf);
+        EXPECT_NE(info.find(std::string("Title:           ") + c.title + "\n"), std::string::npos)
+            << info;
+        EXPECT_NE(info.find("Author:          Tarvio User Software 15.2.0\n"), std::string::npos)
+            << info;
+        // SOURCE_DATE_EPOCH of the fixture.
+        EXPECT_NE(info.find("CreationDate:    2023-11-14T22:13:20Z\n"), std::string::npos) << info;
+    }
 }
 
 TEST_F(OutputCommands, ReportPrintsEveryPreviewLineAsItStands) {

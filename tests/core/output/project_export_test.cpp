@@ -1,8 +1,10 @@
 #include "core/output/csv_writer.h"
-#include "core/output/german.h"
 #include "core/output/html_writer.h"
 #include "core/output/process_values.h"
 #include "core/output/project_export.h"
+#include "core/output/shipped_language.h"
+#include "core/output/xls_cells.h"
+#include "core/output/xls_number.h"
 #include "core/output/xls_writer.h"
 #include "support/test_folders.h"
 
@@ -171,6 +173,37 @@ TEST(SaveProjectExport, WritesEachFormatAsTheFileMenuDoes) {
     EXPECT_NE(html.find(test::Utf16Le("<td>Riser &lt;2&gt;</td>", false)), std::string::npos);
 
     EXPECT_FALSE(SaveProjectExport(table, FromPath(folder / "no" / "p"), ExportFormat::Html));
+}
+
+// A Czech user's project in XLS: read back through the code page its record names, every cell
+// holds the table's text, or the number of a number cell, the Czech headings and names whole.
+TEST(SaveProjectExport, ACzechProjectComesBackWholeFromItsXls) {
+    const test::ShippedLanguage czech(test::ShippedLanguage::kCzech);
+    test::ScratchFolder folder;
+    TProject project = School();
+    project.Name = u"\u0160kola v \u0158\u00ED\u010Danech";
+    project.Branches[1].Name = u"St\u0159edn\u00ED stoupa\u010Dka \u017Elu\u0165";
+    project.Branches[2].Name = u"P\u0159\u00EDzem\u00ED \u2013 byt\u016F";
+    const TextTable table = ProjectExportTable(project);
+    ASSERT_TRUE(SaveProjectExport(table, FromPath(folder / "p"), ExportFormat::Xls));
+    const test::XlsCells read = test::ReadXlsCells(test::ReadBytes(folder / "p.xls"));
+    EXPECT_EQ(read.codePage, 1250);
+    ASSERT_EQ(read.cells.size(), static_cast<size_t>(table.RowCount() * table.ColumnCount()));
+    int czechLetters = 0;
+    for (int row = 0; row < table.RowCount(); ++row)
+        for (int column = 0; column < table.ColumnCount(); ++column) {
+            const Text& cell = table.Cell(column, row);
+            const auto& found = read.cells.at({column, row});
+            if (const auto number = XlsNumber(cell, CurrentLocale().decimalSeparator)) {
+                EXPECT_EQ(std::get<double>(found), *number) << ToUtf8(cell);
+                continue;
+            }
+            EXPECT_EQ(std::get<Text>(found), cell) << column << ", " << row;
+            czechLetters +=
+                cell.find_first_of(u"\u010D\u0159\u017E\u0161\u011B\u016F\u00ED") != Text::npos;
+        }
+    // The headings are Czech too, not only the names.
+    EXPECT_GT(czechLetters, 5);
 }
 
 } // namespace

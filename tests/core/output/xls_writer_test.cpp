@@ -1,6 +1,8 @@
 #include "core/output/hex_bytes.h"
 #include "core/output/process_values.h"
+#include "core/output/shipped_language.h"
 #include "core/output/table_of.h"
+#include "core/output/xls_cells.h"
 #include "core/output/xls_writer.h"
 #include "support/test_folders.h"
 
@@ -11,7 +13,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kBeginOfFile = test::HexBytes("09 08 08 00 00 00 10 00 00 00 00 00");
+// The beginning-of-file record and the code page record naming Windows-1252 (0x04E4).
+const std::string kBeginOfFile =
+    test::HexBytes("09 08 08 00 00 00 10 00 00 00 00 00  42 00 02 00 E4 04");
 const std::string kEndOfFile = test::HexBytes("0A 00 00 00");
 
 std::string Stream(const std::string& cells) {
@@ -76,6 +80,30 @@ TEST(XlsBytes, ATableBeyondTheCellAddressesIsNotWritten) {
     EXPECT_TRUE(XlsBytes(TextTable(1, 65536)));
     EXPECT_FALSE(XlsBytes(TextTable(1, 65537)));
     EXPECT_FALSE(XlsBytes(TextTable(65537, 1)));
+}
+
+// A Czech or Polish user's letters are in Windows-1250, which the code page record names; a
+// letter that code page lacks is still "?". The reader takes every cell back whole.
+TEST(XlsBytes, TextsAreInTheCodePageOfTheLanguagesCharacterSet) {
+    const test::ShippedLanguage czech(test::ShippedLanguage::kCzech);
+    const Text name = u"\u0160kola \u010Cesk\u00E9 Bud\u011Bjovice, \u0159ada \u017Ealuzi\u00ED";
+    const Text polish = u"\u0141\u00F3d\u017A \u017C\u00F3\u0142\u0107";
+    const auto bytes = XlsBytes(test::TableOf({{name, polish, u"12,5", u"\u0416"}}));
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->substr(0, 18),
+              test::HexBytes("09 08 08 00 00 00 10 00 00 00 00 00  42 00 02 00 E2 04"));
+    EXPECT_NE(bytes->find("\x8Akola \xC8"
+                          "esk\xE9 Bud\xECjovice, \xF8"
+                          "ada \x9E"
+                          "aluzi\xED"),
+              std::string::npos);
+    const test::XlsCells read = test::ReadXlsCells(*bytes);
+    EXPECT_EQ(read.codePage, 1250);
+    ASSERT_EQ(read.cells.size(), 4u);
+    EXPECT_EQ(std::get<Text>(read.cells.at({0, 0})), name);
+    EXPECT_EQ(std::get<Text>(read.cells.at({1, 0})), polish);
+    EXPECT_EQ(std::get<double>(read.cells.at({2, 0})), 12.5);
+    EXPECT_EQ(std::get<Text>(read.cells.at({3, 0})), u"?");
 }
 
 TEST(SaveGridAsXls, WritesTheStreamUnderTheNameWithItsExtension) {

@@ -3,6 +3,7 @@
 #include "gui/platform/print_preview.h"
 #include "main_window_fixture.h"
 #include "support/pdf_file.h"
+#include "support/platform.h"
 
 #include <QPushButton>
 #include <map>
@@ -116,6 +117,12 @@ TEST_F(ProjectOutputTest, PrintFromThePreviewPrintsTheReportIntoThePdfOfThePrint
     EXPECT_EQ(pageOf["Riser 10"], 1);
     EXPECT_EQ(pageOf["Riser 11"], 2);
     EXPECT_EQ(pageOf["Riser 25"], 3);
+    // The document information names the report, the project and the program.
+    const std::string info = tarvio::test::PopplerOutput("pdfinfo -isodates", pdf);
+    EXPECT_NE(info.find("Title:           Project report: School\n"), std::string::npos) << info;
+    EXPECT_NE(info.find("Author:          Tarvio User Software 15.2.0\n"), std::string::npos)
+        << info;
+    EXPECT_NE(info.find("CreationDate:    "), std::string::npos) << info;
 }
 
 TEST_F(ProjectOutputTest, APrinterFailureShowsTheLookedUpPrintErrorOnce) {
@@ -148,9 +155,13 @@ const ExportCase kExports[] = {
     {"menuitemExportXls", ExportFormat::Xls, "XLS Files|*.xls", "xls", "list.xls"},
     {"menuitemExportHtml", ExportFormat::Html, "HTML Files|*.htm;*.html", "htm", "list.htm"},
     {"menuitemExportCsv", ExportFormat::Csv, "CSV Files|*.csv", "csv", "list.csv"},
+    {"menuitemExportXlsx", ExportFormat::Xlsx, "XLSX Files|*.xlsx", "xlsx", "list.xlsx"},
+    {"menuitemExportCsvUtf8", ExportFormat::CsvUtf8, "CSV (UTF-8) Files|*.csv", "csv", "list.csv"},
 };
 
 TEST_F(ProjectOutputTest, EachExportWritesTheBytesOfTheProjectExportThroughItsSaveDialog) {
+    // A workbook carries its creation time: the same for both.
+    const tarvio::test::ScopedEnvironment epoch("SOURCE_DATE_EPOCH", "1700000000");
     StartWithPreview();
     OpenRisers(4);
     for (const ExportCase& export_ : kExports) {
@@ -169,6 +180,8 @@ TEST_F(ProjectOutputTest, EachExportWritesTheBytesOfTheProjectExportThroughItsSa
         const std::string suffix = std::string(".") + export_.suffix;
         EXPECT_EQ(ReadBytes(scratch / export_.written), ReadBytes(scratch / ("expected" + suffix)))
             << export_.item;
+        // Both CSV formats write list.csv.
+        std::filesystem::remove(scratch / export_.written);
     }
 }
 
@@ -177,7 +190,7 @@ TEST_F(ProjectOutputTest, CancellingTheSaveDialogWritesNothing) {
     OpenRisers(2);
     for (const ExportCase& export_ : kExports)
         Trigger(export_.item);
-    EXPECT_EQ(dialogs.CallsOf(Kind::Save).size(), 3u);
+    EXPECT_EQ(dialogs.CallsOf(Kind::Save).size(), std::size(kExports));
     for (const ExportCase& export_ : kExports)
         EXPECT_FALSE(std::filesystem::exists(scratch / export_.written)) << export_.item;
 }

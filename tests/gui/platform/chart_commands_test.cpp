@@ -3,6 +3,7 @@
 #include "gui/platform/chart_commands.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/scripted_dialogs.h"
+#include "support/pdf_file.h"
 #include "support/qt_application.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"
@@ -54,6 +55,21 @@ TEST_F(ChartCommandsTest, ThePrinterKeepsItsSetupFromOnePrintToTheNext) {
     Print(std::nullopt);
     EXPECT_TRUE(std::filesystem::exists(pdf));
     EXPECT_TRUE(dialogs.CallsOf(Kind::Message).empty());
+}
+
+// The PDF file names the chart, by its axis and its title, and the program as its author.
+TEST_F(ChartCommandsTest, APdfNamesTheChartAndTheProgram) {
+    chart->SetLeftTitle(u"Pressure [kPa]");
+    chart->SetTitleLines({u"Kotelna \u010D. 2"});
+    const auto pdf = scratch / "chart.pdf";
+    Print(pdf);
+    const std::string info = tarvio::test::PopplerOutput("pdfinfo", pdf);
+    EXPECT_NE(info.find("Title:           Pressure [kPa]: Kotelna \xC4\x8D. 2\n"),
+              std::string::npos)
+        << info;
+    EXPECT_NE(info.find("Author:          Tarvio User Software 15.2.0\n"), std::string::npos)
+        << info;
+    EXPECT_EQ(tarvio::test::PdfPageCount(pdf), 1);
 }
 
 TEST_F(ChartCommandsTest, ACancelledSetupPrintsNothingAndAFailedPrintSaysSo) {

@@ -166,6 +166,8 @@ TEST_F(QuickRecordsWindowTest, EveryCommandWorksOnTheDesignedTableOfAWindowThatR
         {"menuitemExportXls", SaveAs("empty"), exported("empty.xls")},
         {"menuitemExportHtm", SaveAs("empty"), exported("empty.htm")},
         {"menuitemExportCsv", SaveAs("empty"), exported("empty.csv")},
+        {"menuitemExportXlsx", SaveAs("empty"), exported("empty.xlsx")},
+        {"menuitemExportCsvUtf8", SaveAs("utf8"), exported("utf8.csv")},
         {"buttonZoomInFlowChart", {}, {}},
         {"buttonZoomOutFlowDevianceChart", {}, {}},
         {"buttonZoomInPressureChart", {}, {}},

@@ -115,6 +115,10 @@ TEST_F(RecordsWindowTest, EveryCommandWorksOnTheEmptyTableOfAWindowThatReadNoRec
          }},
         {"mExportXls", SaveAs("empty"),
          [&] { EXPECT_GT(std::filesystem::file_size(scratch / "empty.xls"), 0u); }},
+        {"menuitemExportCsvUtf8", SaveAs("utf8"),
+         [&] { EXPECT_EQ(ReadBytes(scratch / "utf8.csv"), "\xEF\xBB\xBF,,,,\r\n,,,,\r\n"); }},
+        {"menuitemExportXlsx", SaveAs("empty"),
+         [&] { EXPECT_EQ(ReadBytes(scratch / "empty.xlsx").substr(0, 2), "PK"); }},
         {"mExportHtm", SaveAs("empty"),
          [&] {
              const std::string html = ReadBytes(scratch / "empty.htm");
@@ -231,6 +235,12 @@ TEST_F(RecordsWindowTest, TheTableOfRecordsPrintsThroughThePreview) {
     EXPECT_EQ(shown.back().substr(0, 36), u"          7.3.2014          10:01:00");
     ASSERT_EQ(tarvio::test::PdfPageCount(pdf), 2);
     EXPECT_NE(tarvio::test::PdfText(pdf).find("Page 2"), std::string::npos);
+    // Named after the table and the record's place, the blanks the report keeps included.
+    const std::string info = tarvio::test::PopplerOutput("pdfinfo", pdf);
+    EXPECT_NE(info.find("Title:           Table of records: Boiler  room\n"), std::string::npos)
+        << info;
+    EXPECT_NE(info.find("Author:          Tarvio User Software 15.2.0\n"), std::string::npos)
+        << info;
 }
 
 } // namespace

@@ -8,13 +8,17 @@
 
 namespace tarvio::test {
 
-// German texts for one test, from a copy of the shipped language folder (loading a language
-// rewrites its to-do file); the program folder and the catalogue come back when the test ends.
-class German {
+// A shipped language's texts for one test, from a copy of the shipped language folder (loading a
+// language rewrites its to-do file); the program folder and the catalogue come back when the
+// test ends.
+class ShippedLanguage {
 public:
-    German() : folder_(Copied(scratch_)) {
+    static constexpr int kGerman = 1;
+    static constexpr int kCzech = 2;
+
+    explicit ShippedLanguage(int language) : folder_(Copied(scratch_)) {
         LoadLanguageIndex();
-        SetCurrentLanguage(1);
+        SetCurrentLanguage(language);
         LoadTranslationTable();
     }
 
@@ -27,6 +31,11 @@ private:
     ScratchFolder scratch_;
     ScopedProgramFolder folder_;
     ScopedMessageCatalogue catalogue_;
+};
+
+class German : public ShippedLanguage {
+public:
+    German() : ShippedLanguage(kGerman) {}
 };
 
 } // namespace tarvio::test
