@@ -67,6 +67,7 @@ TMainF::TMainF(Dialogs& dialogs, QWidget* parent)
         {menus_.actReadRecord, [this] { actReadRecordExecute(); }},
         {menus_.actLanguage, [this] { actLanguageExecute(); }},
         {menus_.menuitemPrint, [this] { CmProjektPrint(); }},
+        {menus_.menuitemPageSetup, [this] { PageSetupExecute(); }},
         {menus_.menuitemExportXls, [this] { ExportProject(ExportFormat::Xls); }},
         {menus_.menuitemExportHtml, [this] { ExportProject(ExportFormat::Html); }},
         {menus_.menuitemExportCsv, [this] { ExportProject(ExportFormat::Csv); }},

@@ -80,6 +80,11 @@ public:
     void actLanguageExecute();
     void CmVyberPol();
     void CmProjektPrint();
+    // File > Page set-up: the paper, orientation and margins of everything printed, kept with the
+    // settings.
+    void PageSetupExecute();
+    // The page set-up chosen in another window, kept with the settings.
+    void TakePageSetupOf(const Settings& chosen) { TakePageSetup(settings_, chosen); }
     void ExportProject(ExportFormat format);
 
     // Opens a file given on the command line or handed over by a later start, as its Open

@@ -1,14 +1,15 @@
 // The main window's output commands: the project report into the print preview, printed from
-// there, and the project exported to XLS, HTML or CSV.
+// there on the printer then chosen, the page set-up of what is printed, and the project exported
+// to XLS, HTML or CSV.
 #include "core/lang/translate.h"
 #include "core/output/project_export.h"
 #include "core/output/project_report.h"
 #include "gui/main/main_window.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
+#include "gui/platform/page_setup.h"
 #include "gui/platform/print_preview.h"
 #include "gui/platform/save_names.h"
-#include "print/settings_margins.h"
 
 namespace tarvio::gui {
 
@@ -16,12 +17,16 @@ void TMainF::CmProjektPrint() {
     TTiskF* preview = windows_.printPreview;
     if (preview == nullptr)
         return;
-    if (!dialogs_.PrinterSetup(this, preview->Printer()))
-        return;
     preview->ShowLines(
-        ProjectReport(Project(), TranslateUnlessEmpty(ProjectStateText(Project().State))).Lines());
-    if (dialogs_.RunModal(*preview))
-        preview->PrintPreviewText(print::SettingsMargins(settings_));
+        ProjectReport(Project(), TranslateUnlessEmpty(ProjectStateText(Project().State))).Lines(),
+        settings_);
+    // The pages first, then the printer they go to.
+    if (dialogs_.RunModal(*preview) && dialogs_.PrinterSetup(this, preview->Printer()))
+        preview->PrintPreviewText();
+}
+
+void TMainF::PageSetupExecute() {
+    RunPageSetup(dialogs_, this, settings_);
 }
 
 void TMainF::ExportProject(ExportFormat format) {

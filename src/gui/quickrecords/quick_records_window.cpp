@@ -10,6 +10,7 @@
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/incomplete_file.h"
+#include "gui/platform/page_setup.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/save_names.h"
 #include "gui/quickrecords/quick_record_grid.h"
@@ -111,6 +112,11 @@ void TformQuickRecords::menuitemExportHtmClick() {
 
 void TformQuickRecords::menuitemExportCsvClick() {
     ExportTable(ExportFormat::Csv);
+}
+
+void TformQuickRecords::menuitemPageSetupClick() {
+    if (RunPageSetup(dialogs_, this, settings_))
+        emit pageSetupChosen(settings_);
 }
 
 void TformQuickRecords::ExportTable(ExportFormat format) {

@@ -61,6 +61,13 @@ public:
     void menuitemExportXlsClick();
     void menuitemExportHtmClick();
     void menuitemExportCsvClick();
+    // File > Page set-up: the paper, orientation and margins of the charts printed from here;
+    // the choice is kept with the settings.
+    void menuitemPageSetupClick();
+
+signals:
+    // The page set-up the user chose here, for the settings the program keeps.
+    void pageSetupChosen(const tarvio::Settings& settings);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -90,6 +97,7 @@ private:
     QAction* menuitemExportXls_ = nullptr;
     QAction* menuitemExportHtm_ = nullptr;
     QAction* menuitemExportCsv_ = nullptr;
+    QAction* menuitemPageSetup_ = nullptr;
     QAction* menuitemClose_ = nullptr;
 
     QTabWidget* pageControl1_ = nullptr;

@@ -74,6 +74,9 @@ void TformQuickRecords::CreateMenu() {
     menuitemExportHtm_ = NamedAction(menuitemFile_, "menuitemExportHtm");
     menuitemExportCsv_ = NamedAction(menuitemFile_, "menuitemExportCsv");
     menuitemFile_->addActions({menuitemExportXls_, menuitemExportHtm_, menuitemExportCsv_});
+    menuitemFile_->addSeparator();
+    menuitemPageSetup_ = NamedAction(menuitemFile_, "menuitemPageSetup");
+    menuitemFile_->addAction(menuitemPageSetup_);
     MenuLine(menuitemFile_, "N1", "--------------------");
     menuitemClose_ = NamedAction(menuitemFile_, "menuitemClose");
     menuitemFile_->addAction(menuitemClose_);
@@ -82,6 +85,7 @@ void TformQuickRecords::CreateMenu() {
     Connect(menuitemExportXls_, [this] { menuitemExportXlsClick(); });
     Connect(menuitemExportHtm_, [this] { menuitemExportHtmClick(); });
     Connect(menuitemExportCsv_, [this] { menuitemExportCsvClick(); });
+    Connect(menuitemPageSetup_, [this] { menuitemPageSetupClick(); });
     connect(menuitemClose_, &QAction::triggered, this, &QDialog::reject);
 }
 

@@ -23,6 +23,7 @@ void TformQuickRecords::SetQuickRecordTexts() {
     set(menuitemExportXls_, Translatable(u"Export to XLS"));
     set(menuitemExportCsv_, Translatable(u"Export to CSV"));
     set(menuitemExportHtm_, Translatable(u"Export to HTM"));
+    menuitemPageSetup_->setText(ToQString(TranslateEllipsis(u"Page set-up")));
     const auto tab = [this](QWidget* page, std::u16string_view text) {
         pageControl1_->setTabText(pageControl1_->indexOf(page), ToQString(Translate(text)));
     };

@@ -13,8 +13,8 @@
 #include "gui/platform/incomplete_file.h"
 #include "gui/platform/print_preview.h"
 #include "gui/platform/qt_text.h"
+#include "gui/platform/page_setup.h"
 #include "gui/platform/save_names.h"
-#include "print/settings_margins.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -189,6 +189,11 @@ void TRecordsF::mExportCsvClick() {
     ExportTable(ExportFormat::Csv);
 }
 
+void TRecordsF::mPageSetupClick() {
+    if (RunPageSetup(dialogs_, this, settings_))
+        emit pageSetupChosen(settings_);
+}
+
 void TRecordsF::ExportTable(ExportFormat format) {
     const auto chosen = ExportName(dialogs_, this, format);
     if (chosen && !SaveRecordsTable(RecordsTable(view_), *chosen, format))
@@ -196,11 +201,12 @@ void TRecordsF::ExportTable(ExportFormat format) {
 }
 
 void TRecordsF::Printtableofrecords1Click() {
-    if (preview_ == nullptr || !dialogs_.PrinterSetup(this, preview_->Printer()))
+    if (preview_ == nullptr)
         return;
-    preview_->ShowLines(RecordsReport(view_, record_.RecordTexts, record_.RecordCount).Lines());
-    if (dialogs_.RunModal(*preview_))
-        preview_->PrintPreviewText(print::SettingsMargins(settings_));
+    preview_->ShowLines(RecordsReport(view_, record_.RecordTexts, record_.RecordCount).Lines(),
+                        settings_);
+    if (dialogs_.RunModal(*preview_) && dialogs_.PrinterSetup(this, preview_->Printer()))
+        preview_->PrintPreviewText();
 }
 
 void TRecordsF::StatusText(const Text& text) {

@@ -92,8 +92,15 @@ public:
     void mExportHtmClick();
     void mExportCsvClick();
     void Printtableofrecords1Click();
+    // File > Page set-up: the paper, orientation and margins of what is printed from here; the
+    // choice is kept with the settings.
+    void mPageSetupClick();
     // True when the window may close: the link must not be in use.
     bool CmCloseQuerry();
+
+signals:
+    // The page set-up the user chose here, for the settings the program keeps.
+    void pageSetupChosen(const tarvio::Settings& settings);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -161,6 +168,7 @@ private:
     QAction* mExportXls_ = nullptr;
     QAction* mExportHtm_ = nullptr;
     QAction* mExportCsv_ = nullptr;
+    QAction* mPageSetup_ = nullptr;
     QAction* mClose_ = nullptr;
     QAction* diaPrint_ = nullptr;
 

@@ -154,6 +154,9 @@ void TRecordsF::CreateMenu() {
     mExportHtm_ = NamedAction(mFile_, "mExportHtm");
     mExportCsv_ = NamedAction(mFile_, "mExportCsv");
     mFile_->addActions({mExportXls_, mExportHtm_, mExportCsv_});
+    mFile_->addSeparator();
+    mPageSetup_ = NamedAction(mFile_, "mPageSetup");
+    mFile_->addAction(mPageSetup_);
     MenuLine(mFile_, "N1", "--------------------");
     mClose_ = NamedAction(mFile_, "mClose");
     mFile_->addAction(mClose_);
@@ -165,6 +168,7 @@ void TRecordsF::CreateMenu() {
     Connect(mExportXls_, [this] { mExportXlsClick(); });
     Connect(mExportHtm_, [this] { mExportHtmClick(); });
     Connect(mExportCsv_, [this] { mExportCsvClick(); });
+    Connect(mPageSetup_, [this] { mPageSetupClick(); });
     connect(mClose_, &QAction::triggered, this, &QDialog::reject);
 }
 

@@ -24,6 +24,7 @@ void TRecordsF::ApplyTexts() {
     set(mExportXls_, Translatable(u"Export to XLS"));
     set(mExportCsv_, Translatable(u"Export to CSV"));
     set(mExportHtm_, Translatable(u"Export to HTM"));
+    mPageSetup_->setText(ToQString(TranslateEllipsis(u"Page set-up")));
     diaPlaceCapt_->setText(ToQString(Translate(u"Place")));
     diaDescriptionCapt_->setText(ToQString(Translate(u"Description")));
     diaValveCapt_->setText(ToQString(Translate(u"Valve")));

@@ -211,20 +211,28 @@ TEST_F(RecordsWindowTest, SaveWritesTheRecordUnderItsExtensionOrSaysItFailed) {
 TEST_F(RecordsWindowTest, TheTableOfRecordsPrintsThroughThePreview) {
     OpenFromMain(File("table", 61));
     const auto pdf = scratch / "table.pdf";
-    // Cancelled at the printer set-up, the preview is not shown.
-    dialogs.calls.clear();
-    Trigger("diaPrint");
-    EXPECT_TRUE(dialogs.CallsOf(Kind::Modal).empty());
+    // The preview comes first: closed without Print, no printer is asked for; Print and then a
+    // cancelled printer dialog print nothing.
+    for (const bool print : {false, true}) {
+        dialogs.calls.clear();
+        dialogs.modals.push_back([print](QDialog&) { return print; });
+        Trigger("diaPrint");
+        EXPECT_EQ(dialogs.CallsOf(Kind::Modal).size(), 1u);
+        EXPECT_EQ(dialogs.CallsOf(Kind::PrinterSetup).size(), print ? 1u : 0u);
+    }
+    EXPECT_FALSE(std::filesystem::exists(pdf));
 
     std::vector<Text> shown;
+    int pages = 0;
     dialogs.printerSetups.push_back(true);
     dialogs.printFiles.push_back(FromPath(pdf));
     dialogs.modals.push_back([&](QDialog& preview) {
         shown = static_cast<TTiskF&>(preview).Lines();
+        pages = static_cast<TTiskF&>(preview).PageCount();
         return true;
     });
     Trigger("diaPrint");
-    ASSERT_EQ(dialogs.CallsOf(Kind::Modal).size(), 1u);
+    EXPECT_EQ(pages, 2);
     ASSERT_GT(shown.size(), 80u);
     EXPECT_EQ(shown[0], u" ");
     EXPECT_EQ(shown[3], u"Place                : Boiler  room      ");
