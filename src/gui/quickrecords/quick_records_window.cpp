@@ -13,7 +13,7 @@
 #include "gui/platform/page_setup.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/save_names.h"
-#include "gui/quickrecords/quick_record_grid.h"
+#include "gui/platform/text_table_view.h"
 
 #include <QStatusBar>
 #include <QTabWidget>
@@ -36,7 +36,7 @@ TformQuickRecords::TformQuickRecords(Dialogs& dialogs, QWidget* parent)
 TformQuickRecords::~TformQuickRecords() = default;
 
 const TextTable& TformQuickRecords::Table() const {
-    return grid_->Table();
+    return stringgridRecords_->Table();
 }
 
 void TformQuickRecords::showEvent(QShowEvent* event) {
@@ -86,7 +86,7 @@ bool TformQuickRecords::ReadQuickRecords(const std::filesystem::path& path) {
 }
 
 void TformQuickRecords::FillQuickRecordsWindow() {
-    grid_->SetTable(QuickRecordsTable(records_));
+    stringgridRecords_->ShowTable(QuickRecordsTable(records_));
     const QuickRecordCharts charts = MakeQuickRecordCharts(records_);
     FillChart(kFlow, charts.flow, charts);
     FillChart(kFlowDeviance, charts.deviance, charts);
@@ -121,7 +121,8 @@ void TformQuickRecords::menuitemPageSetupClick() {
 
 void TformQuickRecords::ExportTable(ExportFormat format) {
     const auto chosen = ExportName(dialogs_, this, format);
-    // One table, written as the records window writes its own.
+    // One table, written as the records window writes its own, in the file's order whatever the
+    // order shown.
     if (chosen && !SaveRecordsTable(Table(), *chosen, format))
         ShowFileError(dialogs_, this, FromPath(ExportFileName(*chosen, format)));
 }

@@ -18,14 +18,13 @@ class QAction;
 class QMenu;
 class QStatusBar;
 class QTabWidget;
-class QTableView;
 class QWidget;
 
 namespace tarvio::gui {
 
 class Chart;
 class Dialogs;
-class QuickRecordGrid;
+class TextTableView;
 
 // The quick records window: the records of one quick record file as a table and as three bar
 // charts, one bar per record, from which the user opens another file, exports the table and
@@ -102,8 +101,7 @@ private:
 
     QTabWidget* pageControl1_ = nullptr;
     QWidget* tabsheetTable_ = nullptr;
-    QTableView* stringgridRecords_ = nullptr;
-    QuickRecordGrid* grid_ = nullptr;
+    TextTableView* stringgridRecords_ = nullptr;
     QStatusBar* statusBar1_ = nullptr;
     std::array<QWidget*, 3> chartTabs_{};
     std::array<Chart*, 3> charts_{};

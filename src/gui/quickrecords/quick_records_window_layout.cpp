@@ -4,7 +4,8 @@
 #include "gui/platform/chart.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/named_actions.h"
-#include "gui/quickrecords/quick_record_grid.h"
+#include "gui/platform/text_table_model.h"
+#include "gui/platform/text_table_view.h"
 #include "gui/quickrecords/quick_records_window.h"
 
 #include <QAction>
@@ -15,7 +16,6 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -96,22 +96,15 @@ QWidget* TformQuickRecords::CreateTableTab() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    grid_ = new QuickRecordGrid(DesignedQuickRecordsTable(), kFixedCells, this);
-    stringgridRecords_ = new QTableView(tab);
+    // The designed widths until a file is read; then the columns fit what they hold.
+    stringgridRecords_ = new TextTableView(DesignedQuickRecordsTable(), tab);
     stringgridRecords_->setObjectName("stringgridRecords");
-    stringgridRecords_->setModel(grid_);
-    stringgridRecords_->verticalHeader()->hide();
-    // Rows of one height, as close as a classic grid's: the view never measures thousands of them.
-    stringgridRecords_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    stringgridRecords_->verticalHeader()->setDefaultSectionSize(
-        stringgridRecords_->fontMetrics().height() + 6);
+    stringgridRecords_->Model().SetFixedColour(kFixedCells);
     QHeaderView* heading = stringgridRecords_->horizontalHeader();
     heading->setStyleSheet(
         QString("QHeaderView::section { background-color: %1; }").arg(kFixedCells.name()));
     for (int column = 0; column < static_cast<int>(std::size(kColumnWidths)); ++column)
         heading->resizeSection(column, kColumnWidths[column]);
-    stringgridRecords_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    stringgridRecords_->setWordWrap(false);
     layout->addWidget(stringgridRecords_, 1);
 
     statusBar1_ = new QStatusBar(tab);

@@ -24,7 +24,6 @@ class QLineEdit;
 class QMenu;
 class QStatusBar;
 class QTabWidget;
-class QTableWidget;
 class QTimer;
 class QWidget;
 
@@ -32,6 +31,7 @@ namespace tarvio::gui {
 
 class Chart;
 class Dialogs;
+class TextTableView;
 class TTiskF;
 
 // The records window: one record with its place, valve, table of samples and three line
@@ -174,7 +174,7 @@ private:
 
     QTabWidget* pageControl1_ = nullptr;
     QWidget* tabTable_ = nullptr;
-    QTableWidget* stringGrid1_ = nullptr;
+    TextTableView* stringGrid1_ = nullptr;
     std::array<QWidget*, 3> chartTabs_{};
     std::array<Chart*, 3> charts_{};
     std::array<ChartButtons, 3> chartButtons_{};

@@ -1,9 +1,11 @@
 // The controls of the records window, each named as the rest of the program and the tests know
 // it: the menu, the record's fields on the left, the table and the three charts on their tabs,
 // the status line.
+#include "core/records/records_output.h"
 #include "gui/platform/chart.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/named_actions.h"
+#include "gui/platform/text_table_view.h"
 #include "gui/records/records_window.h"
 
 #include <QAction>
@@ -16,7 +18,6 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -184,12 +185,9 @@ QWidget* TRecordsF::CreateTableTab() {
     Connect(diaPrint_, [this] { Printtableofrecords1Click(); });
     layout->addWidget(tools);
 
-    stringGrid1_ = new QTableWidget(1, kRecordTableColumns, tab);
+    stringGrid1_ = new TextTableView(ShownRecordsTable(view_), tab);
     stringGrid1_->setObjectName("StringGrid1");
-    stringGrid1_->verticalHeader()->hide();
     stringGrid1_->horizontalHeader()->setDefaultSectionSize(kGridColumnWidth);
-    stringGrid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    stringGrid1_->setWordWrap(false);
     layout->addWidget(stringGrid1_);
     return tab;
 }
