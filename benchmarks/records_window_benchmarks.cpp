@@ -11,7 +11,7 @@
 
 #include <QApplication>
 #include <QPixmap>
-#include <QTableWidget>
+#include <QTableView>
 #include <cstdlib>
 #include <memory>
 
@@ -33,7 +33,7 @@ void OpenInNewWindow(benchmark::State& state, const std::filesystem::path& file)
         window->resize(1300, 700);
         window->show();
         QCoreApplication::processEvents();
-        auto* grid = window->findChild<QTableWidget*>("StringGrid1");
+        auto* grid = window->findChild<QTableView*>("StringGrid1");
         state.ResumeTiming();
         if (!window->ReadRecord(file)) {
             state.SkipWithError("the record cannot be read");

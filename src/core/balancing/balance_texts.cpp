@@ -76,6 +76,7 @@ Text AdviceReason(const BranchAdvice& advice) {
 Text AdviceBasisText(const BranchAdvice& advice) {
     switch (advice.presetting.outcome) {
     case AdviceOutcome::NoPresetting:
+    case AdviceOutcome::FixedOrifice:
     case AdviceOutcome::MissingValues:
         return {};
     case AdviceOutcome::Suggested:

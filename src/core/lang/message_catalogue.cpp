@@ -5,6 +5,7 @@
 #include "core/common/program_folder.h"
 #include "core/common/utf16_file.h"
 #include "core/documents/ini_file.h"
+#include "core/lang/english_text.h"
 #include "core/lang/language_index.h"
 #include "core/lang/lower_case.h"
 #include "core/lang/todo_file.h"
@@ -145,14 +146,14 @@ void RestoreCatalogue(CatalogueState state) {
 Text LookUpTranslation(std::u16string_view text) {
     CatalogueState& catalogue = TheCatalogue();
     if (catalogue.current == 0)
-        return Text(text);
+        return Text(EnglishText(text));
     const Text key = LowerCase(text);
     for (const Translation& entry : catalogue.table)
         if (entry.key == key)
             return entry.text;
     if (const auto todo = ToDoFilePath(); !todo.empty())
         catalogue.toDo.Add(todo, text);
-    return Text(text);
+    return Text(EnglishText(text));
 }
 
 } // namespace tarvio

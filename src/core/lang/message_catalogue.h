@@ -53,9 +53,9 @@ struct CatalogueState {
 CatalogueState CopyOfCatalogue();
 void RestoreCatalogue(CatalogueState state);
 
-// The lookup behind Translate: the text itself for language 0; else the first entry whose key
-// equals the lower-cased text, or the text itself, then kept for the current language's to-do
-// file.
+// The lookup behind Translate: the English of the text (EnglishText) for language 0; else the
+// first entry whose key equals the lower-cased text, or the English of the text, the text then
+// kept as asked for the current language's to-do file.
 Text LookUpTranslation(std::u16string_view text);
 
 } // namespace tarvio

@@ -8,7 +8,7 @@
 namespace tarvio {
 
 // The message lookup every shown text passes through just before it is shown: the text in the
-// current language, or the text itself (listed in the to-do file) when there is no translation.
+// current language, or its English (listed in the to-do file) when there is no translation.
 Text Translate(std::u16string_view text);
 
 // The lookup of a text that may be empty, such as the text of a state that has none: an empty

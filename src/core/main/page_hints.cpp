@@ -1,22 +1,17 @@
 #include "core/main/page_hints.h"
 
 #include "core/common/number.h"
+#include "core/common/user_locale.h"
 #include "core/project/project.h"
 #include "core/units/flow.h"
 #include "core/units/pressure.h"
+#include "core/units/range_hint.h"
 
 namespace tarvio {
 
-namespace {
-
-Text Range(const Text& low, const Text& high) {
-    return u"[ " + low + u" to " + high + u" ]";
-}
-
-} // namespace
-
 Text PresettingRangeHint(const TValve& valve) {
-    return Range(FormatFixed(valve.A01, 2, u'.'), FormatFixed(valve.A02, 2, u'.'));
+    const char16_t separator = CurrentLocale().decimalSeparator;
+    return RangeHint(FormatFixed(valve.A01, 2, separator), FormatFixed(valve.A02, 2, separator));
 }
 
 PresettingFields PresettingFieldsOf(const TValve& valve, bool typeShown) {
@@ -31,11 +26,11 @@ PresettingFields PresettingFieldsOf(const TValve& valve, bool typeShown) {
 }
 
 Text PressureRangeHint() {
-    return Range(PressureText(-200000.0), PressureText(2000000.0));
+    return RangeHint(PressureText(-200000.0), PressureText(2000000.0));
 }
 
 Text FlowRangeHint() {
-    return Range(FlowText(0.0), FlowText(10000000.0));
+    return RangeHint(FlowText(0.0), FlowText(10000000.0));
 }
 
 } // namespace tarvio

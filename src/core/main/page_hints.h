@@ -5,8 +5,9 @@
 
 namespace tarvio {
 
-// The range hints under the fields of the property pages, in the current units.
-// "[ 0.00 to 8.00 ]": the valve's presetting range, two decimals with a point.
+// The range hints under the fields of the property pages, in the current units, the user's
+// decimal separator and the current language.
+// "[ 0.00 to 8.00 ]": the valve's presetting range, two decimals.
 Text PresettingRangeHint(const TValve& valve);
 // "[ -200.0 to 2000.0 ]" in kPa: the pressures a page accepts.
 Text PressureRangeHint();

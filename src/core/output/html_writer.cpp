@@ -25,7 +25,31 @@ constexpr std::u16string_view kTableOpen =
 constexpr std::u16string_view kBetweenTables = u"</table><br>";
 constexpr std::u16string_view kEnd = u"</table></body></html>";
 
-void AppendEscaped(Text& page, const Text& text) {
+// Rows [firstRow, endRow) with the given columns; the first of them is the heading row.
+void AppendRows(Text& page, const TextTable& table, int firstRow, int endRow, int columns) {
+    for (int row = firstRow; row < endRow; ++row) {
+        const bool heading = row == firstRow;
+        page += heading ? u"<tr bgcolor=\"#BDD6EF\">\n" : u"<tr>\n";
+        for (int column = 0; column < columns; ++column) {
+            page += heading ? u"<td><b>" : u"<td>";
+            const Text& text = table.Cell(column, row);
+            if (text.empty())
+                page += u"&nbsp;";
+            else
+                AppendHtmlText(page, text);
+            page += heading ? u"</b></td>\n" : u"</td>\n";
+        }
+        page += u"</tr>\n";
+    }
+}
+
+int ColumnsWithin(const TextTable& table, int columns) {
+    return std::clamp(columns, 0, table.ColumnCount());
+}
+
+} // namespace
+
+void AppendHtmlText(Text& page, std::u16string_view text) {
     for (const char16_t c : text) {
         switch (c) {
         case u'&':
@@ -42,30 +66,6 @@ void AppendEscaped(Text& page, const Text& text) {
         }
     }
 }
-
-// Rows [firstRow, endRow) with the given columns; the first of them is the heading row.
-void AppendRows(Text& page, const TextTable& table, int firstRow, int endRow, int columns) {
-    for (int row = firstRow; row < endRow; ++row) {
-        const bool heading = row == firstRow;
-        page += heading ? u"<tr bgcolor=\"#BDD6EF\">\n" : u"<tr>\n";
-        for (int column = 0; column < columns; ++column) {
-            page += heading ? u"<td><b>" : u"<td>";
-            const Text& text = table.Cell(column, row);
-            if (text.empty())
-                page += u"&nbsp;";
-            else
-                AppendEscaped(page, text);
-            page += heading ? u"</b></td>\n" : u"</td>\n";
-        }
-        page += u"</tr>\n";
-    }
-}
-
-int ColumnsWithin(const TextTable& table, int columns) {
-    return std::clamp(columns, 0, table.ColumnCount());
-}
-
-} // namespace
 
 std::string HtmlBytes(const TextTable& table) {
     Text page(kHead);

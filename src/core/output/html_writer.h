@@ -9,6 +9,9 @@
 
 namespace tarvio {
 
+// Appends the text to a page, "&", "<" and ">" as their references.
+void AppendHtmlText(Text& page, std::u16string_view text);
+
 // An HTML page in UTF-16LE with a byte-order mark holding the table as one table: row 0 a
 // coloured row of bold cells, an empty cell as "&nbsp;", "&", "<" and ">" as their references.
 std::string HtmlBytes(const TextTable& table);

@@ -45,7 +45,7 @@ bool PeriodIsWrong(int32_t hours, int32_t minutes, int32_t seconds) {
 
 Text PresettingHint(const TValve& valve) {
     const char16_t separator = CurrentLocale().decimalSeparator;
-    return u"( " + FormatFixed(valve.A01, 2, separator) + u" to " +
+    return u"( " + FormatFixed(valve.A01, 2, separator) + u" " + Translate(u"to") + u" " +
            FormatFixed(valve.A02, 2, separator) + u" )";
 }
 

@@ -38,7 +38,8 @@ ChannelChoice ChooseChannels(bool pressure, bool temperature, bool flow, bool di
 // 255, or it is 0:00:00.
 bool PeriodIsWrong(int32_t hours, int32_t minutes, int32_t seconds);
 
-// The presetting range of a valve as the dialog hints it: "( 0.00 to 8.00 )".
+// The presetting range of a valve as the dialog hints it: "( 0.00 to 8.00 )", "to" in the current
+// language.
 Text PresettingHint(const TValve& valve);
 
 // The PC clock's local date and time when a recording is started.

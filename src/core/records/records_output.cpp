@@ -1,6 +1,7 @@
 #include "core/records/records_output.h"
 
 #include "core/lang/translate.h"
+#include "core/output/table_order.h"
 
 #include <algorithm>
 #include <string>
@@ -48,6 +49,10 @@ TextTable RecordsTable(const RecordsView& view) {
             table.SetCell(static_cast<int>(column), static_cast<int>(row), view.table[row][column]);
     table.SetName(Translate(u"Table of records"));
     return table;
+}
+
+TextTable ShownRecordsTable(const RecordsView& view) {
+    return WithFileOrderColumn(RecordsTable(view), Translate(u"No."), view.samples);
 }
 
 ReportLines RecordsReport(const RecordsView& view, const TZaznam& texts, int32_t recordCount) {

@@ -11,6 +11,10 @@ namespace tarvio {
 // row of both series.
 TextTable RecordsTable(const RecordsView& view);
 
+// The table as the records window shows it: before the others a column "No." that numbers the
+// samples in the order of the file, which a sorted table returns to by that column.
+TextTable ShownRecordsTable(const RecordsView& view);
+
 // Rows of the table of records on the first printed page; every later page holds one more.
 inline constexpr int32_t kRecordsFirstPageRows = 60;
 

@@ -129,6 +129,7 @@ RecordsView MakeRecordsView(const RecordModel& record) {
         addRow(sample, Text(), sample.Time);
     }
 
+    view.samples = row;
     if (row == 0) {
         view.table.emplace_back();
         return view;

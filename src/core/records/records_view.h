@@ -27,6 +27,8 @@ struct RecordsView {
     // none). A view of no record yet, as the window was designed: an empty heading row and one
     // empty row.
     std::vector<RecordTableRow> table = std::vector<RecordTableRow>(2);
+    // The rows of the table that are samples, of both series.
+    int32_t samples = 0;
     RecordChart pressure;
     RecordChart flow;
     RecordChart temperature;

@@ -62,6 +62,8 @@ void WriteKeys(IniFile& ini, const Settings& settings, const RecordProposals& fi
     ini.WriteInteger(u"Records", u"PeriodS", IntegerToSave(fields.periodS, loaded.periodS, 1));
     ini.WriteString(u"Records", u"Presetting",
                     RealText(RealToSave(fields.presetting, loaded.presetting, 5.0)));
+    ini.WriteString(u"Print", u"Paper", settings.printPaper);
+    ini.WriteInteger(u"Print", u"Orientation", settings.printOrientation);
     const BalancingSettings& balancing = settings.balancing;
     ini.WriteString(u"Balancing", u"Tolerance",
                     RealText(ValidTolerance(balancing.tolerance).value_or(kDefaultTolerance)));
@@ -83,6 +85,11 @@ BalancingSettings LoadBalancing(const IniFile& ini) {
     balancing.site = ini.ReadString(u"Balancing", u"Site", {});
     balancing.remark = ini.ReadString(u"Balancing", u"Remark", {});
     return balancing;
+}
+
+// Portrait for any value but landscape's.
+int32_t Orientation(int32_t value) {
+    return value == kLandscape ? kLandscape : kPortrait;
 }
 
 } // namespace
@@ -125,8 +132,22 @@ Settings LoadSettings(const std::filesystem::path& file) {
     records.presetting =
         RealText(presetting && IsNumberText(*presetting) ? ParseNumber(*presetting) : 5.0);
     settings.port = ini.ReadInteger(u"Options", u"Port", settings.port);
+    const Text paper = ini.ReadString(u"Print", u"Paper", settings.printPaper);
+    if (!Trimmed(paper).empty())
+        settings.printPaper = Text(Trimmed(paper));
+    settings.printOrientation =
+        Orientation(ini.ReadInteger(u"Print", u"Orientation", settings.printOrientation));
     settings.balancing = LoadBalancing(ini);
     return settings;
+}
+
+void TakePageSetup(Settings& to, const Settings& from) {
+    to.printLeft = from.printLeft;
+    to.printRight = from.printRight;
+    to.printTop = from.printTop;
+    to.printBottom = from.printBottom;
+    to.printPaper = from.printPaper;
+    to.printOrientation = from.printOrientation;
 }
 
 void ApplySettings(const Settings& settings) {

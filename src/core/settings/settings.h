@@ -19,6 +19,9 @@ struct RecordProposals {
     Text presetting = u"5";
 };
 
+inline constexpr int32_t kPortrait = 0;
+inline constexpr int32_t kLandscape = 1;
+
 // The tolerance of the balancing comparison, ± percent.
 inline constexpr double kDefaultTolerance = 10;
 
@@ -44,6 +47,10 @@ struct Settings {
     int32_t printRight = 25;
     int32_t printTop = 25;
     int32_t printBottom = 25;
+    // The paper of printed pages as its key names it ("A4", "Letter", "Custom.100x150mm") and
+    // their orientation.
+    Text printPaper = u"A4";
+    int32_t printOrientation = kPortrait;
     int32_t language = 0;
     int32_t port = 2;
     RecordProposals records;
@@ -59,10 +66,16 @@ std::filesystem::path SettingsFileToRead();
 // or unreadable file gives the defaults.
 Settings LoadSettings(const std::filesystem::path& file);
 
+// What the page set-up chooses, the paper, its orientation and the margins, taken from one
+// settings into another.
+void TakePageSetup(Settings& to, const Settings& from);
+
 // Hands the units to CurrentPressure and CurrentFlow and the language to the message catalogue.
 void ApplySettings(const Settings& settings);
 
-// Writes the twenty-one keys in their order, keeping keys of the file this program does not know,
+// Writes the fifteen keys in their order, then the paper and the orientation of the page set-up
+// (Print: Paper, Orientation) and the six keys of the balancing view (Balancing), keeping keys of
+// the file this program does not know,
 // through a file beside it that then replaces it. The proposals are the new record dialog's
 // fields; a count, period or presetting text that is not a number keeps the value loaded at
 // start (settings.records), so a mistyped field never stops the save. False (file untouched) for

@@ -6,16 +6,11 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace tarvio {
 
 namespace {
-
-struct Date {
-    int day = 0;
-    int month = 0;
-    int year = 0;
-};
 
 bool IsDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
@@ -98,11 +93,13 @@ bool IsTime(std::u16string_view text, size_t i, char16_t separator) {
     return i == text.size();
 }
 
-std::optional<Date> ReadDate(std::u16string_view text, const UserLocale& locale) {
+} // namespace
+
+std::optional<CalendarDate> ReadDateText(std::u16string_view text, const UserLocale& locale) {
     const auto order = FieldOrder(locale.shortDateFormat);
     if (!order)
         return std::nullopt;
-    Date date;
+    CalendarDate date;
     size_t i = 0;
     for (size_t field = 0; field < order->size(); ++field) {
         if (field > 0 && !ExpectSeparator(text, i, locale.dateSeparator))
@@ -132,29 +129,42 @@ std::optional<Date> ReadDate(std::u16string_view text, const UserLocale& locale)
     return date;
 }
 
+namespace {
+
 Text Digits(int value, size_t width) {
     const Text digits = FormatInt(value);
     return digits.size() < width ? Text(width - digits.size(), u'0') + digits : digits;
 }
 
+// A run of one unit in a short date form: "dd", "MMM", ".".
+struct FormRun {
+    char16_t unit;
+    size_t length;
+};
+
+std::vector<FormRun> RunsOf(std::u16string_view form) {
+    std::vector<FormRun> runs;
+    for (const char16_t unit : form) {
+        if (!runs.empty() && runs.back().unit == unit)
+            ++runs.back().length;
+        else
+            runs.push_back({unit, 1});
+    }
+    return runs;
+}
+
 // The short date form with the year always in four digits.
-Text ShortDateText(const Date& date, std::u16string_view form) {
+Text ShortDateText(const CalendarDate& date, std::u16string_view form) {
     Text text;
-    size_t i = 0;
-    while (i < form.size()) {
-        const char16_t c = form[i];
-        size_t run = 1;
-        while (i + run < form.size() && form[i + run] == c)
-            ++run;
-        if (c == u'd')
-            text += run >= 2 ? Digits(date.day, 2) : FormatInt(date.day);
-        else if (c == u'M')
-            text += run >= 2 ? Digits(date.month, 2) : FormatInt(date.month);
-        else if (c == u'y')
+    for (const auto& [unit, length] : RunsOf(form)) {
+        if (unit == u'd')
+            text += length >= 2 ? Digits(date.day, 2) : FormatInt(date.day);
+        else if (unit == u'M')
+            text += length >= 2 ? Digits(date.month, 2) : FormatInt(date.month);
+        else if (unit == u'y')
             text += Digits(date.year, 4);
         else
-            text.append(run, c);
-        i += run;
+            text.append(length, unit);
     }
     return text;
 }
@@ -163,8 +173,33 @@ Text ShortDateText(const Date& date, std::u16string_view form) {
 
 Text NormaliseDateText(std::u16string_view text) {
     const UserLocale& locale = CurrentLocale();
-    const auto date = ReadDate(Trimmed(text), locale);
+    const auto date = ReadDateText(Trimmed(text), locale);
     return date ? ShortDateText(*date, locale.shortDateFormat) : Text(text);
+}
+
+bool IsNumericDateForm(std::u16string_view form) {
+    int days = 0;
+    int months = 0;
+    int years = 0;
+    for (const auto& [unit, length] : RunsOf(form)) {
+        if (unit == u'd' && length <= 2)
+            ++days;
+        else if (unit == u'M' && length <= 2)
+            ++months;
+        else if (unit == u'y' && (length == 2 || length == 4))
+            ++years;
+        else if ((unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z') || unit == u'\'')
+            return false;
+    }
+    return days == 1 && months == 1 && years == 1;
+}
+
+UserLocale WithNumericDates(UserLocale locale) {
+    if (!IsNumericDateForm(locale.shortDateFormat)) {
+        locale.shortDateFormat = u"dd.MM.yyyy";
+        locale.dateSeparator = u'.';
+    }
+    return locale;
 }
 
 } // namespace tarvio

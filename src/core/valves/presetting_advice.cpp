@@ -115,6 +115,11 @@ std::optional<double> ClosedForm(const TValve& valve, double dp, double requeste
     }
 }
 
+// Kinds 4, 5 and 15 turn a differential pressure into a flow through K16 alone.
+bool MeasuresOverFixedOrifice(const TValve& valve) {
+    return !valve.IsDirectKv && (valve.Type == 4 || valve.Type == 5 || valve.Type == 15);
+}
+
 PresettingAdvice Suggested(double presetting) {
     return {AdviceOutcome::Suggested, presetting, 0, 0};
 }
@@ -128,6 +133,8 @@ PresettingAdvice Because(AdviceOutcome outcome) {
 PresettingAdvice SuggestPresetting(const TValve& valve, double dp, double requestedFlow) {
     if (!HasPresetting(valve))
         return Because(AdviceOutcome::NoPresetting);
+    if (MeasuresOverFixedOrifice(valve))
+        return Because(AdviceOutcome::FixedOrifice);
     if (!(dp > 0) || !(requestedFlow > 0) || !IsValidPressure({dp}) ||
         !IsValidFlow({requestedFlow}))
         return Because(AdviceOutcome::MissingValues);
@@ -165,6 +172,8 @@ Text AdviceReasonText(const PresettingAdvice& advice) {
         return {};
     case AdviceOutcome::NoPresetting:
         return Translate(u"Valve has no presetting");
+    case AdviceOutcome::FixedOrifice:
+        return Translate(u"Flow measured over a fixed orifice: the presetting does not change it");
     case AdviceOutcome::MissingValues:
         return Translate(u"Enter the pressure and the requested flow");
     case AdviceOutcome::NotReachable:

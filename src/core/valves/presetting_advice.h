@@ -10,6 +10,9 @@ enum class AdviceOutcome {
     Suggested,
     // "Valve has no presetting": the kind has none, or the valve is given by its Kv alone.
     NoPresetting,
+    // "Flow measured over a fixed orifice: the presetting does not change it": the kinds
+    // whose flow goes through the Kv of their measuring orifice (K16) whatever the presetting.
+    FixedOrifice,
     // "Enter the pressure and the requested flow": either is not above 0 or out of its range.
     MissingValues,
     // "Flow not reachable at this pressure": the requested flow lies outside the flows at both

@@ -21,18 +21,24 @@ Text WithoutEnding(Text name) {
     return name;
 }
 
+// "_" as "/", "#" as the inch mark, ".xml" cut: as the lists and a loaded valve show a name.
+Text ShownName(std::u16string_view fileName) {
+    return WithoutEnding(Replaced(Replaced(fileName, u'_', u'/'), u'#', u'"'));
+}
+
 } // namespace
 
 Text TypeNameFromFile(std::u16string_view fileName) {
-    return WithoutEnding(Replaced(Replaced(fileName, u'_', u'/'), u'#', u'\\'));
+    return ShownName(fileName);
 }
 
 Text FileFromTypeName(std::u16string_view typeName) {
-    return Replaced(Replaced(typeName, u'/', u'_'), u'\\', u'#') + Text(kEnding);
+    return Replaced(Replaced(Replaced(typeName, u'/', u'_'), u'"', u'#'), u'\\', u'#') +
+           Text(kEnding);
 }
 
 Text DisplayName(std::u16string_view fileName) {
-    return WithoutEnding(Replaced(Replaced(fileName, u'#', u'"'), u'_', u'/'));
+    return ShownName(fileName);
 }
 
 Text StoredTypeName(std::u16string_view fileName) {

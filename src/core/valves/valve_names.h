@@ -6,14 +6,16 @@
 
 namespace tarvio {
 
-// In valve file names "/" is written as "_" and "\" as "#"; the lists show the type names.
+// In valve file names "/" is written as "_" and the inch mark '"' as "#" (a "\" of older
+// lists as "#" too); the lists show the type names.
 
-// The type name a list shows for a valve file: "_" as "/", "#" as "\", ".xml" cut.
+// The type name a list shows for a valve file: "_" as "/", "#" as the inch mark, ".xml" cut:
+// "BV-L 1_2#.xml" is listed as BV-L 1/2".
 Text TypeNameFromFile(std::u16string_view fileName);
-// The file name stored for a type chosen in a list: "/" as "_", "\" as "#", ".xml" appended.
+// The file name stored for a type chosen in a list: "/" as "_", the inch mark and "\" as "#",
+// ".xml" appended.
 Text FileFromTypeName(std::u16string_view typeName);
-// The name a loaded valve shows (default name, record windows): "#" as a double quote,
-// "_" as "/", ".xml" cut.
+// The name a loaded valve shows (default name, record windows): as the lists show it.
 Text DisplayName(std::u16string_view fileName);
 // The name the project tree, report and export show for a stored file name: "_" as "/",
 // ".xml" cut, "#" kept.

@@ -70,6 +70,10 @@ MainMenus::MainMenus(QMainWindow& window) {
     menuitemReadRec = LinkedItem(menuitemFile, "menuitemReadRec", actReadRecord);
     N1 = menuitemFile->addSeparator();
     N1->setObjectName("N1");
+    menuitemPageSetup = NamedAction(menuitemFile, "menuitemPageSetup");
+    menuitemFile->addAction(menuitemPageSetup);
+    N2 = menuitemFile->addSeparator();
+    N2->setObjectName("N2");
     menuitemExit = NamedAction(menuitemFile, "menuitemExit");
     menuitemFile->addAction(menuitemExit);
 
@@ -143,6 +147,7 @@ void MainMenus::SetCaptions(bool translated) {
         {ItemText(menuitemOpenRecord), Translatable(u"Open record file"), CaptionForm::Ellipsis},
         {ItemText(menuitemOpenQuickRecord), Translatable(u"Open quick record file"),
          CaptionForm::Ellipsis},
+        {ItemText(menuitemPageSetup), Translatable(u"Page set-up"), CaptionForm::Ellipsis},
         {ItemText(menuitemExit), Translatable(u"Exit")},
         {MenuTitle(menuitemEdit), Translatable(u"Edit")},
         {ItemText(menuitemAddBranch2), Translatable(u"Add branch")},

@@ -41,6 +41,8 @@ struct MainMenus {
     QAction* menuitemNewRecord = nullptr;
     QAction* menuitemReadRec = nullptr;
     QAction* N1 = nullptr;
+    QAction* menuitemPageSetup = nullptr;
+    QAction* N2 = nullptr;
     QAction* menuitemExit = nullptr;
 
     QAction* menuitemAddBranch2 = nullptr;

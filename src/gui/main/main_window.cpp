@@ -69,6 +69,7 @@ TMainF::TMainF(Dialogs& dialogs, QWidget* parent)
         {menus_.actLanguage, [this] { actLanguageExecute(); }},
         {menus_.menuitemPrint, [this] { CmProjektPrint(); }},
         {menus_.menuitemBalancing, [this] { actBalancingExecute(); }},
+        {menus_.menuitemPageSetup, [this] { PageSetupExecute(); }},
         {menus_.menuitemExportXls, [this] { ExportProject(ExportFormat::Xls); }},
         {menus_.menuitemExportHtml, [this] { ExportProject(ExportFormat::Html); }},
         {menus_.menuitemExportCsv, [this] { ExportProject(ExportFormat::Csv); }},

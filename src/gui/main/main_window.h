@@ -84,6 +84,11 @@ public:
     // The balancing view, made on first use, shown in front.
     void actBalancingExecute();
     TBalancingF* BalancingView() const { return balancing_; }
+    // File > Page set-up: the paper, orientation and margins of everything printed, kept with the
+    // settings.
+    void PageSetupExecute();
+    // The page set-up chosen in another window, kept with the settings.
+    void TakePageSetupOf(const Settings& chosen) { TakePageSetup(settings_, chosen); }
     void ExportProject(ExportFormat format);
 
     // Opens a file given on the command line or handed over by a later start, as its Open

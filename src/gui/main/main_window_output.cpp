@@ -1,5 +1,6 @@
 // The main window's output commands: the project report into the print preview, printed from
-// there, and the project exported to XLS, HTML or CSV.
+// there on the printer then chosen, the page set-up of what is printed, and the project exported
+// to XLS, HTML or CSV.
 #include "core/lang/translate.h"
 #include "core/output/document_metadata.h"
 #include "core/output/project_export.h"
@@ -7,10 +8,10 @@
 #include "gui/main/main_window.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
+#include "gui/platform/page_setup.h"
 #include "gui/platform/print_preview.h"
 #include "gui/platform/printed_document.h"
 #include "gui/platform/save_names.h"
-#include "print/settings_margins.h"
 
 namespace tarvio::gui {
 
@@ -18,16 +19,20 @@ void TMainF::CmProjektPrint() {
     TTiskF* preview = windows_.printPreview;
     if (preview == nullptr)
         return;
-    if (!dialogs_.PrinterSetup(this, preview->Printer()))
-        return;
     preview->ShowLines(
-        ProjectReport(Project(), TranslateUnlessEmpty(ProjectStateText(Project().State))).Lines());
-    if (dialogs_.RunModal(*preview))
+        ProjectReport(Project(), TranslateUnlessEmpty(ProjectStateText(Project().State))).Lines(),
+        settings_);
+    // The pages first, then the printer they go to.
+    if (dialogs_.RunModal(*preview) && dialogs_.PrinterSetup(this, preview->Printer()))
         PrintAsDocument(preview->Printer(),
                         DocumentTitle(Translate(u"Project report"), Project().Name), [&] {
-                            preview->PrintPreviewText(print::SettingsMargins(settings_));
+                            preview->PrintPreviewText();
                             return true;
                         });
+}
+
+void TMainF::PageSetupExecute() {
+    RunPageSetup(dialogs_, this, settings_);
 }
 
 void TMainF::ExportProject(ExportFormat format) {

@@ -15,6 +15,10 @@ ProgramWindows::ProgramWindows(Dialogs& programDialogs)
                    .printPreview = tiskF,
                    .newRecordDialog = newRecordF});
     recordsF->UseRecordHeader(newRecordF->RecordHeader());
+    // The page set-up chosen in a records window is the program's, as the main window keeps it.
+    QObject::connect(recordsF, &TRecordsF::pageSetupChosen, mainF.get(), &TMainF::TakePageSetupOf);
+    QObject::connect(formQuickRecords, &TformQuickRecords::pageSetupChosen, mainF.get(),
+                     &TMainF::TakePageSetupOf);
 }
 
 void ProgramWindows::Start() {

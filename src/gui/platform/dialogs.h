@@ -54,6 +54,9 @@ public:
     // The system's print dialog, which offers every installed printer and printing into a PDF
     // file and leaves its choice in the printer; true when confirmed.
     virtual bool PrinterSetup(QWidget* parent, QPrinter& printer) = 0;
+    // The system's page set-up dialog (paper, orientation, margins) on the printer's page layout,
+    // which it leaves changed when confirmed; true when confirmed.
+    virtual bool PageSetup(QWidget* parent, QPrinter& printer) = 0;
     // Shows one of the program's own dialogs modally; true when it closed with OK.
     virtual bool RunModal(QDialog& dialog) = 0;
 };

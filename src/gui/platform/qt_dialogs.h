@@ -4,7 +4,8 @@
 
 namespace tarvio::gui {
 
-// The dialogs as the user sees them: Qt's message boxes, file dialogs and printer dialog.
+// The dialogs as the user sees them: Qt's message boxes, file dialogs, printer and page set-up
+// dialogs.
 class QtDialogs : public Dialogs {
 public:
     using Dialogs::Ask;
@@ -22,6 +23,7 @@ public:
     std::optional<Text> InputBox(QWidget* parent, const Text& caption, const Text& prompt,
                                  const Text& value) override;
     bool PrinterSetup(QWidget* parent, QPrinter& printer) override;
+    bool PageSetup(QWidget* parent, QPrinter& printer) override;
     bool RunModal(QDialog& dialog) override;
 };
 

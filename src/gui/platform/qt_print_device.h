@@ -6,8 +6,9 @@ class QPrinter;
 
 namespace tarvio::gui {
 
-// The report printing's device over the printer chosen in the printer set-up dialog (a real
-// printer or a PDF file), in portrait; the printer's own error state counts as a failure.
+// The report printing's device over the printer of the preview or the one chosen in the printer
+// dialog (a real printer or a PDF file), on its paper in its orientation, as the page set-up and
+// the printer dialog left them; the printer's own error state counts as a failure.
 class QtPrintDevice : public print::PagedPrintDevice {
 public:
     explicit QtPrintDevice(QPrinter& printer);

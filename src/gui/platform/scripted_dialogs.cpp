@@ -73,6 +73,15 @@ bool ScriptedDialogs::PrinterSetup(QWidget*, QPrinter& printer) {
     return confirmed;
 }
 
+bool ScriptedDialogs::PageSetup(QWidget*, QPrinter& printer) {
+    calls.push_back({Kind::PageSetup, {}, {}});
+    pageSetupsShown.push_back(printer.pageLayout());
+    const std::optional<QPageLayout> chosen = Next(pageLayouts, std::optional<QPageLayout>{});
+    if (chosen)
+        printer.setPageLayout(*chosen);
+    return chosen.has_value();
+}
+
 bool ScriptedDialogs::RunModal(QDialog& dialog) {
     calls.push_back({Kind::Modal, {}, {}});
     dialog.show();

@@ -2,6 +2,7 @@
 
 #include "gui/platform/dialogs.h"
 
+#include <QPageLayout>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -16,7 +17,7 @@ public:
     using Dialogs::OpenFileName;
     using Dialogs::SaveFileName;
 
-    enum class Kind { Message, Question, Open, Save, Input, PrinterSetup, Modal };
+    enum class Kind { Message, Question, Open, Save, Input, PrinterSetup, PageSetup, Modal };
     struct Call {
         Kind kind = Kind::Message;
         Text text{};    // message or prompt; the default suffix of a save dialog; the PDF file
@@ -45,6 +46,10 @@ public:
     // For each confirmed printer set-up, the PDF file the user chose to print into; nothing (or
     // an empty queue) keeps the printer as it was.
     std::deque<std::optional<Text>> printFiles;
+    // The page layouts the user chooses in the page set-up dialog, each left in the printer;
+    // nothing (or an empty queue) cancels it. Each call records the layout the dialog opened with.
+    std::deque<std::optional<QPageLayout>> pageLayouts;
+    std::vector<QPageLayout> pageSetupsShown;
     // Each acts on the shown dialog as the user would and gives its result (true for OK).
     std::deque<std::function<bool(QDialog&)>> modals;
 
@@ -64,6 +69,7 @@ public:
     std::optional<Text> InputBox(QWidget* parent, const Text& caption, const Text& prompt,
                                  const Text& value) override;
     bool PrinterSetup(QWidget* parent, QPrinter& printer) override;
+    bool PageSetup(QWidget* parent, QPrinter& printer) override;
     bool RunModal(QDialog& dialog) override;
 };
 

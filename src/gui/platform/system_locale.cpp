@@ -1,5 +1,6 @@
 #include "gui/platform/system_locale.h"
 
+#include "core/units/date_text.h"
 #include "gui/platform/qt_text.h"
 
 #include <QLocale>
@@ -30,7 +31,7 @@ UserLocale SystemUserLocale() {
     locale.shortDateFormat = FromQString(date);
     locale.dateSeparator = SeparatorOf(date, u'.');
     locale.timeSeparator = SeparatorOf(system.timeFormat(QLocale::ShortFormat), u':');
-    return locale;
+    return WithNumericDates(locale);
 }
 
 } // namespace tarvio::gui

@@ -4,7 +4,8 @@
 
 namespace tarvio::gui {
 
-// The user's number and date settings as the system gives them, the year always in four digits.
+// The user's number and date settings as the system gives them, the year always in four digits
+// and the short date form a numeric one.
 UserLocale SystemUserLocale();
 
 } // namespace tarvio::gui

@@ -12,9 +12,10 @@
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/incomplete_file.h"
+#include "gui/platform/page_setup.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/save_names.h"
-#include "gui/quickrecords/quick_record_grid.h"
+#include "gui/platform/text_table_view.h"
 
 #include <QStatusBar>
 #include <QTabWidget>
@@ -37,7 +38,7 @@ TformQuickRecords::TformQuickRecords(Dialogs& dialogs, QWidget* parent)
 TformQuickRecords::~TformQuickRecords() = default;
 
 const TextTable& TformQuickRecords::Table() const {
-    return grid_->Table();
+    return stringgridRecords_->Table();
 }
 
 void TformQuickRecords::showEvent(QShowEvent* event) {
@@ -87,7 +88,7 @@ bool TformQuickRecords::ReadQuickRecords(const std::filesystem::path& path) {
 }
 
 void TformQuickRecords::FillQuickRecordsWindow() {
-    grid_->SetTable(QuickRecordsTable(records_));
+    stringgridRecords_->ShowTable(QuickRecordsTable(records_));
     QuickRecordCharts charts = MakeQuickRecordCharts(records_);
     // The deviance against the 100 % line and the balancing view's tolerance band, shown whole.
     const ToleranceBand band = ToleranceBandOf(settings_.balancing.tolerance);
@@ -119,9 +120,15 @@ void TformQuickRecords::menuitemExportCsvClick() {
     ExportTable(ExportFormat::Csv);
 }
 
+void TformQuickRecords::menuitemPageSetupClick() {
+    if (RunPageSetup(dialogs_, this, settings_))
+        emit pageSetupChosen(settings_);
+}
+
 void TformQuickRecords::ExportTable(ExportFormat format) {
     const auto chosen = ExportName(dialogs_, this, format);
-    // One table, written as the records window writes its own.
+    // One table, written as the records window writes its own, in the file's order whatever the
+    // order shown.
     if (chosen && !SaveRecordsTable(Table(), *chosen, format))
         ShowFileError(dialogs_, this, FromPath(ExportFileName(*chosen, format)));
 }

@@ -18,7 +18,6 @@ class QAction;
 class QMenu;
 class QStatusBar;
 class QTabWidget;
-class QTableView;
 class QWidget;
 
 namespace tarvio::gui {
@@ -26,7 +25,7 @@ namespace tarvio::gui {
 class Chart;
 class ChartBand;
 class Dialogs;
-class QuickRecordGrid;
+class TextTableView;
 
 // The quick records window: the records of one quick record file as a table and as three bar
 // charts, one bar per record, from which the user opens another file, exports the table and
@@ -62,6 +61,13 @@ public:
     void menuitemExportXlsClick();
     void menuitemExportHtmClick();
     void menuitemExportCsvClick();
+    // File > Page set-up: the paper, orientation and margins of the charts printed from here;
+    // the choice is kept with the settings.
+    void menuitemPageSetupClick();
+
+signals:
+    // The page set-up the user chose here, for the settings the program keeps.
+    void pageSetupChosen(const tarvio::Settings& settings);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -91,12 +97,12 @@ private:
     QAction* menuitemExportXls_ = nullptr;
     QAction* menuitemExportHtm_ = nullptr;
     QAction* menuitemExportCsv_ = nullptr;
+    QAction* menuitemPageSetup_ = nullptr;
     QAction* menuitemClose_ = nullptr;
 
     QTabWidget* pageControl1_ = nullptr;
     QWidget* tabsheetTable_ = nullptr;
-    QTableView* stringgridRecords_ = nullptr;
-    QuickRecordGrid* grid_ = nullptr;
+    TextTableView* stringgridRecords_ = nullptr;
     QStatusBar* statusBar1_ = nullptr;
     std::array<QWidget*, 3> chartTabs_{};
     std::array<Chart*, 3> charts_{};

@@ -6,7 +6,8 @@
 #include "gui/platform/error_display.h"
 #include "gui/platform/export_menu_items.h"
 #include "gui/platform/named_actions.h"
-#include "gui/quickrecords/quick_record_grid.h"
+#include "gui/platform/text_table_model.h"
+#include "gui/platform/text_table_view.h"
 #include "gui/quickrecords/quick_records_window.h"
 
 #include <QAction>
@@ -17,7 +18,6 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -76,6 +76,9 @@ void TformQuickRecords::CreateMenu() {
     menuitemExportHtm_ = NamedAction(menuitemFile_, "menuitemExportHtm");
     menuitemExportCsv_ = NamedAction(menuitemFile_, "menuitemExportCsv");
     menuitemFile_->addActions({menuitemExportXls_, menuitemExportHtm_, menuitemExportCsv_});
+    menuitemFile_->addSeparator();
+    menuitemPageSetup_ = NamedAction(menuitemFile_, "menuitemPageSetup");
+    menuitemFile_->addAction(menuitemPageSetup_);
     MenuLine(menuitemFile_, "N1", "--------------------");
     menuitemClose_ = NamedAction(menuitemFile_, "menuitemClose");
     menuitemFile_->addAction(menuitemClose_);
@@ -86,6 +89,7 @@ void TformQuickRecords::CreateMenu() {
     Connect(menuitemExportCsv_, [this] { menuitemExportCsvClick(); });
     AddExportItems(*menuitemFile_, *menuitemExportCsv_, dialogs_, *this,
                    [this](ExportFormat f) { ExportTable(f); });
+    Connect(menuitemPageSetup_, [this] { menuitemPageSetupClick(); });
     connect(menuitemClose_, &QAction::triggered, this, &QDialog::reject);
 }
 
@@ -96,22 +100,15 @@ QWidget* TformQuickRecords::CreateTableTab() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    grid_ = new QuickRecordGrid(DesignedQuickRecordsTable(), kFixedCells, this);
-    stringgridRecords_ = new QTableView(tab);
+    // The designed widths until a file is read; then the columns fit what they hold.
+    stringgridRecords_ = new TextTableView(DesignedQuickRecordsTable(), tab);
     stringgridRecords_->setObjectName("stringgridRecords");
-    stringgridRecords_->setModel(grid_);
-    stringgridRecords_->verticalHeader()->hide();
-    // Rows of one height, as close as a classic grid's: the view never measures thousands of them.
-    stringgridRecords_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    stringgridRecords_->verticalHeader()->setDefaultSectionSize(
-        stringgridRecords_->fontMetrics().height() + 6);
+    stringgridRecords_->Model().SetFixedColour(kFixedCells);
     QHeaderView* heading = stringgridRecords_->horizontalHeader();
     heading->setStyleSheet(
         QString("QHeaderView::section { background-color: %1; }").arg(kFixedCells.name()));
     for (int column = 0; column < static_cast<int>(std::size(kColumnWidths)); ++column)
         heading->resizeSection(column, kColumnWidths[column]);
-    stringgridRecords_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    stringgridRecords_->setWordWrap(false);
     layout->addWidget(stringgridRecords_, 1);
 
     statusBar1_ = new QStatusBar(tab);

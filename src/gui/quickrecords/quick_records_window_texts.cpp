@@ -3,6 +3,7 @@
 #include "core/lang/message_catalogue.h"
 #include "core/lang/translate.h"
 #include "gui/platform/qt_text.h"
+#include "gui/platform/text_table_view.h"
 #include "gui/quickrecords/quick_records_window.h"
 
 #include <QAction>
@@ -23,6 +24,8 @@ void TformQuickRecords::SetQuickRecordTexts() {
     set(menuitemExportXls_, Translatable(u"Export to XLS"));
     set(menuitemExportCsv_, Translatable(u"Export to CSV"));
     set(menuitemExportHtm_, Translatable(u"Export to HTM"));
+    menuitemPageSetup_->setText(ToQString(TranslateEllipsis(u"Page set-up")));
+    stringgridRecords_->SetCommandTexts();
     const auto tab = [this](QWidget* page, std::u16string_view text) {
         pageControl1_->setTabText(pageControl1_->indexOf(page), ToQString(Translate(text)));
     };

@@ -12,18 +12,18 @@
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/incomplete_file.h"
+#include "gui/platform/page_setup.h"
 #include "gui/platform/print_preview.h"
 #include "gui/platform/printed_document.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/save_names.h"
-#include "print/settings_margins.h"
+#include "gui/platform/text_table_view.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QTimer>
 #include <optional>
 
@@ -41,9 +41,9 @@ TRecordsF::TRecordsF(Dialogs& dialogs, TTiskF* preview, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), preview_(preview),
       link_(std::make_unique<EmptyDeviceLink>()), chartCommands_(dialogs, *this) {
     setModal(true);
+    // Every command works on the empty view the window holds until a record is read; its table
+    // keeps the designed column widths.
     CreateControls();
-    // Every command works on the empty view the window holds until a record is read.
-    FillTable();
     doneTimer_ = new QTimer(this);
     doneTimer_->setSingleShot(true);
     doneTimer_->setInterval(kDoneDelayMs);
@@ -134,22 +134,7 @@ void TRecordsF::FillRecordsWindow() {
 }
 
 void TRecordsF::FillTable() {
-    stringGrid1_->setUpdatesEnabled(false);
-    const RecordTableRow& heading = view_.table.front();
-    QStringList labels;
-    for (const Text& cell : heading)
-        labels << ToQString(cell);
-    stringGrid1_->setHorizontalHeaderLabels(labels);
-    const int rows = static_cast<int>(view_.table.size()) - 1;
-    stringGrid1_->clearContents();
-    stringGrid1_->setRowCount(rows);
-    for (int row = 0; row < rows; ++row) {
-        const RecordTableRow& cells = view_.table[static_cast<size_t>(row) + 1];
-        for (int column = 0; column < kRecordTableColumns; ++column)
-            stringGrid1_->setItem(
-                row, column, new QTableWidgetItem(ToQString(cells[static_cast<size_t>(column)])));
-    }
-    stringGrid1_->setUpdatesEnabled(true);
+    stringGrid1_->ShowTable(ShownRecordsTable(view_));
 }
 
 void TRecordsF::FillChart(ChartIndex index, const RecordChart& shown) {
@@ -191,21 +176,29 @@ void TRecordsF::mExportCsvClick() {
     ExportTable(ExportFormat::Csv);
 }
 
+void TRecordsF::mPageSetupClick() {
+    if (RunPageSetup(dialogs_, this, settings_))
+        emit pageSetupChosen(settings_);
+}
+
 void TRecordsF::ExportTable(ExportFormat format) {
+    // The record's table in the file's order, whatever the order shown, as tarvio-cli writes it.
     const auto chosen = ExportName(dialogs_, this, format);
     if (chosen && !SaveRecordsTable(RecordsTable(view_), *chosen, format))
         ShowFileError(dialogs_, this, FromPath(ExportFileName(*chosen, format)));
 }
 
 void TRecordsF::Printtableofrecords1Click() {
-    if (preview_ == nullptr || !dialogs_.PrinterSetup(this, preview_->Printer()))
+    if (preview_ == nullptr)
         return;
-    preview_->ShowLines(RecordsReport(view_, record_.RecordTexts, record_.RecordCount).Lines());
-    if (dialogs_.RunModal(*preview_))
+    // The file's order, as the record's export: a sorted table only changes what is shown.
+    preview_->ShowLines(RecordsReport(view_, record_.RecordTexts, record_.RecordCount).Lines(),
+                        settings_);
+    if (dialogs_.RunModal(*preview_) && dialogs_.PrinterSetup(this, preview_->Printer()))
         PrintAsDocument(preview_->Printer(),
                         DocumentTitle(Translate(u"Table of records"), record_.RecordTexts.Place),
                         [&] {
-                            preview_->PrintPreviewText(print::SettingsMargins(settings_));
+                            preview_->PrintPreviewText();
                             return true;
                         });
 }

@@ -24,7 +24,6 @@ class QLineEdit;
 class QMenu;
 class QStatusBar;
 class QTabWidget;
-class QTableWidget;
 class QTimer;
 class QWidget;
 
@@ -32,6 +31,7 @@ namespace tarvio::gui {
 
 class Chart;
 class Dialogs;
+class TextTableView;
 class TTiskF;
 
 // The records window: one record with its place, valve, table of samples and three line
@@ -92,8 +92,15 @@ public:
     void mExportHtmClick();
     void mExportCsvClick();
     void Printtableofrecords1Click();
+    // File > Page set-up: the paper, orientation and margins of what is printed from here; the
+    // choice is kept with the settings.
+    void mPageSetupClick();
     // True when the window may close: the link must not be in use.
     bool CmCloseQuerry();
+
+signals:
+    // The page set-up the user chose here, for the settings the program keeps.
+    void pageSetupChosen(const tarvio::Settings& settings);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -161,12 +168,13 @@ private:
     QAction* mExportXls_ = nullptr;
     QAction* mExportHtm_ = nullptr;
     QAction* mExportCsv_ = nullptr;
+    QAction* mPageSetup_ = nullptr;
     QAction* mClose_ = nullptr;
     QAction* diaPrint_ = nullptr;
 
     QTabWidget* pageControl1_ = nullptr;
     QWidget* tabTable_ = nullptr;
-    QTableWidget* stringGrid1_ = nullptr;
+    TextTableView* stringGrid1_ = nullptr;
     std::array<QWidget*, 3> chartTabs_{};
     std::array<Chart*, 3> charts_{};
     std::array<ChartButtons, 3> chartButtons_{};

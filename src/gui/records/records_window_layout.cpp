@@ -1,10 +1,12 @@
 // The controls of the records window, each named as the rest of the program and the tests know
 // it: the menu, the record's fields on the left, the table and the three charts on their tabs,
 // the status line.
+#include "core/records/records_output.h"
 #include "gui/platform/chart.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/export_menu_items.h"
 #include "gui/platform/named_actions.h"
+#include "gui/platform/text_table_view.h"
 #include "gui/records/records_window.h"
 
 #include <QAction>
@@ -17,7 +19,6 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTableWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -155,6 +156,9 @@ void TRecordsF::CreateMenu() {
     mExportHtm_ = NamedAction(mFile_, "mExportHtm");
     mExportCsv_ = NamedAction(mFile_, "mExportCsv");
     mFile_->addActions({mExportXls_, mExportHtm_, mExportCsv_});
+    mFile_->addSeparator();
+    mPageSetup_ = NamedAction(mFile_, "mPageSetup");
+    mFile_->addAction(mPageSetup_);
     MenuLine(mFile_, "N1", "--------------------");
     mClose_ = NamedAction(mFile_, "mClose");
     mFile_->addAction(mClose_);
@@ -168,6 +172,7 @@ void TRecordsF::CreateMenu() {
     Connect(mExportCsv_, [this] { mExportCsvClick(); });
     AddExportItems(*mFile_, *mExportCsv_, dialogs_, *this,
                    [this](ExportFormat f) { ExportTable(f); });
+    Connect(mPageSetup_, [this] { mPageSetupClick(); });
     connect(mClose_, &QAction::triggered, this, &QDialog::reject);
 }
 
@@ -183,12 +188,9 @@ QWidget* TRecordsF::CreateTableTab() {
     Connect(diaPrint_, [this] { Printtableofrecords1Click(); });
     layout->addWidget(tools);
 
-    stringGrid1_ = new QTableWidget(1, kRecordTableColumns, tab);
+    stringGrid1_ = new TextTableView(ShownRecordsTable(view_), tab);
     stringGrid1_->setObjectName("StringGrid1");
-    stringGrid1_->verticalHeader()->hide();
     stringGrid1_->horizontalHeader()->setDefaultSectionSize(kGridColumnWidth);
-    stringGrid1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    stringGrid1_->setWordWrap(false);
     layout->addWidget(stringGrid1_);
     return tab;
 }

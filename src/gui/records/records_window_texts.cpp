@@ -3,6 +3,7 @@
 #include "core/lang/message_catalogue.h"
 #include "core/lang/translate.h"
 #include "gui/platform/qt_text.h"
+#include "gui/platform/text_table_view.h"
 #include "gui/records/records_window.h"
 
 #include <QAction>
@@ -24,6 +25,8 @@ void TRecordsF::ApplyTexts() {
     set(mExportXls_, Translatable(u"Export to XLS"));
     set(mExportCsv_, Translatable(u"Export to CSV"));
     set(mExportHtm_, Translatable(u"Export to HTM"));
+    mPageSetup_->setText(ToQString(TranslateEllipsis(u"Page set-up")));
+    stringGrid1_->SetCommandTexts();
     diaPlaceCapt_->setText(ToQString(Translate(u"Place")));
     diaDescriptionCapt_->setText(ToQString(Translate(u"Description")));
     diaValveCapt_->setText(ToQString(Translate(u"Valve")));

@@ -58,7 +58,8 @@ TEST_F(AdviseCommand, PrintsEachBranchWithItsPresettingOrTheReasonWhyThereIsNone
                           "2\tRiser B\tValve has no presetting\n"
                           "3\tRiser C\tEnter the pressure and the requested flow\n"
                           "4\tRiser D\tFlow not reachable at this pressure: 32 – ----- l/h\n"
-                          "5\tRiser E\tNo unique presetting\n"
+                          "5\tRiser E\tFlow measured over a fixed orifice: the presetting does "
+                          "not change it\n"
                           "6\tRiser F\tEnter the pressure and the requested flow\n");
     EXPECT_EQ(result.err, "");
 }
@@ -73,7 +74,8 @@ TEST_F(AdviseCommand, GivesTheReasonsInTheChosenLanguageAndTheFlowsInTheChosenUn
               "2\tRiser B\tVentil hat keine Voreinstellung\n"
               "3\tRiser C\tBitte Druck und Sollvolumenstrom eingeben\n"
               "4\tRiser D\tVolumenstrom bei diesem Druck nicht erreichbar: 0,009 – ----- l/s\n"
-              "5\tRiser E\tKeine eindeutige Voreinstellung\n"
+              "5\tRiser E\tVolumenstrom über eine feste Messblende gemessen: die "
+              "Voreinstellung ändert ihn nicht\n"
               "6\tRiser F\tBitte Druck und Sollvolumenstrom eingeben\n");
 }
 

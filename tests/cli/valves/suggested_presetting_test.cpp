@@ -60,9 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
         SuggestedCase{"valve Calidor 'Orifice DN40.xml' --dp 10000 --flow 300",
                       "suggested-presetting: Valve has no presetting"},
         SuggestedCase{"valve Hydrosen 'DPC DN40.xml' --dp 10 --flow 190",
-                      "suggested-presetting: No unique presetting"},
+                      "suggested-presetting: Flow measured over a fixed orifice: the presetting "
+                      "does not change it"},
         SuggestedCase{"--language 1 valve Hydrosen 'DPC DN40.xml' --dp 10 --flow 190",
-                      "suggested-presetting: Keine eindeutige Voreinstellung"}));
+                      "suggested-presetting: Volumenstrom über eine feste Messblende gemessen: die "
+                      "Voreinstellung ändert ihn nicht"}));
 
 TEST(SuggestedPresettingOfTheValve, IsOnlyPrintedWhenAFlowIsGiven) {
     const CliResult result = RunOnShipped("valve Brennvik 'BV-L 1_2#.xml' --dp 10000");

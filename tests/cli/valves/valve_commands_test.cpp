@@ -69,7 +69,7 @@ TEST(TypesCommand, PrintsTheTypeNamesInTheCataloguesOrder) {
         catalogue.WriteValve(std::string("Maker/") + file, {"<Type>2</Type>"});
     const CliResult result = catalogue.Run({"types", "Maker"});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, "A 1\\2\nb\nDN15/20\n/c\n");
+    EXPECT_EQ(result.out, "A 1\"2\nb\nDN15/20\n/c\n");
 }
 
 TEST(TypesCommand, OfAListedMakerWithoutAFolderOrUnsafePrintsNothing) {

@@ -111,6 +111,41 @@ TEST_F(MessageCatalogueTest, ALookupThatMissesWritesNothing) {
     EXPECT_EQ(ToDo(), Utf16Le("Unheard of;\t\nUnheard of;\t\n"));
 }
 
+TEST_F(MessageCatalogueTest, AMisspeltKeyReadsRightInEnglishAndIsLookedUpAsItIsKept) {
+    WriteUtf16("de.txt", "requsted flow; Sollvolumenstrom\r\nsave;Speichern\r\n");
+    WriteUtf16("fr.txt", "save;Enregistrer\r\n");
+    Write("messages.ini", "[Files]\n0=messages_uk.txt\n1=de.txt\n2=fr.txt\n");
+    LoadLanguageIndex();
+    struct Case {
+        int language;
+        const char16_t* text;
+        const char16_t* shown;
+    };
+    const Case cases[] = {
+        {0, u"Requsted flow", u"Requested flow"},
+        {0, u"Requested flow", u"Requested flow"},
+        // Only the whole key, as it is kept.
+        {0, u"Requsted flow [l/h]", u"Requsted flow [l/h]"},
+        {0, u"requsted flow", u"requsted flow"},
+        {1, u"Requsted flow", u"Sollvolumenstrom"},
+        {1, u"REQUSTED FLOW", u"Sollvolumenstrom"},
+        // A language without the key shows the English of it.
+        {2, u"Save", u"Enregistrer"},
+        {2, u"Requsted flow", u"Requested flow"},
+    };
+    for (const Case& c : cases) {
+        if (c.language != CurrentLanguage()) {
+            SetCurrentLanguage(c.language);
+            LoadTranslationTable();
+        }
+        EXPECT_EQ(Translate(c.text), c.shown) << c.language << " " << ToUtf8(c.text);
+    }
+    // The translators are told the key the translation files hold.
+    WriteToDoFiles();
+    EXPECT_NE(ReadBytes(languages_ / "fr.txt.todo").find(Utf16Le("Requsted flow;\t\n", false)),
+              std::string::npos);
+}
+
 TEST_F(MessageCatalogueTest, SwitchingLanguageLeavesThePreviousToDoAsItWas) {
     WriteUtf16("fr.txt", "exit;Quitter\r\n");
     Write("messages.ini", "[Files]\n1=de.txt\n2=fr.txt\n");

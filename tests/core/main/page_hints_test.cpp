@@ -19,17 +19,43 @@ TEST(PageHints, RangesInTheCurrentUnits) {
     EXPECT_EQ(FlowRangeHint(), u"[ 0 to 10000000 ]");
 }
 
-TEST(PageHints, PresettingRangeAlwaysWithAPoint) {
-    UserLocale comma;
-    comma.decimalSeparator = u',';
-    const test::ScopedLocale locale{comma};
+// A catalogue whose current language reads "to" as "bis".
+CatalogueState GermanTo() {
+    CatalogueState catalogue;
+    catalogue.languages.resize(2);
+    catalogue.current = 1;
+    catalogue.table = {{u"to", u"bis"}};
+    return catalogue;
+}
+
+TEST(PageHints, RangesInTheUsersDecimalSeparatorAndLanguage) {
+    struct Case {
+        char16_t separator;
+        bool german;
+        const char16_t* presetting;
+        const char16_t* pressure;
+        const char16_t* flow;
+    };
+    const Case cases[] = {
+        {u'.', false, u"[ 0.50 to 12.35 ]", u"[ -200.0 to 2000.0 ]", u"[ 0.0 to 10000.0 ]"},
+        {u',', false, u"[ 0,50 to 12,35 ]", u"[ -200,0 to 2000,0 ]", u"[ 0,0 to 10000,0 ]"},
+        {u',', true, u"[ 0,50 bis 12,35 ]", u"[ -200,0 bis 2000,0 ]", u"[ 0,0 bis 10000,0 ]"},
+        {u'.', true, u"[ 0.50 bis 12.35 ]", u"[ -200.0 bis 2000.0 ]", u"[ 0.0 bis 10000.0 ]"},
+    };
+    const test::ScopedPressureUnit kPa{2};
+    const test::ScopedFlowUnit cubicMetresPerHour{2};
     TValve valve;
-    valve.A01 = 0;
-    valve.A02 = 8;
-    EXPECT_EQ(PresettingRangeHint(valve), u"[ 0.00 to 8.00 ]");
     valve.A01 = 0.5;
     valve.A02 = 12.345;
-    EXPECT_EQ(PresettingRangeHint(valve), u"[ 0.50 to 12.35 ]");
+    for (const Case& c : cases) {
+        const test::ScopedLocale locale{UserLocale{c.separator}};
+        const test::ScopedMessageCatalogue catalogue;
+        if (c.german)
+            RestoreCatalogue(GermanTo());
+        EXPECT_EQ(PresettingRangeHint(valve), c.presetting);
+        EXPECT_EQ(PressureRangeHint(), c.pressure);
+        EXPECT_EQ(FlowRangeHint(), c.flow);
+    }
 }
 
 TEST(PageHints, PresettingFieldsFollowTheValveOfTheTypeShown) {

@@ -245,7 +245,8 @@ TEST_F(NewRecordProposals, AFieldThatIsNotANumberKeepsTheValueLoadedAtStart) {
     ASSERT_TRUE(SaveSettings(File(), loaded, typed));
     const std::string saved = test::ReadBytes(File());
     EXPECT_EQ(saved, "[Units]\nFlow=1\nPressure=2\n\n[Options]\nLanguage=0\nPort=2\n\n"
-                     "[Print]\nLeft=11\nRight=25\nTop=25\nBottom=25\n\n[Records]\nCount=44\n"
+                     "[Print]\nLeft=11\nRight=25\nTop=25\nBottom=25\nPaper=A4\nOrientation=0\n\n"
+                     "[Records]\nCount=44\n"
                      "Place=Place\nDescription=Description\nPeriodH=1\nPeriodM=2\nPeriodS=3\n"
                      "Presetting=6.5\n\n"
                      "[Balancing]\nTolerance=10\nFirm=\nTechnician=\nClient=\nSite=\nRemark=\n\n");

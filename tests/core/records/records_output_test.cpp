@@ -73,6 +73,25 @@ TEST_F(RecordsOutput, TheTableHoldsTheHeadingAndBothSeries) {
     EXPECT_EQ(table.Cell(2, 5), u"0.6");
 }
 
+TEST_F(RecordsOutput, TheShownTableNumbersTheSamplesOfBothSeriesBeforeTheExportedColumns) {
+    const RecordsView view = MakeRecordsView(Record(3));
+    const TextTable exported = RecordsTable(view);
+    const TextTable shown = ShownRecordsTable(view);
+    ASSERT_EQ(shown.ColumnCount(), 6);
+    ASSERT_EQ(shown.RowCount(), 6);
+    EXPECT_EQ(shown.Cell(0, 0), u"No.");
+    for (int row = 1; row < 6; ++row)
+        EXPECT_EQ(shown.Cell(0, row), FromUtf8(std::to_string(row))) << row;
+    for (int row = 0; row < 6; ++row)
+        for (int column = 0; column < 5; ++column)
+            EXPECT_EQ(shown.Cell(column + 1, row), exported.Cell(column, row)) << column << row;
+    // The one empty row of a view of no record has no number.
+    const TextTable none = ShownRecordsTable(RecordsView{});
+    ASSERT_EQ(none.RowCount(), 2);
+    EXPECT_EQ(none.Cell(0, 0), u"No.");
+    EXPECT_EQ(none.Cell(0, 1), u"");
+}
+
 TEST_F(RecordsOutput, SixtyRowsFillTheFirstPageAndTheSecondSeriesIsNotPrinted) {
     for (const int count : {0, 60, 61, 122}) {
         const RecordModel record = Record(count);

@@ -24,6 +24,8 @@ void ExpectDefaults(const Settings& s) {
     EXPECT_EQ(s.printRight, 25);
     EXPECT_EQ(s.printTop, 25);
     EXPECT_EQ(s.printBottom, 25);
+    EXPECT_EQ(s.printPaper, u"A4");
+    EXPECT_EQ(s.printOrientation, kPortrait);
     EXPECT_EQ(s.language, 0);
     EXPECT_EQ(s.port, 2);
     EXPECT_EQ(s.records.count, u"10");
@@ -76,7 +78,7 @@ TEST_F(SettingsTest, UnitCodesAreLimitedToTheirTables) {
     }
 }
 
-TEST_F(SettingsTest, RoundTripWritesTheTwentyOneKeysInOrderAndKeepsUnknownOnes) {
+TEST_F(SettingsTest, RoundTripWritesEveryKeyInOrderAndKeepsUnknownOnes) {
     UserLocale locale;
     locale.decimalSeparator = u',';
     const test::ScopedLocale comma(locale);
@@ -96,7 +98,8 @@ TEST_F(SettingsTest, RoundTripWritesTheTwentyOneKeysInOrderAndKeepsUnknownOnes) 
     ASSERT_TRUE(SaveSettings(File(), settings));
     EXPECT_EQ(test::ReadBytes(File()),
               "[Units]\nFlow=1\nPressure=5\n\n[Options]\nLanguage=1\nPort=2\nTheme=dark\n\n"
-              "[Print]\nLeft=25\nRight=25\nTop=10\nBottom=25\n\n[Records]\nCount=10\n"
+              "[Print]\nLeft=25\nRight=25\nTop=10\nBottom=25\nPaper=A4\nOrientation=0\n\n"
+              "[Records]\nCount=10\n"
               "Place=Kotelna 2\nDescription=-\nPeriodH=0\nPeriodM=0\nPeriodS=1\n"
               "Presetting=3,25\n\n[Balancing]\nTolerance=7,5\nFirm=Teplo Servis s.r.o.\n"
               "Technician=Jana Nováková\nClient=Město Kolín\nSite=ZŠ Kmochova\n"
@@ -149,6 +152,58 @@ TEST_F(SettingsTest, ABadRecordFieldKeepsItsValueAndTheSaveGoesOn) {
     EXPECT_EQ(saved.records.periodM, u"7");
     EXPECT_EQ(saved.records.periodS, u"12");
     EXPECT_EQ(saved.records.presetting, u"5");
+}
+
+TEST_F(SettingsTest, ThePageSetUpIsKeptWithTheMarginsAndReadBackAsWritten) {
+    struct Case {
+        const char* keys;
+        const char16_t* paper;
+        int32_t orientation;
+    };
+    const Case cases[] = {
+        {"Paper=Letter\nOrientation=1\n", u"Letter", kLandscape},
+        {"Paper=Custom.100x150mm\nOrientation=0\n", u"Custom.100x150mm", kPortrait},
+        {"Paper= A5 \n", u"A5", kPortrait},
+        // Any orientation but landscape's is portrait; an empty paper is A4.
+        {"Paper=\nOrientation=2\n", u"A4", kPortrait},
+        {"Orientation=-1\n", u"A4", kPortrait},
+        {"Orientation=landscape\n", u"A4", kPortrait},
+    };
+    for (const Case& c : cases) {
+        test::WriteBytes(File(), std::string("[Print]\nLeft=12\n") + c.keys);
+        const Settings loaded = LoadSettings(File());
+        EXPECT_EQ(loaded.printPaper, c.paper) << c.keys;
+        EXPECT_EQ(loaded.printOrientation, c.orientation) << c.keys;
+        EXPECT_EQ(loaded.printLeft, 12) << c.keys;
+        ASSERT_TRUE(SaveSettings(File(), loaded));
+        const Settings again = LoadSettings(File());
+        EXPECT_EQ(again.printPaper, c.paper) << c.keys;
+        EXPECT_EQ(again.printOrientation, c.orientation) << c.keys;
+    }
+}
+
+TEST(PageSetUp, IsTakenWholeAndNothingElse) {
+    Settings chosen;
+    chosen.printLeft = 10;
+    chosen.printRight = 11;
+    chosen.printTop = 12;
+    chosen.printBottom = 13;
+    chosen.printPaper = u"Letter";
+    chosen.printOrientation = kLandscape;
+    chosen.language = 3;
+    chosen.pressureUnit = 7;
+    chosen.records.place = u"Elsewhere";
+    Settings kept;
+    TakePageSetup(kept, chosen);
+    EXPECT_EQ(kept.printLeft, 10);
+    EXPECT_EQ(kept.printRight, 11);
+    EXPECT_EQ(kept.printTop, 12);
+    EXPECT_EQ(kept.printBottom, 13);
+    EXPECT_EQ(kept.printPaper, u"Letter");
+    EXPECT_EQ(kept.printOrientation, kLandscape);
+    EXPECT_EQ(kept.language, 0);
+    EXPECT_EQ(kept.pressureUnit, 2);
+    EXPECT_EQ(kept.records.place, u"-");
 }
 
 TEST_F(SettingsTest, AppliedSettingsSetTheUnitsAndTheLanguage) {

@@ -51,5 +51,50 @@ INSTANTIATE_TEST_SUITE_P(
                     DateCase{u"d. M. yyyy", u'.', u"3.4.24", u"3. 4. 2024"},
                     DateCase{u"dd.MM.yyyy", u'.', u"3 .4 .2024", u"03.04.2024"}));
 
+struct FormCase {
+    const char16_t* systemForm;
+    char16_t systemSeparator;
+    const char16_t* usedForm;
+    char16_t usedSeparator;
+};
+
+class NumericDateForms : public testing::TestWithParam<FormCase> {};
+
+TEST_P(NumericDateForms, KeepTheSystemsNumericFormElseTakeDayMonthYear) {
+    const FormCase& c = GetParam();
+    UserLocale system;
+    system.shortDateFormat = c.systemForm;
+    system.dateSeparator = c.systemSeparator;
+    const UserLocale used = WithNumericDates(system);
+    EXPECT_EQ(used.shortDateFormat, c.usedForm);
+    EXPECT_EQ(used.dateSeparator, c.usedSeparator);
+    EXPECT_EQ(IsNumericDateForm(c.systemForm), Text(c.usedForm) == c.systemForm);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, NumericDateForms,
+                         testing::Values(
+                             // The C and POSIX locales: the month by its name.
+                             FormCase{u"d MMM yyyy", u'.', u"dd.MM.yyyy", u'.'},
+                             FormCase{u"dd MMMM yyyy", u' ', u"dd.MM.yyyy", u'.'},
+                             FormCase{u"dddd d.M.yyyy", u'.', u"dd.MM.yyyy", u'.'},
+                             FormCase{u"d.M.", u'.', u"dd.MM.yyyy", u'.'},
+                             FormCase{u"d.M.yyyy 'r.'", u'.', u"dd.MM.yyyy", u'.'},
+                             FormCase{u"d.d.M.yyyy", u'.', u"dd.MM.yyyy", u'.'},
+                             FormCase{u"", u'.', u"dd.MM.yyyy", u'.'},
+                             FormCase{u"dd.MM.yyyy", u'.', u"dd.MM.yyyy", u'.'},
+                             FormCase{u"M/d/yyyy", u'/', u"M/d/yyyy", u'/'},
+                             FormCase{u"yyyy-MM-dd", u'-', u"yyyy-MM-dd", u'-'},
+                             FormCase{u"d. M. yyyy", u'.', u"d. M. yyyy", u'.'},
+                             FormCase{u"dd/MM/yy", u'/', u"dd/MM/yy", u'/'}));
+
+TEST(NumericDateForms, UnderTheCLocaleADateFieldReadsAndShowsDayMonthYear) {
+    UserLocale c;
+    c.shortDateFormat = u"d MMM yyyy";
+    c.dateSeparator = u'.';
+    const test::ScopedLocale locale{WithNumericDates(c)};
+    EXPECT_EQ(NormaliseDateText(u"3.4.2024 14:05"), u"03.04.2024");
+    EXPECT_EQ(NormaliseDateText(u"3 Apr 2024"), u"3 Apr 2024");
+}
+
 } // namespace
 } // namespace tarvio

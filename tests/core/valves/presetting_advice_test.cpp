@@ -93,18 +93,49 @@ INSTANTIATE_TEST_SUITE_P(OneValveOfEachKind, PresettingRoundTrip,
                                          RoundTrip{"Hydrosen", "PICV-A DN15.xml", 16, 30000},
                                          RoundTrip{"Hydrosen", "PICV-B DN25.xml", 21, 30000}));
 
-// Kinds 4, 5 and 15 have a presetting, but their flow goes through K16 whatever it is.
-TEST_F(ShippedValveAdvice, OfAFlowThatThePresettingDoesNotChangeIsNeverSuggested) {
+// Kinds 4, 5 and 15 have a presetting, but their flow goes through K16 whatever it is: the
+// advice says so, whatever the flow and the pressure, rather than "not reachable: 834 - 834".
+TEST_F(ShippedValveAdvice, OfAFlowMeasuredOverAFixedOrificeSaysSo) {
     for (const auto& [maker, file] : {std::pair{"Calidor", "CMV DN15.xml"},
                                       {"Calidor", "CMV DN25.xml"},
                                       {"Hydrosen", "DPC DN40.xml"}}) {
         const TValve valve = Shipped(maker, file);
+        ASSERT_TRUE(valve.Type == 4 || valve.Type == 5 || valve.Type == 15) << file;
         const double flow = FlowAt(valve, valve.A01, 10000);
-        EXPECT_EQ(SuggestPresetting(valve, 10000, flow).outcome, AdviceOutcome::NotUnique) << file;
-        const PresettingAdvice advice = SuggestPresetting(valve, 10000, 1.1 * flow);
-        EXPECT_EQ(advice.outcome, AdviceOutcome::NotReachable) << file;
-        EXPECT_EQ(advice.flowAtA01, flow) << file;
-        EXPECT_EQ(advice.flowAtA02, flow) << file;
+        ASSERT_EQ(FlowAt(valve, valve.A02, 10000), flow) << file;
+        for (const auto& [dp, requested] : {std::pair{10000.0, flow},
+                                            {10000.0, 1.1 * flow},
+                                            {10000.0, 0.5 * flow},
+                                            {0.0, 0.0},
+                                            {-1.0, flow}})
+            EXPECT_EQ(SuggestPresetting(valve, dp, requested).outcome, AdviceOutcome::FixedOrifice)
+                << file << " at " << dp << " Pa for " << requested << " l/h";
+    }
+}
+
+TEST(PresettingAdvice, OnlyTheKindsMeasuredOverTheirOrificeAreFixedOrifices) {
+    struct Case {
+        uint8_t kind;
+        bool directKv;
+        AdviceOutcome outcome;
+    };
+    const Case cases[] = {
+        {4, false, AdviceOutcome::FixedOrifice},  {5, false, AdviceOutcome::FixedOrifice},
+        {15, false, AdviceOutcome::FixedOrifice}, {4, true, AdviceOutcome::NoPresetting},
+        {15, true, AdviceOutcome::NoPresetting},  {0, false, AdviceOutcome::NotReachable},
+        {3, false, AdviceOutcome::NoPresetting},
+    };
+    for (const Case& c : cases) {
+        TValve valve;
+        valve.Type = c.kind;
+        valve.IsDirectKv = c.directKv;
+        valve.DirectKv = 1;
+        valve.A01 = 0;
+        valve.A02 = 8;
+        valve.K[0] = 1;  // Kv 1 at every presetting of a kind-0 valve: 316 l/h at 10 kPa
+        valve.K[15] = 2; // the orifice's Kv
+        EXPECT_EQ(SuggestPresetting(valve, 10000, 1000).outcome, c.outcome)
+            << int(c.kind) << (c.directKv ? " direct Kv" : "");
     }
 }
 
@@ -305,6 +336,8 @@ TEST(PresettingAdviceReason, IsTheTextOfTheOutcomeWithTheFlowsAtBothEndsWhenNotR
     };
     EXPECT_EQ(AdviceReasonText(advice(AdviceOutcome::Suggested)), u"");
     EXPECT_EQ(AdviceReasonText(advice(AdviceOutcome::NoPresetting)), u"Valve has no presetting");
+    EXPECT_EQ(AdviceReasonText(advice(AdviceOutcome::FixedOrifice, 834, 834)),
+              u"Flow measured over a fixed orifice: the presetting does not change it");
     EXPECT_EQ(AdviceReasonText(advice(AdviceOutcome::MissingValues)),
               u"Enter the pressure and the requested flow");
     EXPECT_EQ(AdviceReasonText(advice(AdviceOutcome::NotUnique)), u"No unique presetting");

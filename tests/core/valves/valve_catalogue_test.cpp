@@ -65,10 +65,10 @@ TEST(ListValveTypes, ListsFilesAsTheCatalogueFileSystemOrdersThem) {
     // Windows A.xml is the file a.xml, which keeps the name it was made with.
 #ifdef _WIN32
     EXPECT_EQ(ListValveTypes(u"Maker"),
-              (std::vector<Text>{u"a", u"b", u"B1", u"Valve 1\\2", u"Zeta", u"zz", u"/c"}));
+              (std::vector<Text>{u"a", u"b", u"B1", u"Valve 1\"2", u"Zeta", u"zz", u"/c"}));
 #else
     EXPECT_EQ(ListValveTypes(u"Maker"),
-              (std::vector<Text>{u"A", u"a", u"b", u"B1", u"Valve 1\\2", u"Zeta", u"zz", u"/c"}));
+              (std::vector<Text>{u"A", u"a", u"b", u"B1", u"Valve 1\"2", u"Zeta", u"zz", u"/c"}));
 #endif
 }
 

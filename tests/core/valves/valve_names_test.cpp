@@ -29,8 +29,10 @@ TEST_P(FileNames, AreShownAsTheListsTheValveAndTheTreeShowThem) {
 INSTANTIATE_TEST_SUITE_P(
     Valves, FileNames,
     testing::Values(FileNameCase{u"DN15_20.xml", u"DN15/20", u"DN15/20", u"DN15/20"},
-                    FileNameCase{u"Valve 1#2.xml", u"Valve 1\\2", u"Valve 1\"2", u"Valve 1#2"},
-                    FileNameCase{u"BV-L 1_2#.xml", u"BV-L 1/2\\", u"BV-L 1/2\"", u"BV-L 1/2#"},
+                    // An inch size is listed and shown with its inch mark.
+                    FileNameCase{u"Valve 1#2.xml", u"Valve 1\"2", u"Valve 1\"2", u"Valve 1#2"},
+                    FileNameCase{u"BV-L 1_2#.xml", u"BV-L 1/2\"", u"BV-L 1/2\"", u"BV-L 1/2#"},
+                    FileNameCase{u"CRV 1 1_4#.xml", u"CRV 1 1/4\"", u"CRV 1 1/4\"", u"CRV 1 1/4#"},
                     FileNameCase{u"Plain", u"Plain", u"Plain", u"Plain"},
                     // The ending is cut only when ".xml" is held as it is ...
                     FileNameCase{u"Zeta.XML", u"Zeta.XML", u"Zeta.XML", u"Zeta.XML"},
@@ -55,7 +57,9 @@ TEST_P(TypeNames, BecomeTheStoredFileName) {
 
 INSTANTIATE_TEST_SUITE_P(Valves, TypeNames,
                          testing::Values(TypeNameCase{u"DN15/20", u"DN15_20.xml"},
+                                         TypeNameCase{u"BV-L 1/2\"", u"BV-L 1_2#.xml"},
                                          TypeNameCase{u"Valve 1\\2", u"Valve 1#2.xml"},
+                                         TypeNameCase{u"a\"b\"", u"a#b#.xml"},
                                          TypeNameCase{u"a/b\\c/d", u"a_b#c_d.xml"},
                                          TypeNameCase{u"Keeps_Its#Marks", u"Keeps_Its#Marks.xml"},
                                          TypeNameCase{u"", u".xml"}));

@@ -36,11 +36,11 @@ TEST_F(BranchPageTest, ShowsTheBranchItIsLoadedFromAndLoadsItsValve) {
     EXPECT_EQ(Text("editBranchName"), "Riser A");
     EXPECT_EQ(ListText("comboboxBranchState"), "Balanced branch");
     EXPECT_EQ(ListText("comboboxBranchManufacturer"), "Brennvik");
-    EXPECT_EQ(ListText("comboboxBranchType"), "BV-L 1/2\\");
+    EXPECT_EQ(ListText("comboboxBranchType"), "BV-L 1/2\"");
     EXPECT_EQ(LabelText("labelBranchPresure"), "Pressure [kPa]");
     EXPECT_EQ(Text("editBranchPressure"), "10.0");
     EXPECT_EQ(Text("editBranchDisposalPressure"), "30.0");
-    EXPECT_EQ(LabelText("labelBranchReqFlow"), "Requsted flow [l/h]");
+    EXPECT_EQ(LabelText("labelBranchReqFlow"), "Requested flow [l/h]");
     EXPECT_EQ(Text("editBranchRequestedFlow"), "300");
     EXPECT_EQ(Text("editBranchInitialFlow"), "400");
     EXPECT_EQ(Text("editBranchFlow"), "450");

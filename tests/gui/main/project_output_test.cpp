@@ -5,7 +5,10 @@
 #include "support/pdf_file.h"
 #include "support/platform.h"
 
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPushButton>
+#include <algorithm>
 #include <map>
 
 namespace tarvio::gui::test {
@@ -49,6 +52,7 @@ protected:
     void PressPrint(bool print = true) {
         dialogs.modals.push_back([this, print](QDialog& dialog) {
             shownLines = preview->Lines();
+            shownPages = preview->PageCount();
             if (!print)
                 return false;
             dialog.findChild<QPushButton*>("Print")->click();
@@ -65,6 +69,7 @@ protected:
 
     TTiskF* preview = nullptr;
     std::vector<Text> shownLines;
+    int shownPages = 0;
 };
 
 TEST_F(ProjectOutputTest, PrintShowsTheProjectReportWithTheShownStateAndPrintsOnlyOnPrint) {
@@ -75,25 +80,30 @@ TEST_F(ProjectOutputTest, PrintShowsTheProjectReportWithTheShownStateAndPrintsOn
     ChoosePdf(pdf);
     PressPrint(false);
     Trigger("menuitemPrint");
-    EXPECT_EQ(Kinds(), (std::vector<Kind>{Kind::PrinterSetup, Kind::Modal}));
+    // The pages come first; without Print no printer is asked for.
+    EXPECT_EQ(Kinds(), std::vector<Kind>{Kind::Modal});
     const std::vector<Text> expected =
         ProjectReport(window->Project(), u"Balanced project").Lines();
     EXPECT_EQ(shownLines, expected);
     EXPECT_EQ(preview->Lines(), expected);
+    // Ten risers a page.
+    EXPECT_EQ(shownPages, 2);
     EXPECT_NE(
         std::find(expected.begin(), expected.end(), u"State of Project     : Balanced project  "),
         expected.end());
     EXPECT_FALSE(std::filesystem::exists(pdf));
 }
 
-TEST_F(ProjectOutputTest, CancellingThePrintDialogBuildsNoReport) {
+TEST_F(ProjectOutputTest, CancellingThePrintDialogAfterThePreviewPrintsNothing) {
     StartWithPreview();
     OpenRisers(3);
-    preview->ShowLines({u"the report before"});
     dialogs.calls.clear();
+    PressPrint();
+    dialogs.printerSetups.push_back(false);
     Trigger("menuitemPrint");
-    EXPECT_EQ(Kinds(), std::vector<Kind>{Kind::PrinterSetup});
-    EXPECT_EQ(preview->Lines(), std::vector<Text>{u"the report before"});
+    EXPECT_EQ(Kinds(), (std::vector<Kind>{Kind::Modal, Kind::PrinterSetup}));
+    EXPECT_EQ(preview->Lines(), ProjectReport(window->Project(), u"Balanced project").Lines());
+    EXPECT_TRUE(dialogs.CallsOf(Kind::Message).empty());
 }
 
 TEST_F(ProjectOutputTest, PrintFromThePreviewPrintsTheReportIntoThePdfOfThePrintDialog) {
@@ -104,6 +114,7 @@ TEST_F(ProjectOutputTest, PrintFromThePreviewPrintsTheReportIntoThePdfOfThePrint
     PressPrint();
     Trigger("menuitemPrint");
     EXPECT_TRUE(dialogs.CallsOf(Kind::Message).empty());
+    EXPECT_EQ(shownPages, 3);
     ASSERT_EQ(PdfPageCount(pdf), 3);
     // Ten risers a page, each page under its own head.
     const auto layout = tarvio::test::PdfWords(pdf);
@@ -123,6 +134,35 @@ TEST_F(ProjectOutputTest, PrintFromThePreviewPrintsTheReportIntoThePdfOfThePrint
     EXPECT_NE(info.find("Author:          Tarvio User Software 15.2.0\n"), std::string::npos)
         << info;
     EXPECT_NE(info.find("CreationDate:    "), std::string::npos) << info;
+}
+
+TEST_F(ProjectOutputTest, ThePageSetUpGivesThePaperOrientationAndMarginsOfThePrintedReport) {
+    StartWithPreview();
+    OpenRisers(25);
+    // Cancelled, the settings stay as they were.
+    Trigger("menuitemPageSetup");
+    ASSERT_EQ(dialogs.pageSetupsShown.size(), 1u);
+    EXPECT_EQ(dialogs.pageSetupsShown[0].pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(window->CurrentSettings().printOrientation, kPortrait);
+
+    dialogs.pageLayouts.push_back(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
+                                              QMarginsF(40, 10, 25, 10), QPageLayout::Millimeter));
+    Trigger("menuitemPageSetup");
+    EXPECT_EQ(window->CurrentSettings().printPaper, u"Letter");
+    EXPECT_EQ(window->CurrentSettings().printLeft, 40);
+    const auto pdf = scratch / "landscape.pdf";
+    ChoosePdf(pdf);
+    PressPrint();
+    Trigger("menuitemPrint");
+    EXPECT_EQ(shownPages, 3);
+    ASSERT_EQ(PdfPageCount(pdf), 3);
+    const auto layout = tarvio::test::PdfWords(pdf);
+    EXPECT_NEAR(layout.pageWidth, 792, 0.5); // Letter, landscape
+    // The text starts half the left margin in: 20 mm and the printer's own edge.
+    double left = layout.pageWidth;
+    for (const auto& word : layout.words)
+        left = std::min(left, word.xMin);
+    EXPECT_NEAR(left, (20 + 3.53) / 25.4 * 72, 2);
 }
 
 TEST_F(ProjectOutputTest, APrinterFailureShowsTheLookedUpPrintErrorOnce) {

@@ -229,7 +229,7 @@ TEST_F(PropertyPagesTest, TheUnitCommandRefreshesTreeAndPages) {
     EXPECT_EQ(LabelText("labelPrjInputPressureHint"), "[ -2.000 to 20.000 ]");
     EXPECT_EQ(Text("editBranchPressure"), "0.200");
     EXPECT_EQ(Text("editBranchRequestedFlow"), "500");
-    EXPECT_EQ(LabelText("labelBranchReqFlow"), "Requsted flow [l/h]");
+    EXPECT_EQ(LabelText("labelBranchReqFlow"), "Requested flow [l/h]");
     EXPECT_EQ(LabelText("diaBranchRealFlowHint"), "[ 0 to 10000000 ]");
     EXPECT_EQ(LabelText("Label2"), "[ -2.000 to 20.000 ]");
     const auto tree = TreeTexts();

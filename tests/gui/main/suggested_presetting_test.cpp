@@ -86,7 +86,7 @@ TEST_F(SuggestedPresettingTest, FollowsTheMakerAndTypeAsTheyAreChosen) {
     Choose("comboboxBranchType", "RTV fixed DN15");
     EXPECT_EQ(Line(), "Valve has no presetting");
     EXPECT_FALSE(Use()->isEnabled());
-    Choose("comboboxBranchType", "BV-L 1/2\\");
+    Choose("comboboxBranchType", "BV-L 1/2\"");
     EXPECT_EQ(Line(), "2.18");
     EXPECT_TRUE(Use()->isEnabled());
 }

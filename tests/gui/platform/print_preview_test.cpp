@@ -8,9 +8,14 @@
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"
 
-#include <QPlainTextEdit>
+#include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
 #include <gtest/gtest.h>
 
 namespace tarvio::gui {
@@ -25,6 +30,7 @@ protected:
         EXPECT_NE(child, nullptr) << name;
         return child;
     }
+    void Press(const char* action) { Child<QAction>(action)->trigger(); }
 
     // The printer set to print into a PDF file, as the print dialog's PDF choice leaves it.
     std::filesystem::path PrintIntoPdf(const std::string& name) {
@@ -65,16 +71,106 @@ std::vector<Text> ThreePages() {
             u"Riser C  "};
 }
 
-TEST_F(PrintPreviewTest, ShowsTheLinesAsTheyStandAndKeepsThemForPrinting) {
-    preview.ShowLines({u"old", u"lines"});
-    const std::vector<Text> lines = ThreePages();
-    preview.ShowLines(lines);
-    EXPECT_EQ(preview.Lines(), lines);
-    const QStringList shown = Child<QPlainTextEdit>("R_Out")->toPlainText().split('\n');
-    ASSERT_EQ(shown.size(), static_cast<qsizetype>(lines.size()));
-    for (size_t i = 0; i < lines.size(); ++i)
-        EXPECT_EQ(FromQString(shown[static_cast<qsizetype>(i)]), lines[i]) << i;
-    EXPECT_TRUE(Child<QPlainTextEdit>("R_Out")->isReadOnly());
+// A report of numbered lines without a page break: the printing starts the next page where a
+// page is full.
+std::vector<Text> Lines(int count) {
+    std::vector<Text> lines;
+    for (int i = 1; i <= count; ++i)
+        lines.push_back(u"Line " + FromUtf8(std::to_string(i)));
+    return lines;
+}
+
+TEST_F(PrintPreviewTest, ShowsThePagesOfTheLinesAsTheyPrintAndKeepsTheLines) {
+    for (const auto& [lines, pages] :
+         {std::pair{ThreePages(), 3}, {Lines(10), 1}, {Lines(200), 3}, {std::vector<Text>{}, 1}}) {
+        const auto pdf = PrintIntoPdf("pages.pdf");
+        preview.ShowLines(lines, Settings{});
+        EXPECT_EQ(preview.Lines(), lines);
+        EXPECT_EQ(preview.PageCount(), pages) << lines.size() << " lines";
+        EXPECT_EQ(Child<QLabel>("diaPageCount")->text().toStdString(),
+                  "/ " + std::to_string(pages));
+        preview.PrintPreviewText();
+        EXPECT_EQ(tarvio::test::PdfPageCount(pdf), pages) << lines.size() << " lines";
+    }
+}
+
+TEST_F(PrintPreviewTest, GoesFromPageToPageAndBackToTheFirstForTheNextReport) {
+    preview.ShowLines(Lines(300), Settings{});
+    ASSERT_EQ(preview.PageCount(), 4);
+    auto* number = Child<QSpinBox>("diaPageNumber");
+    const auto expectOn = [&](int page) {
+        EXPECT_EQ(preview.CurrentPage(), page);
+        EXPECT_EQ(number->value(), page);
+        EXPECT_EQ(Child<QAction>("diaPreviousPage")->isEnabled(), page > 1);
+        EXPECT_EQ(Child<QAction>("diaFirstPage")->isEnabled(), page > 1);
+        EXPECT_EQ(Child<QAction>("diaNextPage")->isEnabled(), page < 4);
+        EXPECT_EQ(Child<QAction>("diaLastPage")->isEnabled(), page < 4);
+    };
+    expectOn(1);
+    const std::pair<const char*, int> steps[] = {{"diaNextPage", 2},     {"diaNextPage", 3},
+                                                 {"diaPreviousPage", 2}, {"diaLastPage", 4},
+                                                 {"diaFirstPage", 1},    {"diaPreviousPage", 1}};
+    for (const auto& [action, page] : steps) {
+        SCOPED_TRACE(action);
+        Press(action);
+        expectOn(page);
+    }
+    number->setValue(3);
+    expectOn(3);
+    preview.ShowLines(ThreePages(), Settings{});
+    expectOn(1);
+    EXPECT_EQ(number->maximum(), 3);
+}
+
+TEST_F(PrintPreviewTest, ZoomsInAndOutAndFitsThePageOrItsWidth) {
+    preview.ShowLines(ThreePages(), Settings{});
+    preview.show();
+    QGuiApplication::processEvents();
+    auto* pages = Child<QPrintPreviewWidget>("R_Out");
+    EXPECT_EQ(pages->zoomMode(), QPrintPreviewWidget::FitToWidth);
+    const double fitted = pages->zoomFactor();
+    Press("diaZoomIn");
+    EXPECT_NEAR(pages->zoomFactor(), fitted * 1.25, 1e-9);
+    Press("diaZoomOut");
+    Press("diaZoomOut");
+    EXPECT_NEAR(pages->zoomFactor(), fitted / 1.25, 1e-9);
+    Press("diaFitPage");
+    EXPECT_EQ(pages->zoomMode(), QPrintPreviewWidget::FitInView);
+    EXPECT_LT(pages->zoomFactor(), fitted);
+    Press("diaFitWidth");
+    EXPECT_EQ(pages->zoomMode(), QPrintPreviewWidget::FitToWidth);
+    EXPECT_NEAR(pages->zoomFactor(), fitted, 1e-9);
+    preview.hide();
+}
+
+TEST_F(PrintPreviewTest, ShowsAndPrintsOnThePaperAndInTheOrientationOfThePageSetUp) {
+    struct Case {
+        const char16_t* paper;
+        int32_t orientation;
+        double pageWidthPoints;
+    };
+    for (const Case& c : {Case{u"A4", kPortrait, 595.3}, Case{u"A4", kLandscape, 841.9},
+                          Case{u"Letter", kPortrait, 612}, Case{u"A5", kLandscape, 595.3}}) {
+        SCOPED_TRACE(ToUtf8(c.paper) + (c.orientation == kLandscape ? " landscape" : ""));
+        Settings settings;
+        settings.printPaper = c.paper;
+        settings.printOrientation = c.orientation;
+        const auto pdf = PrintIntoPdf("set-up.pdf");
+        preview.ShowLines(ThreePages(), settings);
+        const QPageLayout layout = preview.Printer().pageLayout();
+        EXPECT_EQ(layout.pageSize().key(), ToQString(c.paper));
+        EXPECT_EQ(layout.orientation() == QPageLayout::Landscape, c.orientation == kLandscape);
+        preview.PrintPreviewText();
+        EXPECT_NEAR(tarvio::test::PdfWords(pdf).pageWidth, c.pageWidthPoints, 0.5);
+        EXPECT_EQ(tarvio::test::PdfPageCount(pdf), 3);
+    }
+}
+
+TEST_F(PrintPreviewTest, FitsAScreenOf1024x600) {
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(preview.width(), std::min(available.width(), 1024));
+    EXPECT_LE(preview.height() + 40, std::min(available.height(), 600));
+    EXPECT_GE(preview.width(), 640);
 }
 
 TEST_F(PrintPreviewTest, TakesItsCaptionsFromTheCurrentLanguageWhenShown) {
@@ -90,6 +186,8 @@ TEST_F(PrintPreviewTest, TakesItsCaptionsFromTheCurrentLanguageWhenShown) {
     preview.show();
     EXPECT_EQ(preview.windowTitle().toStdString(), "Druckvorschau");
     EXPECT_EQ(Child<QPushButton>("Print")->text().toStdString(), "Drucken");
+    EXPECT_EQ(Child<QAction>("diaNextPage")->text().toStdString(), "Nächste Seite");
+    EXPECT_EQ(Child<QAction>("diaFitPage")->text().toStdString(), "Ganze Seite");
     preview.hide();
 }
 
@@ -102,8 +200,8 @@ TEST_F(PrintPreviewTest, ThePrintButtonClosesThePreviewWithOk) {
 
 TEST_F(PrintPreviewTest, PrintsThePagesOfTheLinesIntoThePrintersPdfFile) {
     const auto pdf = PrintIntoPdf("report.pdf");
-    preview.ShowLines(ThreePages());
-    preview.PrintPreviewText(PrintMargins{});
+    preview.ShowLines(ThreePages(), Settings{});
+    preview.PrintPreviewText();
     ASSERT_EQ(tarvio::test::PdfPageCount(pdf), 3);
     const std::string text = Words(tarvio::test::PdfText(pdf));
     const size_t second = text.find('\f');
@@ -116,10 +214,10 @@ TEST_F(PrintPreviewTest, PrintsThePagesOfTheLinesIntoThePrintersPdfFile) {
 }
 
 TEST_F(PrintPreviewTest, APrinterThatFailsRaisesPrintErrorAndLeavesNoFile) {
+    preview.ShowLines(ThreePages(), Settings{});
     const auto pdf = PrintIntoPdf("missing/report.pdf");
-    preview.ShowLines(ThreePages());
     try {
-        preview.PrintPreviewText(PrintMargins{});
+        preview.PrintPreviewText();
         ADD_FAILURE() << "printed into a folder that does not exist";
     } catch (const Error& error) {
         EXPECT_EQ(ToUtf8(error.Message()), "Print error");

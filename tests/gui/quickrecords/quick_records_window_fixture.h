@@ -50,6 +50,22 @@ struct QuickRecordsWindowKind {
         return tarvio::test::WriteQuickRecords(path, tarvio::test::QuickReadings(count));
     }
 
+    // Four readings, their pressures and dates out of order.
+    static bool WriteSortable(const std::filesystem::path& path) {
+        const std::pair<double, const char16_t*> readings[] = {
+            {9000, u"9.3.2014"}, {100000, u"28.2.2014"}, {800, u"10.3.2014"}, {12000, u"1.3.2014"}};
+        std::vector<TQRecords> records;
+        for (const auto& [pressure, date] : readings) {
+            records.push_back(tarvio::test::QuickReading(u"Riser", pressure, 400, 500));
+            records.back().Date = date;
+        }
+        return tarvio::test::WriteQuickRecords(path, records);
+    }
+    static constexpr int kPressure = 2;
+    static constexpr int kDate = 10;
+    static constexpr const char* kFileOrderHeading = "Index";
+    static constexpr const char* kPageSetup = "menuitemPageSetup";
+
     // One reading that meets its requested flow in part, one with nothing requested.
     static bool WriteExported(const std::filesystem::path& path) {
         return tarvio::test::WriteQuickRecords(

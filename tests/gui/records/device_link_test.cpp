@@ -144,10 +144,10 @@ TEST_F(DeviceLinkTest, AReadDecodesTheImageIntoTheTableChartsAndFields) {
         {"1.1.2025", "0:00:30", "8.0", FlowShownAt(8000), "20.3"},
         {"1.1.2025", "0:01:30", "-----", "-----", "19.0"},
     };
-    ASSERT_EQ(Grid().rowCount(), 3);
+    ASSERT_EQ(Grid().model()->rowCount(), 3);
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 5; ++column)
-            EXPECT_EQ(Cell(row, column),
+            EXPECT_EQ(Cell(row, column + 1),
                       rows[static_cast<size_t>(row)][static_cast<size_t>(column)])
                 << row << "," << column;
     EXPECT_NE(FlowShownAt(12000), "-----");
@@ -190,7 +190,7 @@ TEST_F(DeviceLinkTest, AnImageWithoutSamplesEmptiesTheTable) {
     ASSERT_TRUE(Window().actReadRecordExecute());
     EXPECT_EQ(Status(), "No Records");
     EXPECT_EQ(Window().Record().RecordCount, 0);
-    EXPECT_EQ(Grid().rowCount(), 1);
+    EXPECT_EQ(Grid().model()->rowCount(), 1);
     EXPECT_EQ(Cell(0, 0), "");
 }
 
@@ -201,8 +201,8 @@ TEST_F(DeviceLinkTest, AFailureAfterDecodingClosesTheLinkAndShowsWhatTheRecordHo
     EXPECT_EQ(linkCalls.back(), "Close");
     EXPECT_EQ(Status(), "Reading error");
     EXPECT_EQ(Window().Record().RecordCount, 3);
-    EXPECT_EQ(Grid().rowCount(), 3);
-    EXPECT_EQ(Cell(2, 1), "0:01:30");
+    EXPECT_EQ(Grid().model()->rowCount(), 3);
+    EXPECT_EQ(Cell(2, 2), "0:01:30");
     EXPECT_EQ(Field("diaPlace"), "Boiler  room");
 }
 
@@ -219,7 +219,7 @@ TEST_F(DeviceLinkTest, TheProgramsOwnLinkReadsNothingAndLeavesTheWindowAsItWas) 
     EXPECT_TRUE(dialogs.calls.empty()) << "the records window is not shown";
     EXPECT_EQ(Status(), "Done");
     EXPECT_EQ(Window().Record().RecordCount, 5);
-    EXPECT_EQ(Grid().rowCount(), 5);
+    EXPECT_EQ(Grid().model()->rowCount(), 5);
     EXPECT_EQ(Field("diaPlace"), "Boiler  room");
     EXPECT_EQ(Field("diaDescription"), "Night set-back");
     Window().show();
@@ -253,7 +253,7 @@ TEST_F(DeviceLinkTest, TheMainWindowShowsTheRecordsWindowAfterASuccessfulReadOrS
     mainStatus->showMessage("Project opened");
     windows->mainF->actReadRecordExecute();
     EXPECT_EQ(shownWith, 3);
-    EXPECT_EQ(Cell(0, 0), "31.12.2024");
+    EXPECT_EQ(Cell(0, 1), "31.12.2024");
 
     link->open = false;
     dialogs.calls.clear();

@@ -232,9 +232,10 @@ TEST_F(NewRecordDialogAtStart, TakesTheProposalsOfTheSettingsAndWritesItsFieldsB
     windows->mainF->close();
     EXPECT_EQ(tarvio::test::ReadBytes(Settings()),
               "[Units]\nFlow=1\nPressure=2\n\n[Options]\nLanguage=0\nPort=2\n\n[Print]\nLeft=25\n"
-              "Right=25\nTop=25\nBottom=25\n\n[Records]\nCount=300\nPlace=Kotelna\n"
-              "Description=Okruh 3\nPeriodH=1\nPeriodM=15\nPeriodS=3\nPresetting=2.25\n\n"
-              "[Balancing]\nTolerance=10\nFirm=\nTechnician=\nClient=\nSite=\nRemark=\n\n");
+              "Right=25\nTop=25\nBottom=25\nPaper=A4\nOrientation=0\n\n[Records]\nCount=300\n"
+              "Place=Kotelna\nDescription=Okruh 3\nPeriodH=1\nPeriodM=15\nPeriodS=3\n"
+              "Presetting=2.25\n\n[Balancing]\nTolerance=10\nFirm=\nTechnician=\nClient=\n"
+              "Site=\nRemark=\n\n");
 }
 
 TEST_F(NewRecordDialogAtStart, AFieldThatIsNotANumberKeepsItsKeyAndThePromptStillComes) {

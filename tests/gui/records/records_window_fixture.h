@@ -10,7 +10,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTableWidget>
+#include <QTableView>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -22,7 +22,7 @@ using Kind = ScriptedDialogs::Kind;
 // The records window among the program's windows, as the window tests ask of it.
 struct RecordsWindowKind {
     using Window = TRecordsF;
-    using Grid = QTableWidget;
+    using Grid = QTableView;
     static TRecordsF& Of(ProgramWindows& windows) { return *windows.recordsF; }
     static int32_t Count(const TRecordsF& window) { return window.Record().RecordCount; }
 
@@ -61,6 +61,23 @@ struct RecordsWindowKind {
         }
         return WriteRecordFile(path, record);
     }
+
+    // Four samples, their pressures and dates out of order.
+    static bool WriteSortable(const std::filesystem::path& path) {
+        RecordModel record;
+        record.RecordCount = 4;
+        record.Options = kChannelPressure | kChannelTemperature;
+        record.Valve = {u"Brennvik", u"BV-S DN15.xml", 3.5, false, 0};
+        record.RecordSet[0] = {u"9.3.2014", u"8:00:00", u"9000", u"", u"20"};
+        record.RecordSet[1] = {u"28.2.2014", u"23:59:59", u"100000", u"", u"21"};
+        record.RecordSet[2] = {u"10.3.2014", u"10:00:00", u"800", u"", u"19"};
+        record.RecordSet[3] = {u"1.3.2014", u"0:00:00", u"12000", u"", u"22"};
+        return WriteRecordFile(path, record);
+    }
+    static constexpr int kPressure = 3;
+    static constexpr int kDate = 1;
+    static constexpr const char* kFileOrderHeading = "No.";
+    static constexpr const char* kPageSetup = "mPageSetup";
 
     static bool WriteExported(const std::filesystem::path& path) { return WriteFile(path, 3); }
     static constexpr const char* kExportedCsv =

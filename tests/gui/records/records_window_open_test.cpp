@@ -27,15 +27,15 @@ TEST_F(RecordsWindowTest, AnIncompleteFileIsShownOnlyOnYes) {
     EXPECT_EQ(dialogs.CallsOf(Kind::Question).at(0).defaultAnswer, Dialogs::Answer::No);
     EXPECT_EQ(dialogs.calls.back().kind, Kind::Modal);
     EXPECT_EQ(Window().Record().RecordCount, 5);
-    EXPECT_EQ(Grid().rowCount(), 5);
+    EXPECT_EQ(Grid().model()->rowCount(), 5);
 
     dialogs.calls.clear();
     dialogs.answers.push_back(true);
     OpenFromMain(scratch / "cut.reco");
     EXPECT_EQ(Shown(), std::vector<Text>{question});
     EXPECT_EQ(Window().Record().RecordCount, 11);
-    EXPECT_EQ(Grid().rowCount(), 11);
-    EXPECT_EQ(Cell(9, 1), "10:00:09");
+    EXPECT_EQ(Grid().model()->rowCount(), 11);
+    EXPECT_EQ(Cell(9, 2), "10:00:09");
     // Save as asks where to write, offering no name.
     dialogs.calls.clear();
     Trigger("actSavaAsRecord1");
@@ -59,7 +59,7 @@ TEST_F(RecordsWindowTest, ABrokenValveDocumentShowsTheRecordAndItsErrorOnce) {
                                          FromPath(broken) + u"\nLine 4: <Type>"});
     EXPECT_EQ(dialogs.calls.back().kind, Kind::Modal);
     EXPECT_EQ(Window().Record().RecordCount, 3);
-    EXPECT_EQ(Grid().rowCount(), 3);
+    EXPECT_EQ(Grid().model()->rowCount(), 3);
     EXPECT_EQ(Window().findChild<QLineEdit*>("diaValve2")->text().toStdString(), "BV-S DN15");
     // The record's valve is one that cannot be loaded, not the valve loaded before.
     EXPECT_EQ(Window().CurrentValve().Desc, u"Brennvik - BV-S DN15");

@@ -1,4 +1,5 @@
 #include "gui/platform/print_preview.h"
+#include "gui/platform/text_table_view.h"
 #include "records_window_fixture.h"
 #include "support/pdf_file.h"
 
@@ -34,14 +35,14 @@ TEST_F(RecordsWindowTest, OpenFromTheMainWindowShowsTableAndChartsOfAFullRecord)
     EXPECT_EQ(dialogs.calls[1].kind, Kind::Modal);
     EXPECT_TRUE(shownWithRecord);
 
-    const std::vector<std::string> headings = {"Date", "Time", "Pressure [kPa]", "Flow [l/h]",
-                                               "Temperature [°C]"};
-    ASSERT_EQ(Grid().rowCount(), 3500);
-    for (int column = 0; column < 5; ++column)
+    const std::vector<std::string> headings = {
+        "No.", "Date", "Time", "Pressure [kPa]", "Flow [l/h]", "Temperature [°C]"};
+    ASSERT_EQ(Grid().model()->rowCount(), 3500);
+    for (int column = 0; column < 6; ++column)
         EXPECT_EQ(Heading(column), headings[static_cast<size_t>(column)]);
-    const std::vector<std::string> first = {"7.3.2014", "10:00:00", "10.0", "300", "20.0"};
-    const std::vector<std::string> last = {"7.3.2014", "10:58:19", "13.5", "349", "21.0"};
-    for (int column = 0; column < 5; ++column) {
+    const std::vector<std::string> first = {"1", "7.3.2014", "10:00:00", "10.0", "300", "20.0"};
+    const std::vector<std::string> last = {"3500", "7.3.2014", "10:58:19", "13.5", "349", "21.0"};
+    for (int column = 0; column < 6; ++column) {
         EXPECT_EQ(Cell(0, column), first[static_cast<size_t>(column)]) << column;
         EXPECT_EQ(Cell(3499, column), last[static_cast<size_t>(column)]) << column;
     }
@@ -81,7 +82,7 @@ TEST_F(RecordsWindowTest, AFileThatCannotBeReadSaysSoAndTheWindowKeepsItsRecord)
     EXPECT_EQ(dialogs.calls[1].caption, u"Error");
     EXPECT_EQ(dialogs.calls[2].kind, Kind::Modal);
     EXPECT_EQ(Window().Record().RecordCount, 5);
-    EXPECT_EQ(Grid().rowCount(), 5);
+    EXPECT_EQ(Grid().model()->rowCount(), 5);
     EXPECT_EQ(ChartOf(TRecordsF::kPressure).PointCount(), 5);
 }
 
@@ -152,7 +153,7 @@ TEST_F(RecordsWindowTest, EveryCommandWorksOnTheEmptyTableOfAWindowThatReadNoRec
          [&] { EXPECT_EQ(ChartOf(TRecordsF::kFlow).TitleLines(), std::vector<Text>{u"Riser 4"}); }},
     };
     RunOnAWindowThatReadNothing(commands, scratch / "broken.reco");
-    EXPECT_EQ(Grid().rowCount(), 1);
+    EXPECT_EQ(Grid().model()->rowCount(), 1);
     EXPECT_EQ(Window().Record().RecordCount, 0);
 }
 
@@ -163,9 +164,11 @@ TEST_F(RecordsWindowTest, ARecordWithASecondSeriesShowsItsValveAndRows) {
     OpenFromMain(scratch / "two.reco");
     EXPECT_TRUE(Window().findChild<QLineEdit*>("diaValveB")->isVisibleTo(&Window()));
     EXPECT_EQ(Window().findChild<QLineEdit*>("diaValveB")->text().toStdString(), "Calidor");
-    ASSERT_EQ(Grid().rowCount(), 5);
-    EXPECT_EQ(Cell(3, 0), "");
-    EXPECT_EQ(Cell(3, 1), "0:10:00");
+    ASSERT_EQ(Grid().model()->rowCount(), 5);
+    // The second series goes on numbering, without dates.
+    EXPECT_EQ(Cell(3, 0), "4");
+    EXPECT_EQ(Cell(3, 1), "");
+    EXPECT_EQ(Cell(3, 2), "0:10:00");
     EXPECT_EQ(ChartOf(TRecordsF::kFlow).PointCount(), 5);
 }
 
@@ -215,20 +218,28 @@ TEST_F(RecordsWindowTest, SaveWritesTheRecordUnderItsExtensionOrSaysItFailed) {
 TEST_F(RecordsWindowTest, TheTableOfRecordsPrintsThroughThePreview) {
     OpenFromMain(File("table", 61));
     const auto pdf = scratch / "table.pdf";
-    // Cancelled at the printer set-up, the preview is not shown.
-    dialogs.calls.clear();
-    Trigger("diaPrint");
-    EXPECT_TRUE(dialogs.CallsOf(Kind::Modal).empty());
+    // The preview comes first: closed without Print, no printer is asked for; Print and then a
+    // cancelled printer dialog print nothing.
+    for (const bool print : {false, true}) {
+        dialogs.calls.clear();
+        dialogs.modals.push_back([print](QDialog&) { return print; });
+        Trigger("diaPrint");
+        EXPECT_EQ(dialogs.CallsOf(Kind::Modal).size(), 1u);
+        EXPECT_EQ(dialogs.CallsOf(Kind::PrinterSetup).size(), print ? 1u : 0u);
+    }
+    EXPECT_FALSE(std::filesystem::exists(pdf));
 
     std::vector<Text> shown;
+    int pages = 0;
     dialogs.printerSetups.push_back(true);
     dialogs.printFiles.push_back(FromPath(pdf));
     dialogs.modals.push_back([&](QDialog& preview) {
         shown = static_cast<TTiskF&>(preview).Lines();
+        pages = static_cast<TTiskF&>(preview).PageCount();
         return true;
     });
     Trigger("diaPrint");
-    ASSERT_EQ(dialogs.CallsOf(Kind::Modal).size(), 1u);
+    EXPECT_EQ(pages, 2);
     ASSERT_GT(shown.size(), 80u);
     EXPECT_EQ(shown[0], u" ");
     EXPECT_EQ(shown[3], u"Place                : Boiler  room      ");
@@ -241,6 +252,26 @@ TEST_F(RecordsWindowTest, TheTableOfRecordsPrintsThroughThePreview) {
         << info;
     EXPECT_NE(info.find("Author:          Tarvio User Software 15.2.0\n"), std::string::npos)
         << info;
+}
+
+TEST_F(RecordsWindowTest, ASortedTablePrintsInTheOrderOfTheFile) {
+    const auto path = scratch / "sortable.reco";
+    ASSERT_TRUE(RecordsWindowKind::WriteSortable(path));
+    OpenFromMain(path);
+    auto* grid = Window().findChild<TextTableView*>("StringGrid1");
+    grid->SortByColumn(RecordsWindowKind::kPressure);
+    ASSERT_EQ(Cell(0, RecordsWindowKind::kPressure), "0.8");
+    std::vector<Text> shown;
+    dialogs.modals.push_back([&](QDialog& preview) {
+        shown = static_cast<TTiskF&>(preview).Lines();
+        return false;
+    });
+    Trigger("diaPrint");
+    ASSERT_EQ(shown.size(), 15u);
+    for (const auto& [line, date] :
+         {std::pair{11, "9.3.2014"}, {12, "28.2.2014"}, {13, "10.3.2014"}, {14, "1.3.2014"}})
+        EXPECT_NE(ToUtf8(shown[static_cast<size_t>(line)]).find(date), std::string::npos)
+            << ToUtf8(shown[static_cast<size_t>(line)]);
 }
 
 } // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/common/text.h"
+
+#include <string_view>
+
+namespace tarvio {
+
+// The hint of the values a field accepts, "[ 0.00 to 8.00 ]": the two ends as the caller wrote
+// them (in the user's decimal separator), "to" in the current language.
+Text RangeHint(std::u16string_view low, std::u16string_view high);
+
+} // namespace tarvio
