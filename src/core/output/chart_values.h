@@ -23,4 +23,12 @@ struct ChartPoint {
     bool operator==(const ChartPoint&) const = default;
 };
 
+// How the values of a chart read: the symbol of their unit and the decimals their texts have.
+struct ValueFormat {
+    Text unit;
+    int decimals = 0;
+
+    bool operator==(const ValueFormat&) const = default;
+};
+
 } // namespace tarvio

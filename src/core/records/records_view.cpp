@@ -92,6 +92,9 @@ RecordsView MakeRecordsView(const RecordModel& record) {
     view.pressure.axisTitle = PressureCaption(Translate(u"Pressure"));
     view.flow.axisTitle = FlowCaption(Translate(u"Flow"));
     view.temperature.axisTitle = TemperatureCaption();
+    view.pressure.format = {PressureUnitName(CurrentPressure), PressureDecimals(CurrentPressure)};
+    view.flow.format = {FlowUnitName(CurrentFlow), FlowDecimals(CurrentFlow)};
+    view.temperature.format = {u"°C", 1};
     view.table = {HeadingRow()};
 
     const double pressureFactor = PressureFactor(CurrentPressure);

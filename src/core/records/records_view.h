@@ -16,6 +16,8 @@ using RecordTableRow = std::array<Text, kRecordTableColumns>;
 // One of the three line charts: its series and the bounds of its left axis.
 struct RecordChart {
     Text axisTitle;
+    // The unit and decimals of the channel's texts in the table.
+    ValueFormat format;
     std::vector<ChartPoint> points;
     // Empty for a record without samples: the chart keeps the axis it had.
     std::optional<AxisBounds> left;
