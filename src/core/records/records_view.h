@@ -35,6 +35,8 @@ struct RecordsView {
     // The sample number axis of all three charts; empty when the charts keep their axes.
     std::optional<AxisBounds> bottom;
     Text title;
+    // The line above a printed chart.
+    Text chartHeader;
     // The presetting field: the looked-up "No presetting" for the text of -1.
     Text presetting;
     // The second valve's fields are shown only for a record with a second series.

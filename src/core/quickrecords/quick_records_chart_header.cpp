@@ -1,0 +1,34 @@
+#include "core/quickrecords/quick_records_chart_header.h"
+
+#include "core/common/number.h"
+#include "core/lang/translate.h"
+#include "core/output/captioned_line.h"
+
+#include <algorithm>
+
+namespace tarvio {
+
+namespace {
+
+Text RecordTime(const TQRecords& record) {
+    return Text(Trimmed(record.Date + u" " + record.Time));
+}
+
+} // namespace
+
+Text QuickRecordsChartHeader(const QuickRecords& records, const Text& fileName) {
+    CaptionedLine header;
+    header.Add(Translatable(u"Quick records"), fileName);
+    const int32_t count = std::clamp(records.QuickRecordCount, 0,
+                                     static_cast<int32_t>(records.QuickRecordSet.size()));
+    if (count == 0)
+        return header.Line();
+    header.Add(Translatable(u"Records"), FormatInt(count));
+    const Text from = RecordTime(records.QuickRecordSet.front());
+    const Text to = RecordTime(records.QuickRecordSet[static_cast<size_t>(count) - 1]);
+    if (!from.empty() || !to.empty())
+        header.Add(Translatable(u"Period"), from == to ? from : from + u" – " + to);
+    return header.Line();
+}
+
+} // namespace tarvio
