@@ -7,12 +7,8 @@ namespace tarvio {
 
 namespace {
 
-double Span(const AxisBounds& bounds) {
-    return bounds.maximum - bounds.minimum;
-}
-
 bool HasWidth(const AxisBounds& bounds) {
-    const double span = Span(bounds);
+    const double span = bounds.Span();
     return span > 0 && std::isfinite(span);
 }
 
@@ -21,9 +17,9 @@ bool HasWidth(const AxisBounds& bounds) {
 AxisBounds BoundedView(const AxisBounds& wanted, const AxisBounds& full) {
     if (!HasWidth(full) || !HasWidth(wanted))
         return full;
-    const double fullSpan = Span(full);
-    const double span = std::clamp(Span(wanted), fullSpan / kMostZoom, fullSpan * kMostZoom);
-    const double middle = wanted.minimum + Span(wanted) / 2;
+    const double fullSpan = full.Span();
+    const double span = std::clamp(wanted.Span(), fullSpan / kMostZoom, fullSpan * kMostZoom);
+    const double middle = wanted.minimum + wanted.Span() / 2;
     // Zoomed in the start lies between the full start and the last start that still shows the
     // full end; zoomed out the other way round.
     const double first = full.minimum;
@@ -47,10 +43,10 @@ AxisBounds PannedView(const AxisBounds& shown, double delta, const AxisBounds& f
 }
 
 ScrollPlace ScrollPlaceOf(const AxisBounds& shown, const AxisBounds& full, int steps) {
-    if (!HasWidth(full) || !HasWidth(shown) || steps < 1 || Span(shown) >= Span(full))
+    if (!HasWidth(full) || !HasWidth(shown) || steps < 1 || shown.Span() >= full.Span())
         return {0, std::max(steps, 0), 0};
-    const double perUnit = steps / Span(full);
-    const int page = std::clamp(static_cast<int>(std::lround(Span(shown) * perUnit)), 1, steps);
+    const double perUnit = steps / full.Span();
+    const int page = std::clamp(static_cast<int>(std::lround(shown.Span() * perUnit)), 1, steps);
     const int maximum = steps - page;
     const double value = std::round((shown.minimum - full.minimum) * perUnit);
     return {static_cast<int>(std::clamp(value, 0.0, static_cast<double>(maximum))), page, maximum};
@@ -61,9 +57,9 @@ AxisBounds ScrolledView(int value, const AxisBounds& shown, const AxisBounds& fu
         return BoundedView(shown, full);
     // The handle at its end shows the full end, whatever its page was rounded to.
     const double start = value >= ScrollPlaceOf(shown, full, steps).maximum
-                             ? full.maximum - Span(shown)
-                             : full.minimum + Span(full) * value / steps;
-    return BoundedView({start, start + Span(shown)}, full);
+                             ? full.maximum - shown.Span()
+                             : full.minimum + full.Span() * value / steps;
+    return BoundedView({start, start + shown.Span()}, full);
 }
 
 } // namespace tarvio

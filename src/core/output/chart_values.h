@@ -11,6 +11,7 @@ struct AxisBounds {
     double minimum = 0;
     double maximum = 0;
 
+    double Span() const { return maximum - minimum; }
     bool operator==(const AxisBounds&) const = default;
 };
 

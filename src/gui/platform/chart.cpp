@@ -1,12 +1,14 @@
 #include "gui/platform/chart.h"
 
 #include "core/output/axis_steps.h"
+#include "core/output/axis_view.h"
+#include "core/output/chart_reading.h"
+#include "gui/platform/chart_navigation.h"
 #include "gui/platform/qt_text.h"
 
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
-#include <QCursor>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGraphicsItem>
@@ -15,7 +17,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPrinter>
-#include <QToolTip>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -125,7 +126,6 @@ Chart::Chart(Kind kind, const QColor& colour, QWidget* parent)
     : QChartView(new QChart, parent), kind_(kind), colour_(colour) {
     QChart* chart = this->chart();
     chart->legend()->hide();
-    setRubberBand(QChartView::RectangleRubberBand);
 
     left_ = new QValueAxis(chart);
     bottom_ = new QValueAxis(chart);
@@ -146,8 +146,6 @@ Chart::Chart(Kind kind, const QColor& colour, QWidget* parent)
         chart->addSeries(line_);
         line_->attachAxis(bottom_);
         line_->attachAxis(left_);
-        connect(line_, &QLineSeries::hovered, this,
-                [this](const QPointF& point, bool shown) { ShowTooltip(point.x(), shown); });
     } else {
         auto* series = new QBarSeries(chart);
         bars_ = new QBarSet(QString(), series);
@@ -157,8 +155,6 @@ Chart::Chart(Kind kind, const QColor& colour, QWidget* parent)
         chart->addSeries(series);
         series->attachAxis(bottom_);
         series->attachAxis(left_);
-        connect(bars_, &QBarSet::hovered, this,
-                [this](bool shown, int index) { ShowTooltip(index, shown); });
     }
 
     labels_ = new ChartLabels(*this);
@@ -175,6 +171,7 @@ Chart::Chart(Kind kind, const QColor& colour, QWidget* parent)
     fullBottom_ = BottomAxis();
     TakeLeftStepFor(fullLeft_);
     UpdateBottomStep();
+    new ChartNavigation(*this);
 }
 
 Chart::~Chart() = default;
@@ -183,11 +180,13 @@ void Chart::SetPoints(const std::vector<ChartPoint>& points) {
     QList<QPointF> list;
     list.reserve(static_cast<qsizetype>(points.size()));
     xs_.clear();
+    ys_.clear();
     texts_.clear();
     widestLabel_ = 0;
     for (const ChartPoint& point : points) {
         list.append(QPointF(point.x, point.y));
         xs_.push_back(point.x);
+        ys_.push_back(point.y);
         texts_.push_back(point.label);
         widestLabel_ = std::max(widestLabel_, labels_->Width(point.label));
     }
@@ -198,6 +197,7 @@ void Chart::SetPoints(const std::vector<ChartPoint>& points) {
 
 void Chart::SetBars(const std::vector<double>& values, const std::vector<Text>& labels) {
     xs_.clear();
+    ys_ = values;
     texts_ = labels;
     texts_.resize(values.size());
     widestLabel_ = 0;
@@ -233,6 +233,17 @@ Text Chart::LabelAt(double x) const {
     return texts_[static_cast<size_t>(found - xs_.begin())];
 }
 
+std::optional<Text> Chart::ReadingNear(double x) const {
+    if (xs_.empty())
+        return std::nullopt;
+    const auto next = std::lower_bound(xs_.begin(), xs_.end(), x);
+    auto nearest = next == xs_.end() ? next - 1 : next;
+    if (next != xs_.begin() && next != xs_.end() && x - *(next - 1) < *next - x)
+        nearest = next - 1;
+    const auto index = static_cast<size_t>(nearest - xs_.begin());
+    return ChartReadingText(texts_[index], ys_[index], format_);
+}
+
 // Each axis takes its step before its range: Qt lays out the ticks of a new range at once, at
 // the step the axis holds then, while a new step waits for the next layout.
 void Chart::SetLeftAxis(const AxisBounds& bounds) {
@@ -240,6 +251,7 @@ void Chart::SetLeftAxis(const AxisBounds& bounds) {
     fullLeft_ = bounds;
     TakeLeftStepFor(bounds);
     left_->setRange(bounds.minimum, bounds.maximum);
+    emit ShownRangeChanged();
 }
 
 void Chart::SetBottomAxis(const AxisBounds& bounds) {
@@ -247,6 +259,7 @@ void Chart::SetBottomAxis(const AxisBounds& bounds) {
     TakeBottomStepFor(bounds);
     bottom_->setRange(bounds.minimum, bounds.maximum);
     UpdateBottomStep();
+    emit ShownRangeChanged();
 }
 
 AxisBounds Chart::LeftAxis() const {
@@ -299,31 +312,31 @@ void Chart::SetTitleLines(const std::vector<Text>& lines) {
 }
 
 void Chart::ZoomPercent(double percent) {
-    if (percent > 0)
-        chart()->zoom(percent / 100);
+    if (!(percent > 0))
+        return;
+    const AxisBounds left = LeftAxis();
+    const AxisBounds bottom = BottomAxis();
+    const double factor = percent / 100;
+    SetRanges(ZoomedView(left, (left.minimum + left.maximum) / 2, factor, fullLeft_),
+              ZoomedView(bottom, (bottom.minimum + bottom.maximum) / 2, factor, fullBottom_));
 }
 
 void Chart::UndoZoom() {
-    // A deep zoom's fine steps over the whole range would be ticks by the hundred thousand.
-    TakeLeftStepFor(fullLeft_);
-    TakeBottomStepFor(fullBottom_);
-    chart()->zoomReset();
-    TakeLeftStepFor(LeftAxis());
-    UpdateBottomStep();
+    SetRanges(fullLeft_, fullBottom_);
 }
 
-void Chart::ShowTooltip(double x, bool shown) {
-    if (!shown || xs_.empty()) {
-        QToolTip::hideText();
-        return;
-    }
-    // The point nearest the place on the curve under the pointer.
-    const auto next = std::lower_bound(xs_.begin(), xs_.end(), x);
-    auto nearest = next == xs_.end() ? next - 1 : next;
-    if (next != xs_.begin() && next != xs_.end() && x - *(next - 1) < *next - x)
-        nearest = next - 1;
-    QToolTip::showText(QCursor::pos(),
-                       ToQString(texts_[static_cast<size_t>(nearest - xs_.begin())]), this);
+void Chart::ShowView(const AxisBounds& left, const AxisBounds& bottom) {
+    SetRanges(BoundedView(left, fullLeft_), BoundedView(bottom, fullBottom_));
+}
+
+// A deep zoom's fine steps over a wide range would be ticks by the hundred thousand.
+void Chart::SetRanges(const AxisBounds& left, const AxisBounds& bottom) {
+    TakeLeftStepFor(left);
+    TakeBottomStepFor(bottom);
+    left_->setRange(left.minimum, left.maximum);
+    bottom_->setRange(bottom.minimum, bottom.maximum);
+    UpdateBottomStep();
+    emit ShownRangeChanged();
 }
 
 bool Chart::Print(QPrinter& printer, const QMarginsF& millimetres) {

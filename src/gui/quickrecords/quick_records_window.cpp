@@ -96,6 +96,7 @@ void TformQuickRecords::FillChart(ChartIndex index, const BarSeries& bars,
                                   const QuickRecordCharts& charts) {
     Chart& chart = ChartOf(index);
     chart.SetLeftTitle(bars.axisTitle);
+    chart.SetValueFormat(bars.format);
     chart.SetBars(bars.values, charts.labels);
     chart.SetLeftAxis(bars.left);
     chart.SetBottomAxis(charts.bottom);

@@ -2,6 +2,7 @@
 // know it: the menu, the table with its status line and the three bar charts on their tabs.
 #include "core/quickrecords/quick_records_output.h"
 #include "gui/platform/chart.h"
+#include "gui/platform/chart_scroll_bar.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/named_actions.h"
 #include "gui/quickrecords/quick_record_grid.h"
@@ -142,6 +143,7 @@ QWidget* TformQuickRecords::CreateChartTab(ChartIndex index, const char* tabName
     charts_[static_cast<size_t>(index)] = chart;
     chartCommands_.Connect(buttons, *chart, settings_);
     layout->addWidget(chart, 1);
+    layout->addWidget(new ChartScrollBar(*chart, tab));
     return tab;
 }
 

@@ -2,6 +2,7 @@
 // it: the menu, the record's fields on the left, the table and the three charts on their tabs,
 // the status line.
 #include "gui/platform/chart.h"
+#include "gui/platform/chart_scroll_bar.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/named_actions.h"
 #include "gui/records/records_window.h"
@@ -211,6 +212,14 @@ QWidget* TRecordsF::CreateChartTab(ChartIndex index, const char* tabName, const 
     charts_[static_cast<size_t>(index)] = chart;
     chartCommands_.Connect(buttons, *chart, settings_);
     layout->addWidget(chart, 1);
+    layout->addWidget(new ChartScrollBar(*chart, tab));
+    // The channel's minimum, maximum and mean over the part shown.
+    auto* statistics = new QLabel(tab);
+    statistics->setObjectName(QString("diaStatistics") + suffix);
+    statistics->setContentsMargins(6, 2, 6, 2);
+    chartStatistics_[static_cast<size_t>(index)] = statistics;
+    layout->addWidget(statistics);
+    connect(chart, &Chart::ShownRangeChanged, this, [this, index] { ShowStatistics(index); });
     return tab;
 }
 
