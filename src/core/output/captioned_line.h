@@ -12,6 +12,10 @@ namespace tarvio {
 class CaptionedLine {
 public:
     void Add(std::u16string_view caption, std::u16string_view value);
+    // The period from one date and time to another, "7.3.2014 10:00:00 – 8.3.2014 9:30:00",
+    // under the caption "Period"; a single one when both are the same.
+    void AddPeriod(std::u16string_view fromDate, std::u16string_view fromTime,
+                   std::u16string_view toDate, std::u16string_view toTime);
     const Text& Line() const { return line_; }
 
 private:

@@ -8,14 +8,6 @@
 
 namespace tarvio {
 
-namespace {
-
-Text RecordTime(const TQRecords& record) {
-    return Text(Trimmed(record.Date + u" " + record.Time));
-}
-
-} // namespace
-
 Text QuickRecordsChartHeader(const QuickRecords& records, const Text& fileName) {
     CaptionedLine header;
     header.Add(Translatable(u"Quick records"), fileName);
@@ -24,10 +16,9 @@ Text QuickRecordsChartHeader(const QuickRecords& records, const Text& fileName) 
     if (count == 0)
         return header.Line();
     header.Add(Translatable(u"Records"), FormatInt(count));
-    const Text from = RecordTime(records.QuickRecordSet.front());
-    const Text to = RecordTime(records.QuickRecordSet[static_cast<size_t>(count) - 1]);
-    if (!from.empty() || !to.empty())
-        header.Add(Translatable(u"Period"), from == to ? from : from + u" – " + to);
+    const TQRecords& first = records.QuickRecordSet.front();
+    const TQRecords& last = records.QuickRecordSet[static_cast<size_t>(count) - 1];
+    header.AddPeriod(first.Date, first.Time, last.Date, last.Time);
     return header.Line();
 }
 

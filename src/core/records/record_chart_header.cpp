@@ -7,14 +7,6 @@
 
 namespace tarvio {
 
-namespace {
-
-Text SampleTime(const TZaznamData& sample) {
-    return Text(Trimmed(sample.Date + u" " + sample.Time));
-}
-
-} // namespace
-
 Text RecordChartHeader(const RecordModel& record, const Text& presetting) {
     const TZaznam& texts = record.RecordTexts;
     CaptionedLine header;
@@ -26,10 +18,9 @@ Text RecordChartHeader(const RecordModel& record, const Text& presetting) {
     // The second series has no dates: the period is that of the first.
     const int32_t count = std::clamp(record.RecordCount, 0, kMaxRecordSamples);
     if (count > 0) {
-        const Text from = SampleTime(record.RecordSet.front());
-        const Text to = SampleTime(record.RecordSet[static_cast<size_t>(count) - 1]);
-        if (!from.empty() || !to.empty())
-            header.Add(Translatable(u"Period"), from == to ? from : from + u" – " + to);
+        const TZaznamData& first = record.RecordSet.front();
+        const TZaznamData& last = record.RecordSet[static_cast<size_t>(count) - 1];
+        header.AddPeriod(first.Date, first.Time, last.Date, last.Time);
     }
     header.Add(Translatable(u"Sensor"), texts.SensorSN);
     return header.Line();

@@ -1,6 +1,7 @@
 #include "core/output/chart_reading.h"
 #include "core/quickrecords/quick_record_fixture.h"
 #include "core/quickrecords/quick_records_view.h"
+#include "support/shown_units.h"
 
 #include <gtest/gtest.h>
 
@@ -116,13 +117,7 @@ TEST_F(QuickRecordsWindowRules, BarsAreTheValuesInTheShownUnit) {
 TEST_F(QuickRecordsWindowRules, BarsReadAsTheTableShowsTheirValues) {
     TQRecords record = Reading(452.6, 500);
     record.Pressure = 12345;
-    const struct {
-        int flowUnit;
-        int pressureUnit;
-        const char16_t* flow;
-        const char16_t* pressure;
-    } units[] = {{5, 2, u"l/h", u"kPa"}, {1, 0, u"m3/min", u"Pa"}, {2, 5, u"m3/h", u"bar"}};
-    for (const auto& u : units) {
+    for (const auto& u : test::kShownUnits) {
         CurrentFlow.unit = u.flowUnit;
         CurrentPressure.unit = u.pressureUnit;
         const QuickRecords records = Records({record});

@@ -2,6 +2,7 @@
 #include "core/records/chart_title.h"
 #include "core/records/record_fixture.h"
 #include "core/records/records_view.h"
+#include "support/shown_units.h"
 
 #include <gtest/gtest.h>
 
@@ -77,13 +78,7 @@ TEST_F(RecordsWindowRules, TableShowsEachSampleInTheUserUnits) {
 }
 
 TEST_F(RecordsWindowRules, ChartsReadAsTheTableShowsTheirValues) {
-    const struct {
-        int flowUnit;
-        int pressureUnit;
-        const char16_t* flow;
-        const char16_t* pressure;
-    } units[] = {{5, 2, u"l/h", u"kPa"}, {1, 0, u"m3/min", u"Pa"}, {2, 5, u"m3/h", u"bar"}};
-    for (const auto& u : units) {
+    for (const auto& u : test::kShownUnits) {
         CurrentFlow.unit = u.flowUnit;
         CurrentPressure.unit = u.pressureUnit;
         const RecordsView view = MakeRecordsView(Record({{u"12345.6", u"452.6", u"21.36"}}));
