@@ -30,6 +30,11 @@ constexpr int kMarkerSize = 7;
 constexpr double kMillimetresPerInch = 25.4;
 // The resolution at which a chart is laid out for the page, as on a screen.
 constexpr double kLayoutDotsPerInch = 96;
+// The printed header line's font, and the room under it before the chart, in its lines.
+constexpr double kHeaderPoints = 9;
+constexpr double kHeaderGap = 0.8;
+// A chart smaller than this on the screen has no proportions of its own yet.
+constexpr double kLeastShownSize = 50;
 
 // A diamond of the series' colour with a darker rim, as the light marker of a line series.
 QImage DiamondMarker(const QColor& colour) {
@@ -351,11 +356,27 @@ bool Chart::Print(QPrinter& printer, const QMarginsF& millimetres) {
                                   -clamp(millimetres.right()), -clamp(millimetres.bottom()));
     if (!target.isValid())
         target = page;
+    if (!printHeader_.empty()) {
+        QFont font = this->font();
+        font.setPointSizeF(kHeaderPoints);
+        painter.setFont(font);
+        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        const QString header = ToQString(printHeader_);
+        const QRectF used = painter.boundingRect(target, flags, header);
+        painter.drawText(target, flags, header);
+        target.setTop(used.bottom() + kHeaderGap * QFontMetricsF(font, &printer).height());
+    }
+    QChart* shown = chart();
+    const QSizeF screenSize = shown->size();
+    // As on the screen, as large as the page allows, in the middle of its width.
+    if (screenSize.width() >= kLeastShownSize && screenSize.height() >= kLeastShownSize) {
+        const QSizeF fitted = screenSize.scaled(target.size(), Qt::KeepAspectRatio);
+        target = QRectF(target.left() + (target.width() - fitted.width()) / 2, target.top(),
+                        fitted.width(), fitted.height());
+    }
     // Laid out at the target's proportions as on a screen, then drawn scaled onto the page.
     const double scale = printer.resolution() / kLayoutDotsPerInch;
     const QSizeF layout = target.size() / scale;
-    QChart* shown = chart();
-    const QSizeF screenSize = shown->size();
     // The axes take the step for the new size before anything is drawn.
     const auto layOut = [this, shown](const QSizeF& size) {
         shown->resize(size);

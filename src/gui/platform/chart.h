@@ -73,8 +73,12 @@ public:
     // Shows the parts of the axes asked for, each brought within the limits of its full bounds.
     void ShowView(const AxisBounds& left, const AxisBounds& bottom);
 
-    // The chart on one page, laid out anew to fill the page within the margins (millimetres
-    // from the paper's edges); false when the printer cannot be started.
+    // The line printed above the chart, such as the record's place, valve and period.
+    void SetPrintHeader(const Text& header) { printHeader_ = header; }
+    const Text& PrintHeader() const { return printHeader_; }
+    // The chart on one page within the margins (millimetres from the paper's edges): the header
+    // line at the top, the chart below it in the proportions it has on the screen, as large as
+    // the page allows; false when the printer cannot be started.
     bool Print(QPrinter& printer, const QMarginsF& millimetres);
 
 signals:
@@ -108,6 +112,7 @@ private:
     ValueFormat format_;
     double widestLabel_ = 0;
     std::vector<Text> titleLines_;
+    Text printHeader_;
 };
 
 } // namespace tarvio::gui

@@ -131,9 +131,9 @@ QWidget* TformQuickRecords::CreateChartTab(ChartIndex index, const char* tabName
     const auto name = [buttonWord](const char* button) {
         return QString("button") + button + buttonWord + "Chart";
     };
-    const ChartButtons& buttons = chartButtons_[static_cast<size_t>(index)] =
-        AddChartButtons(*tools, {name("ZoomIn"), name("ZoomOut"), name("Zoom100"), name("SetTitle"),
-                                 name("Print")});
+    const ChartButtons& buttons = chartButtons_[static_cast<size_t>(index)] = AddChartButtons(
+        *tools, {name("ZoomIn"), name("ZoomOut"), name("Zoom100"), name("SetTitle"), name("Print"),
+                 name("ExportPng"), name("ExportSvg"), name("Copy")});
     layout->addWidget(tools);
 
     const QColor colours[] = {QColor(134, 158, 242), QColor(0, 179, 89), QColor(255, 104, 104)};

@@ -154,6 +154,7 @@ void TRecordsF::FillTable() {
 void TRecordsF::FillChart(ChartIndex index, const RecordChart& shown) {
     Chart& chart = ChartOf(index);
     chart.SetTitleLines({view_.title});
+    chart.SetPrintHeader(view_.chartHeader);
     chart.SetLeftTitle(shown.axisTitle);
     chart.SetValueFormat(shown.format);
     chart.SetPoints(shown.points);

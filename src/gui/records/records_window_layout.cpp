@@ -201,7 +201,8 @@ QWidget* TRecordsF::CreateChartTab(ChartIndex index, const char* tabName, const 
     const ChartButtons& buttons = chartButtons_[static_cast<size_t>(index)] =
         AddChartButtons(*tools, {QString("diaZoomIn") + suffix, QString("diaZoomOut") + suffix,
                                  QString("diaZoom100") + suffix, QString("diaTitle") + suffix,
-                                 QString("diaPrint") + suffix});
+                                 QString("diaPrint") + suffix, QString("diaExportPng") + suffix,
+                                 QString("diaExportSvg") + suffix, QString("diaCopy") + suffix});
     layout->addWidget(tools);
 
     // Pressure blue, flow green, temperature red, as the instrument shows them.
