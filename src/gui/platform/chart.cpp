@@ -327,7 +327,7 @@ void Chart::ZoomPercent(double percent) {
 }
 
 void Chart::UndoZoom() {
-    SetRanges(fullLeft_, fullBottom_);
+    SetRanges(fullLeft_, fullBottom_, Exactly::Yes);
 }
 
 void Chart::ShowView(const AxisBounds& left, const AxisBounds& bottom) {
@@ -335,13 +335,42 @@ void Chart::ShowView(const AxisBounds& left, const AxisBounds& bottom) {
 }
 
 // A deep zoom's fine steps over a wide range would be ticks by the hundred thousand.
-void Chart::SetRanges(const AxisBounds& left, const AxisBounds& bottom) {
+void Chart::SetRanges(const AxisBounds& left, const AxisBounds& bottom, Exactly exactly) {
     TakeLeftStepFor(left);
     TakeBottomStepFor(bottom);
-    left_->setRange(left.minimum, left.maximum);
-    bottom_->setRange(bottom.minimum, bottom.maximum);
+    if (exactly == Exactly::No)
+        MoveBothInOneStep(left, bottom);
+    // A change of one axis alone, and whatever one step left otherwise.
+    const auto set = [exactly](QValueAxis& axis, const AxisBounds& bounds) {
+        const double tolerance = exactly == Exactly::Yes ? 0 : 1e-9 * bounds.Span();
+        if (std::abs(axis.min() - bounds.minimum) > tolerance ||
+            std::abs(axis.max() - bounds.maximum) > tolerance)
+            axis.setRange(bounds.minimum, bounds.maximum);
+    };
+    set(*left_, left);
+    set(*bottom_, bottom);
     UpdateBottomStep();
     emit ShownRangeChanged();
+}
+
+// Qt lays the curve out anew at every change of the chart's part shown, which costs about as much
+// as drawing it: when both axes change, both change at once, a pan by Qt's scroll and a zoom by
+// its zoom into a rectangle (which keeps an axis whose span it finds unchanged).
+void Chart::MoveBothInOneStep(const AxisBounds& left, const AxisBounds& bottom) {
+    const AxisBounds shownLeft = LeftAxis();
+    const AxisBounds shownBottom = BottomAxis();
+    const QRectF plot = chart()->plotArea();
+    if (left == shownLeft || bottom == shownBottom || plot.isEmpty() || !(shownLeft.Span() > 0) ||
+        !(shownBottom.Span() > 0))
+        return;
+    const auto same = [](double a, double b) { return std::abs(a - b) <= 1e-12 * std::abs(b); };
+    if (same(left.Span(), shownLeft.Span()) && same(bottom.Span(), shownBottom.Span())) {
+        chart()->scroll((bottom.minimum - shownBottom.minimum) / shownBottom.Span() * plot.width(),
+                        (left.minimum - shownLeft.minimum) / shownLeft.Span() * plot.height());
+        return;
+    }
+    chart()->zoomIn(QRectF(chart()->mapToPosition(QPointF(bottom.minimum, left.maximum)),
+                           chart()->mapToPosition(QPointF(bottom.maximum, left.minimum))));
 }
 
 bool Chart::Print(QPrinter& printer, const QMarginsF& millimetres) {

@@ -86,8 +86,11 @@ signals:
     void ShownRangeChanged();
 
 private:
-    // The axes take the steps of their new ranges before Qt lays out their ticks.
-    void SetRanges(const AxisBounds& left, const AxisBounds& bottom);
+    // The axes take the steps of their new ranges before Qt lays out their ticks; ranges not
+    // set exactly may come out within a billionth of their span.
+    enum class Exactly { No, Yes };
+    void SetRanges(const AxisBounds& left, const AxisBounds& bottom, Exactly exactly = Exactly::No);
+    void MoveBothInOneStep(const AxisBounds& left, const AxisBounds& bottom);
     // The step of the bottom axis over a span at the chart's present size.
     double BottomStepFor(double span) const;
     // The axis takes the step of the bounds given, before Qt lays out its ticks over them.
