@@ -11,7 +11,7 @@ Text ChartValueText(double value, const ValueFormat& format) {
 
 Text ChartReadingText(const Text& label, double value, const ValueFormat& format) {
     const Text shown = ChartValueText(value, format);
-    return label.empty() ? shown : label + u": " + shown;
+    return label.empty() ? shown : label + u"\n" + shown;
 }
 
 } // namespace tarvio

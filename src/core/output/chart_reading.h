@@ -9,7 +9,8 @@ namespace tarvio {
 Text ChartValueText(double value, const ValueFormat& format);
 
 // What the pointer over a chart shows of the reading nearest to it: its label (a sample's date
-// and time, a quick record's description), then its value; the value alone without a label.
+// and time, a quick record's description), then on a line of its own its value; the value alone
+// without a label.
 Text ChartReadingText(const Text& label, double value, const ValueFormat& format);
 
 } // namespace tarvio

@@ -91,9 +91,9 @@ TEST_F(ChartTest, ThePointerShowsTheNearestReadingInTheChartsUnit) {
         double x;
         double y;
         const char* reading;
-    } cases[] = {{-0.4, 2.9, "10:00:00: 1.0 kPa"}, {0.2, 0.1, "10:00:00: 1.0 kPa"},
-                 {0.6, 1.5, "10:00:01: 2.3 kPa"},  {1.9, 2.0, "10:00:01: 2.3 kPa"},
-                 {2.1, 0.5, "10:00:03: 2.0 kPa"},  {3.4, 2.0, "10:00:03: 2.0 kPa"}};
+    } cases[] = {{-0.4, 2.9, "10:00:00\n1.0 kPa"}, {0.2, 0.1, "10:00:00\n1.0 kPa"},
+                 {0.6, 1.5, "10:00:01\n2.3 kPa"},  {1.9, 2.0, "10:00:01\n2.3 kPa"},
+                 {2.1, 0.5, "10:00:03\n2.0 kPa"},  {3.4, 2.0, "10:00:03\n2.0 kPa"}};
     for (const auto& c : cases) {
         tarvio::test::Hover(line, tarvio::test::PixelOf(line, {c.x, c.y}));
         EXPECT_EQ(QToolTip::text().toStdString(), c.reading) << c.x;
@@ -101,7 +101,7 @@ TEST_F(ChartTest, ThePointerShowsTheNearestReadingInTheChartsUnit) {
     // Zoomed and panned, still the sample under the pointer.
     line.ShowView({0, 3}, {1.5, 3.5});
     tarvio::test::Hover(line, tarvio::test::PixelOf(line, {1.7, 1}));
-    EXPECT_EQ(QToolTip::text().toStdString(), "10:00:01: 2.3 kPa");
+    EXPECT_EQ(QToolTip::text().toStdString(), "10:00:01\n2.3 kPa");
 
     Chart bars(Chart::Kind::Bar, Qt::green);
     bars.resize(600, 300);
@@ -112,7 +112,7 @@ TEST_F(ChartTest, ThePointerShowsTheNearestReadingInTheChartsUnit) {
     bars.SetBottomAxis({-0.5, 1.5});
     QCoreApplication::processEvents();
     tarvio::test::Hover(bars, tarvio::test::PixelOf(bars, {0.2, 650}));
-    EXPECT_EQ(QToolTip::text().toStdString(), "Riser: 450 l/h");
+    EXPECT_EQ(QToolTip::text().toStdString(), "Riser\n450 l/h");
     // A bar without a description reads as its value.
     tarvio::test::Hover(bars, tarvio::test::PixelOf(bars, {0.9, 10}));
     EXPECT_EQ(QToolTip::text().toStdString(), "600 l/h");
