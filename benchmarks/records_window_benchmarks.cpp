@@ -75,6 +75,7 @@ int main(int argc, char** argv) {
     RegisterRecordsWindow();
     RegisterQuickRecordsWindow();
     RegisterStartUp();
+    RegisterChartInteraction();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

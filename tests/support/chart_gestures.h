@@ -6,16 +6,17 @@
 
 #include <QChart>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QValueAxis>
+#include <QWheelEvent>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
 namespace tarvio::test {
 
-// A right-click in the middle of the chart as the user gives it; Qt's rubber band turns it
-// into a zoom-out by two.
+// A right-click in the middle of the chart as the user gives it: a zoom-out to half.
 inline void RightClick(gui::Chart& chart) {
     QWidget* viewport = chart.viewport();
     const QPointF at(viewport->width() / 2.0, viewport->height() / 2.0);
@@ -26,6 +27,52 @@ inline void RightClick(gui::Chart& chart) {
     QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::RightButton, Qt::NoButton,
                         Qt::NoModifier);
     QCoreApplication::sendEvent(viewport, &release);
+}
+
+// The point of the chart's viewport where a value is drawn.
+inline QPoint PixelOf(const gui::Chart& chart, const QPointF& value) {
+    const QPointF inChart = chart.chart()->mapToPosition(value);
+    return chart.mapFromScene(chart.chart()->mapToScene(inChart));
+}
+
+// A mouse event on the chart's viewport, as the user gives it.
+inline void SendMouse(gui::Chart& chart, QEvent::Type type, const QPoint& at,
+                      Qt::MouseButton button, Qt::MouseButtons held,
+                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* viewport = chart.viewport();
+    QMouseEvent event(type, QPointF(at), viewport->mapToGlobal(QPointF(at)), button, held,
+                      modifiers);
+    QCoreApplication::sendEvent(viewport, &event);
+}
+
+// A drag with the left button from one point of the viewport to another, in a few moves.
+inline void Drag(gui::Chart& chart, const QPoint& from, const QPoint& to,
+                 Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    SendMouse(chart, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton, modifiers);
+    for (int step = 1; step <= 4; ++step)
+        SendMouse(chart, QEvent::MouseMove, from + (to - from) * step / 4, Qt::NoButton,
+                  Qt::LeftButton, modifiers);
+    SendMouse(chart, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton, modifiers);
+}
+
+// The pointer moved over the viewport with no button held.
+inline void Hover(gui::Chart& chart, const QPoint& at) {
+    SendMouse(chart, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+}
+
+// Notches of the wheel at a point of the viewport, away from the user (up) when above 0.
+inline void Wheel(gui::Chart& chart, const QPoint& at, int notches) {
+    QWidget* viewport = chart.viewport();
+    QWheelEvent event(QPointF(at), viewport->mapToGlobal(QPointF(at)), QPoint(),
+                      QPoint(0, 120 * notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QCoreApplication::sendEvent(viewport, &event);
+}
+
+// A key pressed while the chart has the focus.
+inline void Press(gui::Chart& chart, Qt::Key key) {
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&chart, &event);
 }
 
 inline QValueAxis& LeftAxisOf(const gui::Chart& chart) {

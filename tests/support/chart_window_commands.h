@@ -1,14 +1,21 @@
 #pragma once
 
 #include "core/project/project_file.h"
+#include "gui/platform/chart_scroll_bar.h"
 #include "support/chart_gestures.h"
 #include "support/pdf_file.h"
 #include "support/test_folders.h"
 #include "support/window_commands.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScrollBar>
 #include <QSize>
+#include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -174,14 +181,14 @@ TYPED_TEST_P(ChartWindowCommands, EachChartPrintsToPdfWithinTheMarginsWithItsTex
         this->Trigger(buttons.print);
         EXPECT_TRUE(this->dialogs.CallsOf(gui::ScriptedDialogs::Kind::Message).empty());
         ASSERT_EQ(PdfPageCount(pdf), 1);
-        // The settings' margins of 25 mm on every side of the A4 sheet: the title near the top
-        // one, the axis labels near the left one and the labels of the readings near the bottom
-        // one.
+        // The settings' margins of 25 mm on every side of the A4 sheet across: the header line
+        // at the top left corner within them, the chart below it.
         const PdfLayout layout = PdfWords(pdf);
         ASSERT_FALSE(layout.words.empty());
         const double margin = 25 * 72 / 25.4;
-        const double width = 595.3;
-        const double height = 841.9;
+        const double width = 841.9;
+        const double height = 595.3;
+        EXPECT_NEAR(layout.pageWidth, width, 1);
         double left = width, top = height, right = 0, bottom = 0;
         for (const PdfWord& word : layout.words) {
             left = std::min(left, word.xMin);
@@ -189,17 +196,18 @@ TYPED_TEST_P(ChartWindowCommands, EachChartPrintsToPdfWithinTheMarginsWithItsTex
             right = std::max(right, word.xMax);
             bottom = std::max(bottom, word.yMax);
         }
-        EXPECT_GE(left, margin);
-        EXPECT_LT(left, margin + 30);
-        EXPECT_GE(top, margin);
-        EXPECT_LT(top, margin + 30);
+        // The header starts at the corner of the margins, which the file rounds.
+        EXPECT_NEAR(left, margin, 0.01);
+        EXPECT_NEAR(top, margin, 0.01);
         EXPECT_LE(right, width - margin);
         EXPECT_LE(bottom, height - margin);
-        EXPECT_GT(bottom, height - margin - 40);
+        // The header is the first line, the chart's texts follow.
         const std::string text = PdfText(pdf);
+        const std::string header = text.substr(0, text.find('\n'));
         const ChartWords& words = TypeParam::kPrinted[index];
+        EXPECT_NE(header.find(words.header), std::string::npos) << header;
         for (const char* word : {words.title, words.axis, words.firstLabel})
-            EXPECT_NE(text.find(word), std::string::npos) << word << "\n" << text;
+            EXPECT_NE(text.find(word, header.size()), std::string::npos) << word << "\n" << text;
         // The chart on screen keeps its points, its size and its step, which leaves labels out.
         EXPECT_EQ(chart.PointCount(), 3500);
         EXPECT_EQ(chart.size(), size);
@@ -213,6 +221,51 @@ TYPED_TEST_P(ChartWindowCommands, EachChartPrintsToPdfWithinTheMarginsWithItsTex
         this->dialogs.printFiles.push_back(FromPath(cancelled));
         this->Trigger(buttons.print);
         EXPECT_FALSE(std::filesystem::exists(cancelled)) << buttons.print;
+    }
+    this->Tested().hide();
+}
+
+TYPED_TEST_P(ChartWindowCommands, EachChartScrollsExportsAndCopiesThePartShown) {
+    using Kind = gui::ScriptedDialogs::Kind;
+    this->OpenFromMain(this->File("shown", 100));
+    for (size_t index = 0; index < this->kChartCount; ++index) {
+        const ChartButtonNames& buttons = TypeParam::kCharts[index];
+        SCOPED_TRACE(buttons.exportPng);
+        this->ShowChartTab(index);
+        const gui::Chart& chart = *this->Charts()[index];
+        auto* bar =
+            this->Tested().template findChild<QScrollBar*>(chart.objectName() + "ScrollBar");
+        ASSERT_NE(bar, nullptr);
+        EXPECT_FALSE(bar->isEnabled());
+        this->Trigger(buttons.zoomIn);
+        this->Trigger(buttons.zoomIn);
+        EXPECT_TRUE(bar->isEnabled());
+        EXPECT_EQ(bar->pageStep(), std::lround(gui::ChartScrollBar::kSteps / 1.44));
+
+        const std::string name = buttons.exportPng;
+        this->dialogs.calls.clear();
+        this->dialogs.fileNames.push_back(this->scratch / name);
+        this->Trigger(buttons.exportPng);
+        const QImage png =
+            QImage(QString::fromStdString((this->scratch / (name + ".png")).string()));
+        EXPECT_EQ(png.size(), chart.size());
+        this->dialogs.fileNames.push_back(this->scratch / name);
+        this->Trigger(buttons.exportSvg);
+        const std::string svg = ReadBytes(this->scratch / (name + ".svg"));
+        EXPECT_NE(svg.find("<svg "), std::string::npos);
+        EXPECT_NE(svg.find("<title>" + ToUtf8(chart.TitleLines().front()) + "</title>"),
+                  std::string::npos);
+        EXPECT_TRUE(this->dialogs.CallsOf(Kind::Message).empty());
+
+        // Ctrl+C on the tab shown copies its chart.
+        this->Tested().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&this->Tested()));
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(&this->Tested(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->image().size(), chart.size());
+
+        this->Trigger(buttons.zoom100);
+        EXPECT_FALSE(bar->isEnabled());
     }
     this->Tested().hide();
 }
@@ -263,6 +316,7 @@ REGISTER_TYPED_TEST_SUITE_P(ChartWindowCommands, ZoomInAndOutAroundTheMiddleAndB
                             TitleTakesTheTypedTextOrKeepsItsFirstLineOnCancel,
                             ExportsWriteTheTableUnderTheirExtensions,
                             EachChartPrintsToPdfWithinTheMarginsWithItsTexts,
+                            EachChartScrollsExportsAndCopiesThePartShown,
                             EachShowingStartsOnTheTableWithTheTextsLookedUp,
                             AFileOfAnotherKindCannotBeOpenedAndTheWindowKeepsWhatItHeld);
 

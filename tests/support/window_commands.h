@@ -21,6 +21,9 @@ struct ChartButtonNames {
     const char* zoom100;
     const char* title;
     const char* print;
+    const char* exportPng;
+    const char* exportSvg;
+    const char* copy;
 };
 
 // An export command of a window's File menu, the extension it writes and its dialog's filter.
@@ -30,11 +33,13 @@ struct ExportCommandName {
     const char16_t* filter;
 };
 
-// What a printed chart shows: its title, its axis title and the label of its first reading.
+// What a printed chart shows: its title, its axis title, the label of its first reading and
+// a part of the header line above it.
 struct ChartWords {
     const char* title;
     const char* axis;
     const char* firstLabel;
+    const char* header;
 };
 
 // A command by name and the text it shows.

@@ -11,6 +11,7 @@ struct AxisBounds {
     double minimum = 0;
     double maximum = 0;
 
+    double Span() const { return maximum - minimum; }
     bool operator==(const AxisBounds&) const = default;
 };
 
@@ -21,6 +22,14 @@ struct ChartPoint {
     Text label;
 
     bool operator==(const ChartPoint&) const = default;
+};
+
+// How the values of a chart read: the symbol of their unit and the decimals their texts have.
+struct ValueFormat {
+    Text unit;
+    int decimals = 0;
+
+    bool operator==(const ValueFormat&) const = default;
 };
 
 } // namespace tarvio

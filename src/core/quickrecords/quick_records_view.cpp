@@ -68,7 +68,7 @@ AxisBounds BarAxis(const std::vector<double>& values) {
 }
 
 BarSeries Bars(const QuickRecords& records, Text axisTitle, double (*value)(const TQRecords&)) {
-    BarSeries series{std::move(axisTitle), {}, {}};
+    BarSeries series{std::move(axisTitle), {}, {}, {}};
     series.values.reserve(static_cast<size_t>(records.QuickRecordCount));
     for (int32_t k = 0; k < records.QuickRecordCount; ++k)
         series.values.push_back(value(records.QuickRecordSet[static_cast<size_t>(k)]));
@@ -105,9 +105,12 @@ QuickRecordCharts MakeQuickRecordCharts(const QuickRecords& records) {
         charts.labels.push_back(records.QuickRecordSet[static_cast<size_t>(k)].Description);
     charts.bottom = {-0.5, std::max(records.QuickRecordCount, 1) - 0.5};
     charts.flow = Bars(records, Translate(u"Flow") + FlowUnitSuffix(CurrentFlow), &FlowBar);
+    charts.flow.format = {FlowUnitName(CurrentFlow), FlowDecimals(CurrentFlow)};
     charts.deviance = Bars(records, Translate(u"Flow deviance") + u" [%]", &Deviance);
+    charts.deviance.format = {u"%", 2};
     charts.pressure =
         Bars(records, Translate(u"Pressure") + PressureUnitSuffix(CurrentPressure), &PressureBar);
+    charts.pressure.format = {PressureUnitName(CurrentPressure), PressureDecimals(CurrentPressure)};
     return charts;
 }
 

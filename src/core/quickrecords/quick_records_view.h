@@ -29,6 +29,8 @@ struct BarSeries {
     std::vector<double> values;
     // From 0 (or the lowest bar below it) to the highest bar, at least 1 high.
     AxisBounds left;
+    // The unit of the bars and the decimals of their texts in the table.
+    ValueFormat format;
 };
 
 // The three bar charts of the quick records window. Flow and pressure bars are the values in

@@ -3,6 +3,7 @@
 #include "core/common/number.h"
 #include "core/lang/translate.h"
 #include "core/records/chart_title.h"
+#include "core/records/record_chart_header.h"
 #include "core/units/flow.h"
 #include "core/units/pressure.h"
 #include "core/units/temperature.h"
@@ -88,10 +89,14 @@ RecordsView MakeRecordsView(const RecordModel& record) {
     view.presetting = record.RecordTexts.PresettingText == u"-1"
                           ? Translate(u"No presetting")
                           : record.RecordTexts.PresettingText;
+    view.chartHeader = RecordChartHeader(record, view.presetting);
     view.showsSecondSeries = record.RecordCount2 > 0;
     view.pressure.axisTitle = PressureCaption(Translate(u"Pressure"));
     view.flow.axisTitle = FlowCaption(Translate(u"Flow"));
     view.temperature.axisTitle = TemperatureCaption();
+    view.pressure.format = {PressureUnitName(CurrentPressure), PressureDecimals(CurrentPressure)};
+    view.flow.format = {FlowUnitName(CurrentFlow), FlowDecimals(CurrentFlow)};
+    view.temperature.format = {u"°C", 1};
     view.table = {HeadingRow()};
 
     const double pressureFactor = PressureFactor(CurrentPressure);

@@ -16,6 +16,8 @@ using RecordTableRow = std::array<Text, kRecordTableColumns>;
 // One of the three line charts: its series and the bounds of its left axis.
 struct RecordChart {
     Text axisTitle;
+    // The unit and decimals of the channel's texts in the table.
+    ValueFormat format;
     std::vector<ChartPoint> points;
     // Empty for a record without samples: the chart keeps the axis it had.
     std::optional<AxisBounds> left;
@@ -35,6 +37,8 @@ struct RecordsView {
     // The sample number axis of all three charts; empty when the charts keep their axes.
     std::optional<AxisBounds> bottom;
     Text title;
+    // The line above a printed chart.
+    Text chartHeader;
     // The presetting field: the looked-up "No presetting" for the text of -1.
     Text presetting;
     // The second valve's fields are shown only for a record with a second series.

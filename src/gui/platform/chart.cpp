@@ -1,12 +1,14 @@
 #include "gui/platform/chart.h"
 
 #include "core/output/axis_steps.h"
+#include "core/output/axis_view.h"
+#include "core/output/chart_reading.h"
+#include "gui/platform/chart_navigation.h"
 #include "gui/platform/qt_text.h"
 
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
-#include <QCursor>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGraphicsItem>
@@ -15,7 +17,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPrinter>
-#include <QToolTip>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -29,6 +30,11 @@ constexpr int kMarkerSize = 7;
 constexpr double kMillimetresPerInch = 25.4;
 // The resolution at which a chart is laid out for the page, as on a screen.
 constexpr double kLayoutDotsPerInch = 96;
+// The printed header line's font, and the room under it before the chart, in its lines.
+constexpr double kHeaderPoints = 9;
+constexpr double kHeaderGap = 0.8;
+// A chart smaller than this on the screen has no proportions of its own yet.
+constexpr double kLeastShownSize = 50;
 
 // A diamond of the series' colour with a darker rim, as the light marker of a line series.
 QImage DiamondMarker(const QColor& colour) {
@@ -125,7 +131,6 @@ Chart::Chart(Kind kind, const QColor& colour, QWidget* parent)
     : QChartView(new QChart, parent), kind_(kind), colour_(colour) {
     QChart* chart = this->chart();
     chart->legend()->hide();
-    setRubberBand(QChartView::RectangleRubberBand);
 
     left_ = new QValueAxis(chart);
     bottom_ = new QValueAxis(chart);
@@ -146,8 +151,6 @@ Chart::Chart(Kind kind, const QColor& colour, QWidget* parent)
         chart->addSeries(line_);
         line_->attachAxis(bottom_);
         line_->attachAxis(left_);
-        connect(line_, &QLineSeries::hovered, this,
-                [this](const QPointF& point, bool shown) { ShowTooltip(point.x(), shown); });
     } else {
         auto* series = new QBarSeries(chart);
         bars_ = new QBarSet(QString(), series);
@@ -157,8 +160,6 @@ Chart::Chart(Kind kind, const QColor& colour, QWidget* parent)
         chart->addSeries(series);
         series->attachAxis(bottom_);
         series->attachAxis(left_);
-        connect(bars_, &QBarSet::hovered, this,
-                [this](bool shown, int index) { ShowTooltip(index, shown); });
     }
 
     labels_ = new ChartLabels(*this);
@@ -175,6 +176,7 @@ Chart::Chart(Kind kind, const QColor& colour, QWidget* parent)
     fullBottom_ = BottomAxis();
     TakeLeftStepFor(fullLeft_);
     UpdateBottomStep();
+    new ChartNavigation(*this);
 }
 
 Chart::~Chart() = default;
@@ -183,11 +185,13 @@ void Chart::SetPoints(const std::vector<ChartPoint>& points) {
     QList<QPointF> list;
     list.reserve(static_cast<qsizetype>(points.size()));
     xs_.clear();
+    ys_.clear();
     texts_.clear();
     widestLabel_ = 0;
     for (const ChartPoint& point : points) {
         list.append(QPointF(point.x, point.y));
         xs_.push_back(point.x);
+        ys_.push_back(point.y);
         texts_.push_back(point.label);
         widestLabel_ = std::max(widestLabel_, labels_->Width(point.label));
     }
@@ -198,6 +202,7 @@ void Chart::SetPoints(const std::vector<ChartPoint>& points) {
 
 void Chart::SetBars(const std::vector<double>& values, const std::vector<Text>& labels) {
     xs_.clear();
+    ys_ = values;
     texts_ = labels;
     texts_.resize(values.size());
     widestLabel_ = 0;
@@ -233,6 +238,17 @@ Text Chart::LabelAt(double x) const {
     return texts_[static_cast<size_t>(found - xs_.begin())];
 }
 
+std::optional<Text> Chart::ReadingNear(double x) const {
+    if (xs_.empty())
+        return std::nullopt;
+    const auto next = std::lower_bound(xs_.begin(), xs_.end(), x);
+    auto nearest = next == xs_.end() ? next - 1 : next;
+    if (next != xs_.begin() && next != xs_.end() && x - *(next - 1) < *next - x)
+        nearest = next - 1;
+    const auto index = static_cast<size_t>(nearest - xs_.begin());
+    return ChartReadingText(texts_[index], ys_[index], format_);
+}
+
 // Each axis takes its step before its range: Qt lays out the ticks of a new range at once, at
 // the step the axis holds then, while a new step waits for the next layout.
 void Chart::SetLeftAxis(const AxisBounds& bounds) {
@@ -240,6 +256,7 @@ void Chart::SetLeftAxis(const AxisBounds& bounds) {
     fullLeft_ = bounds;
     TakeLeftStepFor(bounds);
     left_->setRange(bounds.minimum, bounds.maximum);
+    emit ShownRangeChanged();
 }
 
 void Chart::SetBottomAxis(const AxisBounds& bounds) {
@@ -247,6 +264,7 @@ void Chart::SetBottomAxis(const AxisBounds& bounds) {
     TakeBottomStepFor(bounds);
     bottom_->setRange(bounds.minimum, bounds.maximum);
     UpdateBottomStep();
+    emit ShownRangeChanged();
 }
 
 AxisBounds Chart::LeftAxis() const {
@@ -299,31 +317,60 @@ void Chart::SetTitleLines(const std::vector<Text>& lines) {
 }
 
 void Chart::ZoomPercent(double percent) {
-    if (percent > 0)
-        chart()->zoom(percent / 100);
+    if (!(percent > 0))
+        return;
+    const AxisBounds left = LeftAxis();
+    const AxisBounds bottom = BottomAxis();
+    const double factor = percent / 100;
+    SetRanges(ZoomedView(left, (left.minimum + left.maximum) / 2, factor, fullLeft_),
+              ZoomedView(bottom, (bottom.minimum + bottom.maximum) / 2, factor, fullBottom_));
 }
 
 void Chart::UndoZoom() {
-    // A deep zoom's fine steps over the whole range would be ticks by the hundred thousand.
-    TakeLeftStepFor(fullLeft_);
-    TakeBottomStepFor(fullBottom_);
-    chart()->zoomReset();
-    TakeLeftStepFor(LeftAxis());
-    UpdateBottomStep();
+    SetRanges(fullLeft_, fullBottom_, Exactly::Yes);
 }
 
-void Chart::ShowTooltip(double x, bool shown) {
-    if (!shown || xs_.empty()) {
-        QToolTip::hideText();
+void Chart::ShowView(const AxisBounds& left, const AxisBounds& bottom) {
+    SetRanges(BoundedView(left, fullLeft_), BoundedView(bottom, fullBottom_));
+}
+
+// A deep zoom's fine steps over a wide range would be ticks by the hundred thousand.
+void Chart::SetRanges(const AxisBounds& left, const AxisBounds& bottom, Exactly exactly) {
+    TakeLeftStepFor(left);
+    TakeBottomStepFor(bottom);
+    if (exactly == Exactly::No)
+        MoveBothInOneStep(left, bottom);
+    // A change of one axis alone, and whatever one step left otherwise.
+    const auto set = [exactly](QValueAxis& axis, const AxisBounds& bounds) {
+        const double tolerance = exactly == Exactly::Yes ? 0 : 1e-9 * bounds.Span();
+        if (std::abs(axis.min() - bounds.minimum) > tolerance ||
+            std::abs(axis.max() - bounds.maximum) > tolerance)
+            axis.setRange(bounds.minimum, bounds.maximum);
+    };
+    set(*left_, left);
+    set(*bottom_, bottom);
+    UpdateBottomStep();
+    emit ShownRangeChanged();
+}
+
+// Qt lays the curve out anew at every change of the chart's part shown, which costs about as much
+// as drawing it: when both axes change, both change at once, a pan by Qt's scroll and a zoom by
+// its zoom into a rectangle (which keeps an axis whose span it finds unchanged).
+void Chart::MoveBothInOneStep(const AxisBounds& left, const AxisBounds& bottom) {
+    const AxisBounds shownLeft = LeftAxis();
+    const AxisBounds shownBottom = BottomAxis();
+    const QRectF plot = chart()->plotArea();
+    if (left == shownLeft || bottom == shownBottom || plot.isEmpty() || !(shownLeft.Span() > 0) ||
+        !(shownBottom.Span() > 0))
+        return;
+    const auto same = [](double a, double b) { return std::abs(a - b) <= 1e-12 * std::abs(b); };
+    if (same(left.Span(), shownLeft.Span()) && same(bottom.Span(), shownBottom.Span())) {
+        chart()->scroll((bottom.minimum - shownBottom.minimum) / shownBottom.Span() * plot.width(),
+                        (left.minimum - shownLeft.minimum) / shownLeft.Span() * plot.height());
         return;
     }
-    // The point nearest the place on the curve under the pointer.
-    const auto next = std::lower_bound(xs_.begin(), xs_.end(), x);
-    auto nearest = next == xs_.end() ? next - 1 : next;
-    if (next != xs_.begin() && next != xs_.end() && x - *(next - 1) < *next - x)
-        nearest = next - 1;
-    QToolTip::showText(QCursor::pos(),
-                       ToQString(texts_[static_cast<size_t>(nearest - xs_.begin())]), this);
+    chart()->zoomIn(QRectF(chart()->mapToPosition(QPointF(bottom.minimum, left.maximum)),
+                           chart()->mapToPosition(QPointF(bottom.maximum, left.minimum))));
 }
 
 bool Chart::Print(QPrinter& printer, const QMarginsF& millimetres) {
@@ -338,11 +385,27 @@ bool Chart::Print(QPrinter& printer, const QMarginsF& millimetres) {
                                   -clamp(millimetres.right()), -clamp(millimetres.bottom()));
     if (!target.isValid())
         target = page;
+    if (!printHeader_.empty()) {
+        QFont font = this->font();
+        font.setPointSizeF(kHeaderPoints);
+        painter.setFont(font);
+        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        const QString header = ToQString(printHeader_);
+        const QRectF used = painter.boundingRect(target, flags, header);
+        painter.drawText(target, flags, header);
+        target.setTop(used.bottom() + kHeaderGap * QFontMetricsF(font, &printer).height());
+    }
+    QChart* shown = chart();
+    const QSizeF screenSize = shown->size();
+    // As on the screen, as large as the page allows, in the middle of its width.
+    if (screenSize.width() >= kLeastShownSize && screenSize.height() >= kLeastShownSize) {
+        const QSizeF fitted = screenSize.scaled(target.size(), Qt::KeepAspectRatio);
+        target = QRectF(target.left() + (target.width() - fitted.width()) / 2, target.top(),
+                        fitted.width(), fitted.height());
+    }
     // Laid out at the target's proportions as on a screen, then drawn scaled onto the page.
     const double scale = printer.resolution() / kLayoutDotsPerInch;
     const QSizeF layout = target.size() / scale;
-    QChart* shown = chart();
-    const QSizeF screenSize = shown->size();
     // The axes take the step for the new size before anything is drawn.
     const auto layOut = [this, shown](const QSizeF& size) {
         shown->resize(size);

@@ -1,14 +1,18 @@
 #include "gui/platform/chart_commands.h"
 
+#include "core/common/file_extension.h"
+#include "core/documents/replacing_file.h"
 #include "core/lang/translate.h"
 #include "core/output/document_metadata.h"
 #include "core/settings/settings.h"
 #include "gui/platform/chart.h"
+#include "gui/platform/chart_export.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/named_actions.h"
 #include "gui/platform/printed_document.h"
 #include "gui/platform/qt_text.h"
+#include "gui/platform/save_names.h"
 
 #include <QAction>
 #include <QPrinter>
@@ -30,12 +34,14 @@ QMarginsF PrintMillimetres(const Settings& settings) {
 
 } // namespace
 
-ChartButtons AddChartButtons(QToolBar& tools, const std::array<QString, 5>& names) {
+ChartButtons AddChartButtons(QToolBar& tools, const std::array<QString, kChartButtonCount>& names) {
     ChartButtons buttons{};
     for (size_t i = 0; i < buttons.size(); ++i) {
         buttons[i] = NamedAction(&tools, names[i].toUtf8().constData());
         tools.addAction(buttons[i]);
     }
+    // Only the tool bar of the tab shown is visible, so one chart at a time takes the keys.
+    buttons[7]->setShortcut(QKeySequence::Copy);
     return buttons;
 }
 
@@ -48,6 +54,9 @@ void SetChartButtonTexts(const ChartButtons& buttons) {
     set(buttons[2], Translatable(u"Zoom 100%"));
     set(buttons[3], Translatable(u"Title"));
     set(buttons[4], Translatable(u"Print"));
+    set(buttons[5], Translatable(u"Export to PNG"));
+    set(buttons[6], Translatable(u"Export to SVG"));
+    set(buttons[7], Translatable(u"Copy"));
 }
 
 ChartCommands::ChartCommands(Dialogs& dialogs, QWidget& window)
@@ -65,6 +74,9 @@ void ChartCommands::Connect(const ChartButtons& buttons, Chart& chart, const Set
     connect(buttons[2], [this, &chart] { Zoom100(chart); });
     connect(buttons[3], [this, &chart] { Title(chart); });
     connect(buttons[4], [this, &chart, &settings] { Print(chart, PrintMillimetres(settings)); });
+    connect(buttons[5], [this, &chart] { ExportPng(chart); });
+    connect(buttons[6], [this, &chart] { ExportSvg(chart); });
+    connect(buttons[7], [this, &chart] { Copy(chart); });
 }
 
 void ChartCommands::ZoomIn(Chart& chart) {
@@ -95,10 +107,38 @@ void ChartCommands::Print(Chart& chart, const QMarginsF& millimetres) {
         dialogs_.Message(&window_, Translate(u"Print error"), Translate(u"Error"));
 }
 
+void ChartCommands::ExportPng(Chart& chart) {
+    ExportImage(chart, u"PNG images|*.png", u"png", &ChartPng);
+}
+
+void ChartCommands::ExportSvg(Chart& chart) {
+    ExportImage(chart, u"SVG images|*.svg", u"svg", &ChartSvg);
+}
+
+void ChartCommands::ExportImage(Chart& chart, const Text& filter, const Text& suffix,
+                                QByteArray (*bytes)(Chart&)) {
+    const auto chosen = dialogs_.SaveFileName(&window_, filter, suffix);
+    if (!chosen)
+        return;
+    const std::filesystem::path written = WithExtension(*chosen, suffix);
+    if (!MayReplace(dialogs_, &window_, *chosen, written))
+        return;
+    const QByteArray image = bytes(chart);
+    if (!WriteFileReplacing(written, std::string_view(image.constData(), image.size())))
+        ShowFileError(dialogs_, &window_, FromPath(written));
+}
+
+void ChartCommands::Copy(Chart& chart) {
+    CopyChart(chart);
+}
+
 QPrinter& ChartCommands::Printer() {
     // Made on first use: finding the printers takes a moment the start should not wait for.
-    if (!printer_)
+    if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // A chart is wider than high.
+        printer_->setPageOrientation(QPageLayout::Landscape);
+    }
     return *printer_;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/common/text.h"
+
 #include <QMarginsF>
 #include <array>
 #include <memory>
 
 class QAction;
+class QByteArray;
 class QPrinter;
 class QString;
 class QToolBar;
@@ -19,11 +22,14 @@ namespace tarvio::gui {
 class Chart;
 class Dialogs;
 
-// The buttons of a chart's tool bar in their order: Zoom In, Zoom Out, Zoom 100%, Title, Print.
-using ChartButtons = std::array<QAction*, 5>;
+// The buttons of a chart's tool bar in their order: Zoom In, Zoom Out, Zoom 100%, Title, Print,
+// Export to PNG, Export to SVG, Copy.
+inline constexpr size_t kChartButtonCount = 8;
+using ChartButtons = std::array<QAction*, kChartButtonCount>;
 
-// Adds the buttons to the tool bar, each with its name.
-ChartButtons AddChartButtons(QToolBar& tools, const std::array<QString, 5>& names);
+// Adds the buttons to the tool bar, each with its name; Copy also answers Ctrl+C while its tab
+// is shown.
+ChartButtons AddChartButtons(QToolBar& tools, const std::array<QString, kChartButtonCount>& names);
 // The buttons' texts through the message lookup.
 void SetChartButtonTexts(const ChartButtons& buttons);
 
@@ -42,10 +48,18 @@ public:
     void ZoomOut(Chart& chart);
     void Zoom100(Chart& chart);
     void Title(Chart& chart);
+    // On the printer's page, landscape until the user chooses otherwise.
     void Print(Chart& chart, const QMarginsF& millimetres);
+    // The chart as shown into the file chosen in the save dialog; a file that cannot be written
+    // says so.
+    void ExportPng(Chart& chart);
+    void ExportSvg(Chart& chart);
+    void Copy(Chart& chart);
 
 private:
     QPrinter& Printer();
+    void ExportImage(Chart& chart, const Text& filter, const Text& suffix,
+                     QByteArray (*bytes)(Chart&));
 
     Dialogs& dialogs_;
     QWidget& window_;

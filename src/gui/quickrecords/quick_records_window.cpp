@@ -6,6 +6,7 @@
 #include "core/lang/translate.h"
 #include "core/output/export_formats.h"
 #include "core/quickrecords/quick_record_file.h"
+#include "core/quickrecords/quick_records_chart_header.h"
 #include "core/quickrecords/quick_records_output.h"
 #include "gui/platform/chart.h"
 #include "gui/platform/chart_band.h"
@@ -82,6 +83,7 @@ bool TformQuickRecords::ReadQuickRecords(const std::filesystem::path& path) {
         ShowFileError(dialogs_, this, FromPath(path));
         return false;
     }
+    fileName_ = FromPath(path.filename());
     FillQuickRecordsWindow();
     StatusText(Translate(u"Done"));
     return true;
@@ -103,6 +105,8 @@ void TformQuickRecords::FillChart(ChartIndex index, const BarSeries& bars,
                                   const QuickRecordCharts& charts) {
     Chart& chart = ChartOf(index);
     chart.SetLeftTitle(bars.axisTitle);
+    chart.SetValueFormat(bars.format);
+    chart.SetPrintHeader(QuickRecordsChartHeader(records_, fileName_));
     chart.SetBars(bars.values, charts.labels);
     chart.SetLeftAxis(bars.left);
     chart.SetBottomAxis(charts.bottom);

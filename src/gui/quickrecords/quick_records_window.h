@@ -88,6 +88,8 @@ private:
 
     Dialogs& dialogs_;
     QuickRecords records_;
+    // The name of the file the records were read from, for the head of a printed chart.
+    Text fileName_;
     Settings settings_;
     ChartCommands chartCommands_;
 

@@ -3,6 +3,7 @@
 #include "core/quickrecords/quick_records_output.h"
 #include "gui/platform/chart.h"
 #include "gui/platform/chart_band.h"
+#include "gui/platform/chart_scroll_bar.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/export_menu_items.h"
 #include "gui/platform/named_actions.h"
@@ -131,9 +132,9 @@ QWidget* TformQuickRecords::CreateChartTab(ChartIndex index, const char* tabName
     const auto name = [buttonWord](const char* button) {
         return QString("button") + button + buttonWord + "Chart";
     };
-    const ChartButtons& buttons = chartButtons_[static_cast<size_t>(index)] =
-        AddChartButtons(*tools, {name("ZoomIn"), name("ZoomOut"), name("Zoom100"), name("SetTitle"),
-                                 name("Print")});
+    const ChartButtons& buttons = chartButtons_[static_cast<size_t>(index)] = AddChartButtons(
+        *tools, {name("ZoomIn"), name("ZoomOut"), name("Zoom100"), name("SetTitle"), name("Print"),
+                 name("ExportPng"), name("ExportSvg"), name("Copy")});
     layout->addWidget(tools);
 
     const QColor colours[] = {QColor(134, 158, 242), QColor(0, 179, 89), QColor(255, 104, 104)};
@@ -145,6 +146,7 @@ QWidget* TformQuickRecords::CreateChartTab(ChartIndex index, const char* tabName
         devianceBand_ = new ChartBand(*chart);
     chartCommands_.Connect(buttons, *chart, settings_);
     layout->addWidget(chart, 1);
+    layout->addWidget(new ChartScrollBar(*chart, tab));
     return tab;
 }
 

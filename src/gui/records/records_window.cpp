@@ -6,6 +6,7 @@
 #include "core/lang/translate.h"
 #include "core/output/document_metadata.h"
 #include "core/output/export_formats.h"
+#include "core/records/channel_statistics.h"
 #include "core/records/record_file.h"
 #include "core/records/records_output.h"
 #include "gui/platform/chart.h"
@@ -140,13 +141,34 @@ void TRecordsF::FillTable() {
 void TRecordsF::FillChart(ChartIndex index, const RecordChart& shown) {
     Chart& chart = ChartOf(index);
     chart.SetTitleLines({view_.title});
+    chart.SetPrintHeader(view_.chartHeader);
     chart.SetLeftTitle(shown.axisTitle);
+    chart.SetValueFormat(shown.format);
     chart.SetPoints(shown.points);
     // A record without samples leaves the axes as they were.
     if (shown.left)
         chart.SetLeftAxis(*shown.left);
     if (view_.bottom)
         chart.SetBottomAxis(*view_.bottom);
+    ShowStatistics(index);
+}
+
+const RecordChart& TRecordsF::ChannelOf(ChartIndex index) const {
+    switch (index) {
+    case kPressure:
+        return view_.pressure;
+    case kFlow:
+        return view_.flow;
+    case kTemperature:
+        break;
+    }
+    return view_.temperature;
+}
+
+void TRecordsF::ShowStatistics(ChartIndex index) {
+    const RecordChart& channel = ChannelOf(index);
+    chartStatistics_[index]->setText(ToQString(StatisticsText(
+        StatisticsOver(channel.points, ChartOf(index).BottomAxis()), channel.format)));
 }
 
 void TRecordsF::actSavaAsRecordExecute() {

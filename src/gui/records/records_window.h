@@ -124,6 +124,9 @@ private:
     void Connect(QAction* action, std::function<void()> command);
     void FillTable();
     void FillChart(ChartIndex index, const RecordChart& shown);
+    // The chart's channel in the record shown.
+    const RecordChart& ChannelOf(ChartIndex index) const;
+    void ShowStatistics(ChartIndex index);
 
     void ExportTable(ExportFormat format);
     void StatusText(const Text& text);
@@ -178,6 +181,7 @@ private:
     std::array<QWidget*, 3> chartTabs_{};
     std::array<Chart*, 3> charts_{};
     std::array<ChartButtons, 3> chartButtons_{};
+    std::array<QLabel*, 3> chartStatistics_{};
     QStatusBar* statusBar1_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 // the status line.
 #include "core/records/records_output.h"
 #include "gui/platform/chart.h"
+#include "gui/platform/chart_scroll_bar.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/export_menu_items.h"
 #include "gui/platform/named_actions.h"
@@ -205,7 +206,8 @@ QWidget* TRecordsF::CreateChartTab(ChartIndex index, const char* tabName, const 
     const ChartButtons& buttons = chartButtons_[static_cast<size_t>(index)] =
         AddChartButtons(*tools, {QString("diaZoomIn") + suffix, QString("diaZoomOut") + suffix,
                                  QString("diaZoom100") + suffix, QString("diaTitle") + suffix,
-                                 QString("diaPrint") + suffix});
+                                 QString("diaPrint") + suffix, QString("diaExportPng") + suffix,
+                                 QString("diaExportSvg") + suffix, QString("diaCopy") + suffix});
     layout->addWidget(tools);
 
     // Pressure blue, flow green, temperature red, as the instrument shows them.
@@ -216,6 +218,14 @@ QWidget* TRecordsF::CreateChartTab(ChartIndex index, const char* tabName, const 
     charts_[static_cast<size_t>(index)] = chart;
     chartCommands_.Connect(buttons, *chart, settings_);
     layout->addWidget(chart, 1);
+    layout->addWidget(new ChartScrollBar(*chart, tab));
+    // The channel's minimum, maximum and mean over the part shown.
+    auto* statistics = new QLabel(tab);
+    statistics->setObjectName(QString("diaStatistics") + suffix);
+    statistics->setContentsMargins(6, 2, 6, 2);
+    chartStatistics_[static_cast<size_t>(index)] = statistics;
+    layout->addWidget(statistics);
+    connect(chart, &Chart::ShownRangeChanged, this, [this, index] { ShowStatistics(index); });
     return tab;
 }
 

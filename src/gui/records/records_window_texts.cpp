@@ -41,6 +41,8 @@ void TRecordsF::ApplyTexts() {
     tab(chartTabs_[kTemperature], Translatable(u"Temperature chart"));
     for (const ChartButtons& buttons : chartButtons_)
         SetChartButtonTexts(buttons);
+    for (ChartIndex index : {kPressure, kFlow, kTemperature})
+        ShowStatistics(index);
     setWindowTitle(ToQString(Translate(u"Records")));
 }
 

@@ -1,5 +1,7 @@
+#include "core/output/chart_reading.h"
 #include "core/quickrecords/quick_record_fixture.h"
 #include "core/quickrecords/quick_records_view.h"
+#include "support/shown_units.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +112,26 @@ TEST_F(QuickRecordsWindowRules, BarsAreTheValuesInTheShownUnit) {
     EXPECT_EQ(charts.bottom, (AxisBounds{-0.5, 2.5}));
     EXPECT_EQ(charts.deviance.left, (AxisBounds{0, 120}));
     EXPECT_EQ(charts.pressure.left, (AxisBounds{0, 12345}));
+}
+
+TEST_F(QuickRecordsWindowRules, BarsReadAsTheTableShowsTheirValues) {
+    TQRecords record = Reading(452.6, 500);
+    record.Pressure = 12345;
+    for (const auto& u : test::kShownUnits) {
+        CurrentFlow.unit = u.flowUnit;
+        CurrentPressure.unit = u.pressureUnit;
+        const QuickRecords records = Records({record});
+        const QuickRecordCharts charts = MakeQuickRecordCharts(records);
+        const QuickRecordRow row = QuickRecordTable(records)[1];
+        EXPECT_EQ(charts.flow.format.unit, u.flow);
+        EXPECT_EQ(ChartValueText(charts.flow.values[0], charts.flow.format),
+                  row[3] + u" " + u.flow);
+        EXPECT_EQ(charts.pressure.format.unit, u.pressure);
+        EXPECT_EQ(ChartValueText(charts.pressure.values[0], charts.pressure.format),
+                  row[2] + u" " + u.pressure);
+        EXPECT_EQ(ChartValueText(charts.deviance.values[0], charts.deviance.format),
+                  row[5] + u" %");
+    }
 }
 
 TEST_F(QuickRecordsWindowRules, BarAxesHoldZeroAndEveryBar) {

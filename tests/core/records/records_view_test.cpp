@@ -1,6 +1,8 @@
+#include "core/output/chart_reading.h"
 #include "core/records/chart_title.h"
 #include "core/records/record_fixture.h"
 #include "core/records/records_view.h"
+#include "support/shown_units.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +75,27 @@ TEST_F(RecordsWindowRules, TableShowsEachSampleInTheUserUnits) {
     EXPECT_NEAR(view.pressure.points[1].y, 2.5005, 1e-5);
     EXPECT_EQ(view.pressure.points[1].label, u"1.2.2024 10:00:01");
     ExpectBounds(view.bottom, -0.5, 1.5);
+}
+
+TEST_F(RecordsWindowRules, ChartsReadAsTheTableShowsTheirValues) {
+    for (const auto& u : test::kShownUnits) {
+        CurrentFlow.unit = u.flowUnit;
+        CurrentPressure.unit = u.pressureUnit;
+        const RecordsView view = MakeRecordsView(Record({{u"12345.6", u"452.6", u"21.36"}}));
+        const RecordTableRow& row = view.table[1];
+        const struct {
+            const RecordChart& chart;
+            int column;
+            const char16_t* unit;
+        } channels[] = {
+            {view.pressure, 2, u.pressure}, {view.flow, 3, u.flow}, {view.temperature, 4, u"°C"}};
+        for (const auto& c : channels) {
+            ASSERT_EQ(c.chart.points.size(), 1u) << ToUtf8(c.unit);
+            EXPECT_EQ(c.chart.format.unit, c.unit);
+            EXPECT_EQ(ChartValueText(c.chart.points[0].y, c.chart.format),
+                      row[static_cast<size_t>(c.column)] + u" " + c.unit);
+        }
+    }
 }
 
 TEST_F(RecordsWindowRules, ChannelsWithoutTheirFlagStayEmpty) {

@@ -2,10 +2,7 @@
 #include "support/chart_gestures.h"
 #include "support/qt_application.h"
 
-#include <QBarSeries>
-#include <QBarSet>
 #include <QCoreApplication>
-#include <QLineSeries>
 #include <QToolTip>
 #include <algorithm>
 #include <functional>
@@ -80,33 +77,45 @@ TEST_F(ChartTest, BarsKeepEveryLabelRepeatedOrEmpty) {
     EXPECT_EQ(chart.chart()->title().count("&nbsp;"), 4);
 }
 
-TEST_F(ChartTest, ThePointerOnTheCurveOrABarShowsTheNearestLabel) {
+TEST_F(ChartTest, ThePointerShowsTheNearestReadingInTheChartsUnit) {
     Chart line(Chart::Kind::Line, Qt::red);
+    line.resize(600, 300);
     line.show();
-    line.SetPoints({{0, 1, u"10:00:00"}, {1, 2, u"10:00:01"}, {3, 2, u"10:00:03"}});
-    auto* series = line.chart()->findChild<QLineSeries*>();
-    ASSERT_NE(series, nullptr);
-    // The place on the line under the pointer lies between two points.
+    line.SetPoints({{0, 1, u"10:00:00"}, {1, 2.25, u"10:00:01"}, {3, 2, u"10:00:03"}});
+    line.SetValueFormat({u"kPa", 1});
+    line.SetLeftAxis({0, 3});
+    line.SetBottomAxis({-0.5, 3.5});
+    QCoreApplication::processEvents();
+    // Anywhere over the plot, at any height: the sample nearest in time.
     const struct {
         double x;
-        const char* label;
-    } cases[] = {{0.2, "10:00:00"},
-                 {0.6, "10:00:01"},
-                 {1.9, "10:00:01"},
-                 {2.1, "10:00:03"},
-                 {3.0, "10:00:03"}};
+        double y;
+        const char* reading;
+    } cases[] = {{-0.4, 2.9, "10:00:00\n1.0 kPa"}, {0.2, 0.1, "10:00:00\n1.0 kPa"},
+                 {0.6, 1.5, "10:00:01\n2.3 kPa"},  {1.9, 2.0, "10:00:01\n2.3 kPa"},
+                 {2.1, 0.5, "10:00:03\n2.0 kPa"},  {3.4, 2.0, "10:00:03\n2.0 kPa"}};
     for (const auto& c : cases) {
-        emit series->hovered(QPointF(c.x, 1.5), true);
-        EXPECT_EQ(QToolTip::text().toStdString(), c.label) << c.x;
+        tarvio::test::Hover(line, tarvio::test::PixelOf(line, {c.x, c.y}));
+        EXPECT_EQ(QToolTip::text().toStdString(), c.reading) << c.x;
     }
+    // Zoomed and panned, still the sample under the pointer.
+    line.ShowView({0, 3}, {1.5, 3.5});
+    tarvio::test::Hover(line, tarvio::test::PixelOf(line, {1.7, 1}));
+    EXPECT_EQ(QToolTip::text().toStdString(), "10:00:01\n2.3 kPa");
 
     Chart bars(Chart::Kind::Bar, Qt::green);
+    bars.resize(600, 300);
     bars.show();
-    bars.SetBars({1, 2}, {u"Riser", u"Boiler"});
-    auto* set = bars.chart()->findChild<QBarSet*>();
-    ASSERT_NE(set, nullptr);
-    emit set->hovered(true, 1);
-    EXPECT_EQ(QToolTip::text().toStdString(), "Boiler");
+    bars.SetBars({450, 600}, {u"Riser", u""});
+    bars.SetValueFormat({u"l/h", 0});
+    bars.SetLeftAxis({0, 700});
+    bars.SetBottomAxis({-0.5, 1.5});
+    QCoreApplication::processEvents();
+    tarvio::test::Hover(bars, tarvio::test::PixelOf(bars, {0.2, 650}));
+    EXPECT_EQ(QToolTip::text().toStdString(), "Riser\n450 l/h");
+    // A bar without a description reads as its value.
+    tarvio::test::Hover(bars, tarvio::test::PixelOf(bars, {0.9, 10}));
+    EXPECT_EQ(QToolTip::text().toStdString(), "600 l/h");
 }
 
 // The most ticks each axis of a chart was laid out with: Qt lays out a new range at once, at

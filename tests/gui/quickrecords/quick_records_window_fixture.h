@@ -32,12 +32,15 @@ struct QuickRecordsWindowKind {
     static constexpr const char* kExtension = ".qrec";
     static constexpr tarvio::test::ChartButtonNames kCharts[] = {
         {"buttonZoomInFlowChart", "buttonZoomOutFlowChart", "buttonZoom100FlowChart",
-         "buttonSetTitleFlowChart", "buttonPrintFlowChart"},
+         "buttonSetTitleFlowChart", "buttonPrintFlowChart", "buttonExportPngFlowChart",
+         "buttonExportSvgFlowChart", "buttonCopyFlowChart"},
         {"buttonZoomInFlowDevianceChart", "buttonZoomOutFlowDevianceChart",
          "buttonZoom100FlowDevianceChart", "buttonSetTitleFlowDevianceChart",
-         "buttonPrintFlowDevianceChart"},
+         "buttonPrintFlowDevianceChart", "buttonExportPngFlowDevianceChart",
+         "buttonExportSvgFlowDevianceChart", "buttonCopyFlowDevianceChart"},
         {"buttonZoomInPressureChart", "buttonZoomOutPressureChart", "buttonZoom100PressureChart",
-         "buttonSetTitlePressureChart", "buttonPrintPressureChart"},
+         "buttonSetTitlePressureChart", "buttonPrintPressureChart", "buttonExportPngPressureChart",
+         "buttonExportSvgPressureChart", "buttonCopyPressureChart"},
     };
     static constexpr tarvio::test::ExportCommandName kExports[] = {
         {"menuitemExportCsv", "csv", u"CSV Files|*.csv"},
@@ -83,9 +86,9 @@ struct QuickRecordsWindowKind {
     static constexpr const char* kExportedHtml = "<td>Riser 2</td>";
 
     static constexpr tarvio::test::ChartWords kPrinted[] = {
-        {"Flow chart", "Flow [l/h]", "Riser 0"},
-        {"Flow deviance chart", "Flow deviance [%]", "Riser 0"},
-        {"Pressure chart", "Pressure [kPa]", "Riser 0"},
+        {"Flow chart", "Flow [l/h]", "Riser 0", "Quick records: print.qrec · Records: 3500"},
+        {"Flow deviance chart", "Flow deviance [%]", "Riser 0", "Records: 3500"},
+        {"Pressure chart", "Pressure [kPa]", "Riser 0", "Quick records: print.qrec"},
     };
 
     static constexpr const char* kTabs[] = {"Table of quick records", "Flow chart",

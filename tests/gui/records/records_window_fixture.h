@@ -30,9 +30,12 @@ struct RecordsWindowKind {
     static constexpr const char* kOpenFromMain = "actOpenRecordFile";
     static constexpr const char* kExtension = ".reco";
     static constexpr tarvio::test::ChartButtonNames kCharts[] = {
-        {"diaZoomInP", "diaZoomOutP", "diaZoom100P", "diaTitleP", "diaPrintP"},
-        {"diaZoomInF", "diaZoomOutF", "diaZoom100F", "diaTitleF", "diaPrintF"},
-        {"diaZoomInT", "diaZoomOutT", "diaZoom100T", "diaTitleT", "diaPrintT"},
+        {"diaZoomInP", "diaZoomOutP", "diaZoom100P", "diaTitleP", "diaPrintP", "diaExportPngP",
+         "diaExportSvgP", "diaCopyP"},
+        {"diaZoomInF", "diaZoomOutF", "diaZoom100F", "diaTitleF", "diaPrintF", "diaExportPngF",
+         "diaExportSvgF", "diaCopyF"},
+        {"diaZoomInT", "diaZoomOutT", "diaZoom100T", "diaTitleT", "diaPrintT", "diaExportPngT",
+         "diaExportSvgT", "diaCopyT"},
     };
     static constexpr tarvio::test::ExportCommandName kExports[] = {
         {"mExportCsv", "csv", u"CSV Files|*.csv"},
@@ -88,9 +91,11 @@ struct RecordsWindowKind {
     static constexpr const char* kExportedHtml = "<td>10:00:02</td>";
 
     static constexpr tarvio::test::ChartWords kPrinted[] = {
-        {"Boiler room", "Pressure [kPa]", "7.3.2014 10:00:00"},
-        {"Boiler room", "Flow [l/h]", "7.3.2014 10:00:00"},
-        {"Boiler room", "Temperature [°C]", "7.3.2014 10:00:00"},
+        {"Boiler room", "Pressure [kPa]", "7.3.2014 10:00:00",
+         "Description: Night set-back · Valve: Brennvik BV-S DN15"},
+        {"Boiler room", "Flow [l/h]", "7.3.2014 10:00:00",
+         "Period: 7.3.2014 10:00:00 – 7.3.2014 10:58:19"},
+        {"Boiler room", "Temperature [°C]", "7.3.2014 10:00:00", "Presetting: 3.5"},
     };
 
     static constexpr const char* kTabs[] = {"Table of records", "Pressure chart", "Flow chart",
