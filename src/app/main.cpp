@@ -100,6 +100,9 @@ int main(int argc, char** argv) {
         handOver.Listen(gui::HandOverSocketName(lockFile));
         windows.Start();
         windows.mainF->show();
+        // Only the program that holds the lock comes here: the project a run that died kept is
+        // this one's to offer.
+        windows.mainF->OfferRecovery();
         if (file)
             gui::OpenWhenFree(*windows.mainF, *file);
         status = application.exec();

@@ -81,6 +81,7 @@ bool TformQuickRecords::ReadQuickRecords(const std::filesystem::path& path) {
     }
     FillQuickRecordsWindow();
     StatusText(Translate(u"Done"));
+    fileUsed_(path);
     return true;
 }
 
@@ -115,9 +116,15 @@ void TformQuickRecords::menuitemExportCsvClick() {
 
 void TformQuickRecords::ExportTable(ExportFormat format) {
     const auto chosen = ExportName(dialogs_, this, format);
+    if (!chosen)
+        return;
     // One table, written as the records window writes its own.
-    if (chosen && !SaveRecordsTable(Table(), *chosen, format))
-        ShowFileError(dialogs_, this, FromPath(ExportFileName(*chosen, format)));
+    const std::filesystem::path written = ExportFileName(*chosen, format);
+    if (!SaveRecordsTable(Table(), *chosen, format)) {
+        ShowFileError(dialogs_, this, FromPath(written));
+        return;
+    }
+    StatusText(ExportedText(written));
 }
 
 void TformQuickRecords::StatusText(const Text& text) {

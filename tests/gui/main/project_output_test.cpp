@@ -169,6 +169,7 @@ TEST_F(ProjectOutputTest, EachExportWritesTheBytesOfTheProjectExportThroughItsSa
         const std::string suffix = std::string(".") + export_.suffix;
         EXPECT_EQ(ReadBytes(scratch / export_.written), ReadBytes(scratch / ("expected" + suffix)))
             << export_.item;
+        EXPECT_EQ(Status(), "Exported to " + (scratch / export_.written).string());
     }
 }
 
@@ -213,6 +214,7 @@ TEST_F(ProjectOutputTest, AnExportThatCannotBeWrittenShowsTheError) {
         EXPECT_EQ(ToUtf8(messages[0].text),
                   "Error - cannot open file\n" + (scratch / "missing" / export_.written).string());
         EXPECT_EQ(ToUtf8(messages[0].caption), "Error");
+        EXPECT_EQ(Status().find("Exported"), std::string::npos);
     }
 }
 
