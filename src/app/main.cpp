@@ -1,5 +1,7 @@
 // tarvio: the desktop program of Tarvio User Software.
+#include "core/common/text.h"
 #include "core/common/user_locale.h"
+#include "core/documents/version.h"
 #include "core/main/single_instance_lock.h"
 #include "gui/main/file_hand_over.h"
 #include "gui/main/given_file.h"
@@ -12,17 +14,50 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <cstdio>
+#include <string_view>
 
 namespace {
 
-// A later start: the file it was given goes to the running program; either way it ends at
-// once and shows nothing.
+constexpr char kUsage[] =
+    "usage: tarvio [FILE]\n"
+    "\n"
+    "Tarvio User Software, the desktop program for balancing hydronic heating and cooling\n"
+    "circuits. FILE, a project (.proj), a record (.reco) or quick records (.qrec), is opened once\n"
+    "the program has started; when the program already runs, it takes FILE and comes to the\n"
+    "front.\n"
+    "\n"
+    "options:\n"
+    "  --help       this text\n"
+    "  --version    the version\n";
+
+// What the words before "--" ask for: the usage, the version, or nothing but the program.
+enum class Asked { Program, Usage, Version };
+
+Asked AskedFor(int argc, const char* const* argv) {
+    Asked asked = Asked::Program;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (word == "--")
+            break;
+        if (word == "--help")
+            return Asked::Usage;
+        if (word == "--version")
+            asked = Asked::Version;
+    }
+    return asked;
+}
+
+// A later start: the file it was given goes to the running program, which comes to the front
+// also without one; either way it ends at once and shows nothing.
 int HandOverToRunningProgram(const std::filesystem::path& lockFile, int argc, char** argv) {
     const QCoreApplication application(argc, argv);
+    const QString socket = tarvio::gui::HandOverSocketName(lockFile);
     const auto file = tarvio::gui::GivenFile(argc, argv);
-    if (!file)
+    if (!file) {
+        tarvio::gui::CallForward(socket);
         return 0;
-    if (tarvio::gui::HandOverFile(tarvio::gui::HandOverSocketName(lockFile), *file))
+    }
+    if (tarvio::gui::HandOverFile(socket, *file))
         return 0;
     std::fprintf(stderr, "tarvio: the running program did not take %s\n", file->c_str());
     return 1;
@@ -32,6 +67,17 @@ int HandOverToRunningProgram(const std::filesystem::path& lockFile, int argc, ch
 
 int main(int argc, char** argv) {
     using namespace tarvio;
+    // Answered before anything is started: no window, no display, no lock.
+    switch (AskedFor(argc, argv)) {
+    case Asked::Usage:
+        std::fputs(kUsage, stdout);
+        return 0;
+    case Asked::Version:
+        std::printf("%s\n", ToUtf8(VersionText()).c_str());
+        return 0;
+    case Asked::Program:
+        break;
+    }
     const auto lockFile = SingleInstanceLockFile();
     const SingleInstanceLock lock(lockFile);
     if (lock.HeldElsewhere())
@@ -54,6 +100,9 @@ int main(int argc, char** argv) {
         handOver.Listen(gui::HandOverSocketName(lockFile));
         windows.Start();
         windows.mainF->show();
+        // Only the program that holds the lock comes here: the project a run that died kept is
+        // this one's to offer.
+        windows.mainF->OfferRecovery();
         if (file)
             gui::OpenWhenFree(*windows.mainF, *file);
         status = application.exec();

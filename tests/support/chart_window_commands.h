@@ -140,9 +140,12 @@ TYPED_TEST_P(ChartWindowCommands, ExportsWriteTheTableUnderTheirExtensions) {
         this->dialogs.calls.clear();
         this->dialogs.fileNames.push_back(FromPath(this->scratch / "list"));
         this->Trigger(c.command);
-        ASSERT_TRUE(std::filesystem::exists(this->scratch / (std::string("list.") + c.extension)));
+        const auto written = this->scratch / (std::string("list.") + c.extension);
+        ASSERT_TRUE(std::filesystem::exists(written));
         ASSERT_EQ(this->dialogs.calls.size(), 1u);
         EXPECT_EQ(this->dialogs.calls[0].caption, c.filter);
+        // The status line says where the file went.
+        EXPECT_EQ(this->Status(), "Exported to " + written.string());
     }
     EXPECT_EQ(ReadBytes(this->scratch / "list.csv"), Utf16Le(TypeParam::kExportedCsv, false));
     EXPECT_NE(ReadBytes(this->scratch / "list.htm").find(Utf16Le(TypeParam::kExportedHtml, false)),
@@ -163,6 +166,7 @@ TYPED_TEST_P(ChartWindowCommands, ExportsWriteTheTableUnderTheirExtensions) {
     ASSERT_EQ(this->dialogs.CallsOf(Kind::Message).size(), 1u);
     EXPECT_EQ(this->dialogs.CallsOf(Kind::Message)[0].text,
               u"Error - cannot open file\n" + FromPath(this->scratch / "missing" / "list.csv"));
+    EXPECT_EQ(this->Status().find("missing"), std::string::npos);
 }
 
 TYPED_TEST_P(ChartWindowCommands, EachChartPrintsToPdfWithinTheMarginsWithItsTexts) {

@@ -39,4 +39,15 @@ std::filesystem::path WithProjectExtension(const std::filesystem::path& chosen) 
     return WithExtension(chosen, u"proj");
 }
 
+Text ProjectFileName(const TProject& project) {
+    constexpr std::u16string_view kNotInNames = u"/\\:*?\"<>|";
+    Text name(Trimmed(project.Name));
+    if (name.empty())
+        return name;
+    for (char16_t& unit : name)
+        if (unit < 0x20 || kNotInNames.find(unit) != std::u16string_view::npos)
+            unit = u'_';
+    return name + u".proj";
+}
+
 } // namespace tarvio

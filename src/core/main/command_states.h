@@ -44,4 +44,9 @@ Text WindowTitle(const TProject& project);
 // ".PROJ" anywhere.
 std::filesystem::path WithProjectExtension(const std::filesystem::path& chosen);
 
+// The file name Save as offers a new project: its name, blanks around it dropped and each
+// character that a file name cannot hold on any desktop made "_", with ".proj"; empty for a
+// project without a name.
+Text ProjectFileName(const TProject& project);
+
 } // namespace tarvio

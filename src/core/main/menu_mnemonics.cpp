@@ -16,10 +16,6 @@ bool IsLetter(char16_t unit) {
     return unit >= 0xC0 && unit != 0xD7 && unit != 0xF7;
 }
 
-Text Escaped(char16_t unit) {
-    return unit == u'&' ? Text(u"&&") : Text(1, unit);
-}
-
 } // namespace
 
 std::vector<Text> WithMnemonics(const std::vector<Text>& captions) {
@@ -36,11 +32,21 @@ std::vector<Text> WithMnemonics(const std::vector<Text>& captions) {
                 withMark += u'&';
                 placed = true;
             }
-            withMark += Escaped(unit);
+            withMark += EscapedMnemonics(std::u16string_view(&unit, 1));
         }
         marked.push_back(std::move(withMark));
     }
     return marked;
+}
+
+Text EscapedMnemonics(std::u16string_view text) {
+    Text escaped;
+    for (const char16_t unit : text) {
+        escaped += unit;
+        if (unit == u'&')
+            escaped += u'&';
+    }
+    return escaped;
 }
 
 } // namespace tarvio

@@ -2,6 +2,7 @@
 
 #include "core/common/text.h"
 
+#include <string_view>
 #include <vector>
 
 namespace tarvio {
@@ -11,5 +12,9 @@ namespace tarvio {
 // compared without regard to case). A caption whose letters are all taken gets none; an "&" the
 // caption holds is doubled, so that it shows as itself.
 std::vector<Text> WithMnemonics(const std::vector<Text>& captions);
+
+// A text shown in a menu or on a button as it is: each "&" doubled, so that none marks a
+// mnemonic.
+Text EscapedMnemonics(std::u16string_view text);
 
 } // namespace tarvio

@@ -40,6 +40,23 @@ OpenResult ProjectSession::Open(const std::filesystem::path& file, ValveFlags fl
     return result;
 }
 
+OpenResult ProjectSession::Recover(const std::filesystem::path& kept,
+                                   const std::filesystem::path& origin) {
+    TProject read = project_;
+    OpenResult result{ReadProject(kept, read, IncompleteFile::Take), std::nullopt};
+    if (result.read == DocumentRead::NotRead)
+        return result;
+    result.valveFailure = RefreshValveFlags(read, valves_);
+    read.FilePath = FromPath(origin);
+    read.IsNew = origin.empty();
+    read.Modified = true;
+    project_ = std::move(read);
+    file_ = origin;
+    if (!origin.empty())
+        lastFile_ = origin;
+    return result;
+}
+
 bool ProjectSession::Save() {
     if (!WriteProject(file_, project_))
         return false;

@@ -56,6 +56,12 @@ public:
     OpenResult Open(const std::filesystem::path& file, ValveFlags flags = ValveFlags::Refresh,
                     IncompleteFile incomplete = IncompleteFile::Refuse);
 
+    // Opens a project kept for a run that did not end by closing, as Open would, as the
+    // project of the file it belongs to (a new project for none) that is modified, so that its
+    // changes are still to be saved. What a cut file holds is taken. A file that cannot be read
+    // changes nothing.
+    OpenResult Recover(const std::filesystem::path& kept, const std::filesystem::path& origin);
+
     // Writes the project to its FilePath; then it is not modified. False, with nothing changed,
     // when the file cannot be written.
     bool Save();

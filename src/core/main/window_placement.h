@@ -1,15 +1,10 @@
 #pragma once
 
+#include "core/common/screen_rect.h"
+
 namespace tarvio {
 
 struct ScreenSize {
-    int width = 0;
-    int height = 0;
-};
-
-struct ScreenRect {
-    int left = 0;
-    int top = 0;
     int width = 0;
     int height = 0;
 };
@@ -20,6 +15,8 @@ struct FrameExtents {
     int top = 0;
     int right = 0;
     int bottom = 0;
+
+    bool operator==(const FrameExtents&) const = default;
 };
 
 // The first place and size of a window: the client size wanted, shrunk until the whole frame fits
@@ -28,5 +25,12 @@ struct FrameExtents {
 // inside. Gives the client rectangle.
 ScreenRect FirstWindowGeometry(ScreenSize wanted, ScreenSize minimum, FrameExtents frame,
                                ScreenRect available);
+
+// A window's place as it was last, kept between runs, on the screen as it is now: the client
+// size kept, shrunk until the whole frame fits the available area (never below the window's
+// minimum), then the frame moved the least way that puts it on that area; a frame larger than
+// the area keeps its top-left corner inside. Gives the client rectangle.
+ScreenRect KeptWindowGeometry(ScreenRect kept, ScreenSize minimum, FrameExtents frame,
+                              ScreenRect available);
 
 } // namespace tarvio

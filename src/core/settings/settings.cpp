@@ -9,13 +9,51 @@
 #include "core/units/pressure.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace tarvio {
 
 namespace {
 
 constexpr char16_t kSettingsFileName[] = u"QorbelTarvio.ini";
+
+constexpr char16_t kRecentSection[] = u"RecentFiles";
+// File1 .. File8.
+constexpr size_t kRecentKeys = 8;
+constexpr char16_t kPlacesSection[] = u"WindowPlaces";
+constexpr std::array<std::pair<const char16_t*, std::optional<ScreenRect> WindowPlaces::*>, 5>
+    kPlaceKeys = {{{u"Main", &WindowPlaces::main},
+                   {u"Records", &WindowPlaces::records},
+                   {u"QuickRecords", &WindowPlaces::quickRecords},
+                   {u"NewRecord", &WindowPlaces::newRecord},
+                   {u"Units", &WindowPlaces::units}}};
+
+Text RecentKey(size_t index) {
+    return u"File" + FormatInt(static_cast<int64_t>(index) + 1);
+}
+
+// "left,top,width,height"; nothing for any other text, or an empty area.
+std::optional<ScreenRect> PlaceFromText(std::u16string_view text) {
+    std::array<int32_t, 4> numbers{};
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const size_t comma = i + 1 < numbers.size() ? text.find(u',') : text.size();
+        const std::optional<int32_t> number = ConvertInt(text.substr(0, comma));
+        if (comma == std::u16string_view::npos || !number)
+            return std::nullopt;
+        numbers[i] = *number;
+        text.remove_prefix(std::min(comma + 1, text.size()));
+    }
+    if (numbers[2] <= 0 || numbers[3] <= 0)
+        return std::nullopt;
+    return ScreenRect{numbers[0], numbers[1], numbers[2], numbers[3]};
+}
+
+Text PlaceText(const ScreenRect& place) {
+    return FormatInt(place.left) + u"," + FormatInt(place.top) + u"," + FormatInt(place.width) +
+           u"," + FormatInt(place.height);
+}
 
 Text RealText(double value) {
     return FormatGeneral(value, CurrentLocale().decimalSeparator);
@@ -92,6 +130,16 @@ int32_t Orientation(int32_t value) {
     return value == kLandscape ? kLandscape : kPortrait;
 }
 
+void WriteRecentAndPlaces(IniFile& ini, const Settings& settings, const IniFile& before) {
+    if (!settings.recentFiles.empty() || before.HasSection(kRecentSection))
+        for (size_t i = 0; i < kRecentKeys; ++i)
+            ini.WriteString(kRecentSection, RecentKey(i),
+                            i < settings.recentFiles.size() ? settings.recentFiles[i] : Text());
+    for (const auto& [key, place] : kPlaceKeys)
+        if (const std::optional<ScreenRect>& known = settings.windowPlaces.*place)
+            ini.WriteString(kPlacesSection, key, PlaceText(*known));
+}
+
 } // namespace
 
 std::optional<double> ValidTolerance(double percent) {
@@ -138,6 +186,13 @@ Settings LoadSettings(const std::filesystem::path& file) {
     settings.printOrientation =
         Orientation(ini.ReadInteger(u"Print", u"Orientation", settings.printOrientation));
     settings.balancing = LoadBalancing(ini);
+    for (size_t i = 0; i < kRecentKeys; ++i) {
+        const Text recent = ini.ReadString(kRecentSection, RecentKey(i), u"");
+        if (!recent.empty())
+            settings.recentFiles.push_back(recent);
+    }
+    for (const auto& [key, place] : kPlaceKeys)
+        settings.windowPlaces.*place = PlaceFromText(ini.ReadString(kPlacesSection, key, u""));
     return settings;
 }
 
@@ -160,9 +215,11 @@ bool SaveSettings(const std::filesystem::path& file, const Settings& settings,
                   const RecordProposals& fields) {
     if (file.empty())
         return false;
+    const IniFile before = IniFile::Load(file);
     IniFile ini;
     WriteKeys(ini, settings, fields);
-    ini.AddMissing(IniFile::Load(file));
+    WriteRecentAndPlaces(ini, settings, before);
+    ini.AddMissing(before);
     return ini.Save(file);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/common/screen_rect.h"
 #include "core/common/text.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 namespace tarvio {
 
@@ -39,6 +41,18 @@ struct BalancingSettings {
     Text remark;
 };
 
+// The windows that keep their place between runs, each its client area on the desktop when it
+// was last hidden; nothing for one never shown yet.
+struct WindowPlaces {
+    std::optional<ScreenRect> main;
+    std::optional<ScreenRect> records;
+    std::optional<ScreenRect> quickRecords;
+    std::optional<ScreenRect> newRecord;
+    std::optional<ScreenRect> units;
+
+    bool operator==(const WindowPlaces&) const = default;
+};
+
 // The user's settings, kept in "QorbelTarvio.ini" between runs.
 struct Settings {
     int32_t flowUnit = 1;
@@ -55,6 +69,9 @@ struct Settings {
     int32_t port = 2;
     RecordProposals records;
     BalancingSettings balancing;
+    // File > Recent files, the latest first.
+    std::vector<Text> recentFiles;
+    WindowPlaces windowPlaces;
 };
 
 // The settings file in the user data folder; empty when the folder is unknown or cannot be made.
@@ -74,8 +91,9 @@ void TakePageSetup(Settings& to, const Settings& from);
 void ApplySettings(const Settings& settings);
 
 // Writes the fifteen keys in their order, then the paper and the orientation of the page set-up
-// (Print: Paper, Orientation) and the six keys of the balancing view (Balancing), keeping keys of
-// the file this program does not know,
+// (Print: Paper, Orientation), the six keys of the balancing view (Balancing), the recent files
+// (while there are some, or the file had them: every key, so that none stays of a shorter list)
+// and the places of the windows known, keeping keys of the file this program does not know,
 // through a file beside it that then replaces it. The proposals are the new record dialog's
 // fields; a count, period or presetting text that is not a number keeps the value loaded at
 // start (settings.records), so a mistyped field never stops the save. False (file untouched) for

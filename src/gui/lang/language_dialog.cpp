@@ -76,6 +76,9 @@ LanguageDialog::LanguageDialog(QWidget* parent) : QDialog(parent) {
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
 
+    // The arrow keys then move from the language in use.
+    if (const std::optional<int> checked = CheckedLanguage())
+        radios_[static_cast<size_t>(*checked)]->setFocus();
     setFixedSize(200, kRowHeight * count + 90);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

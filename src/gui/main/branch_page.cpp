@@ -80,14 +80,15 @@ std::optional<Error> BranchPage::Load(const TBranch& branch) {
     return failure;
 }
 
-void BranchPage::ApplyChanges(TBranch& branch) {
+bool BranchPage::ApplyChanges(TBranch& branch) {
     TBranch stored = branch;
     if (!PassesChecks([this, &stored](const PageValveLoader& loadValve) {
             return ConfirmBranchPage(ReadPage(), loadValve, stored);
         }))
-        return;
+        return false;
     branch = std::move(stored);
     EndConfirmed(Load(branch));
+    return true;
 }
 
 void BranchPage::EditNewBranch() {

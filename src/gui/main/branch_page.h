@@ -31,9 +31,9 @@ public:
     // the valve's document, for the caller to show once it has finished.
     [[nodiscard]] std::optional<Error> Load(const TBranch& branch);
     // Ok: the fields checked in their order and stored into the branch, then the page loaded
-    // from it again, unchanged, and confirmed emitted. The first field at fault gets the focus
+    // from it again, unchanged; true. The first field at fault gets the focus
     // and its message, or the error of the valve's document is shown, and nothing is stored.
-    void ApplyChanges(TBranch& branch);
+    bool ApplyChanges(TBranch& branch);
     // A branch just added waits for its name: the name field gets the focus and the page is
     // changed.
     void EditNewBranch();

@@ -18,6 +18,22 @@ QByteArray PathBytes(const std::filesystem::path& file) {
     return QByteArray::fromStdString(file.string());
 }
 
+// Sends the path and waits for the running program's answer.
+bool Deliver(QLocalSocket& socket, const std::filesystem::path& file,
+             const QDeadlineTimer& deadline) {
+    QByteArray message;
+    QDataStream out(&message, QIODevice::WriteOnly);
+    out << PathBytes(file);
+    socket.write(message);
+    if (!socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime())))
+        return false;
+    while (socket.bytesAvailable() < 1 &&
+           socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
+    }
+    char answer = 0;
+    return socket.read(&answer, 1) == 1 && answer == kTaken;
+}
+
 } // namespace
 
 QString HandOverSocketName(const std::filesystem::path& lockFile) {
@@ -78,17 +94,17 @@ bool HandOverFile(const QString& name, const std::filesystem::path& file, int ti
             return false;
         QThread::msleep(100);
     }
-    QByteArray message;
-    QDataStream out(&message, QIODevice::WriteOnly);
-    out << PathBytes(file);
-    socket.write(message);
-    if (!socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime())))
+    return Deliver(socket, file, deadline);
+}
+
+bool CallForward(const QString& name, int timeoutMs) {
+    if (name.isEmpty())
         return false;
-    while (socket.bytesAvailable() < 1 &&
-           socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
-    }
-    char answer = 0;
-    return socket.read(&answer, 1) == 1 && answer == kTaken;
+    const QDeadlineTimer deadline(timeoutMs);
+    QLocalSocket socket;
+    socket.connectToServer(name);
+    return socket.waitForConnected(static_cast<int>(deadline.remainingTime())) &&
+           Deliver(socket, {}, deadline);
 }
 
 } // namespace tarvio::gui

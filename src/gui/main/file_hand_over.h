@@ -21,9 +21,9 @@ public:
     HandOverServer(const HandOverServer&) = delete;
     HandOverServer& operator=(const HandOverServer&) = delete;
 
-    // Listens on the socket named. Whoever holds the lock is the only program that listens, so
-    // a socket found there was left by a program that died, and is removed first. False when
-    // the socket cannot be made.
+    // Listens on the socket named; an empty file is a call to come forward. Whoever holds the lock
+    // is the only program that listens, so a socket found there was left by a program that died,
+    // and is removed first. False when the socket cannot be made.
     bool Listen(const QString& name);
 
 private:
@@ -37,5 +37,10 @@ private:
 // until it took it. The running program may still be starting, so the socket is tried again for
 // a while. False when no program took the file within the time given.
 bool HandOverFile(const QString& name, const std::filesystem::path& file, int timeoutMs = 10000);
+
+// A later start without a file: the running program is asked to come to the front, which its
+// receiver is told as an empty file. One that is still starting comes up in front anyway, so the
+// socket is tried once. False when no program answered.
+bool CallForward(const QString& name, int timeoutMs = 5000);
 
 } // namespace tarvio::gui

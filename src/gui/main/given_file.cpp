@@ -2,7 +2,9 @@
 
 #include "gui/main/main_window.h"
 
+#include <QApplication>
 #include <QTimer>
+#include <string_view>
 
 namespace tarvio::gui {
 
@@ -13,12 +15,14 @@ constexpr int kTryAgainMs = 250;
 } // namespace
 
 std::optional<std::filesystem::path> GivenFile(int argc, const char* const* argv) {
-    if (argc != 2 || *argv[1] == '\0')
+    // "--" before the file ends the options: a file's name may start as one.
+    const int first = argc == 3 && std::string_view(argv[1]) == "--" ? 2 : 1;
+    if (argc != first + 1 || *argv[first] == '\0')
         return std::nullopt;
     std::error_code error;
-    auto file = std::filesystem::absolute(argv[1], error);
+    auto file = std::filesystem::absolute(argv[first], error);
     if (error)
-        return std::filesystem::path(argv[1]);
+        return std::filesystem::path(argv[first]);
     return file;
 }
 
@@ -34,7 +38,12 @@ void OpenHandedOver(TMainF& window, const std::filesystem::path& file) {
         window.showNormal();
     window.raise();
     window.activateWindow();
-    OpenWhenFree(window, file);
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+        dialog->raise();
+        dialog->activateWindow();
+    }
+    if (!file.empty())
+        OpenWhenFree(window, file);
 }
 
 } // namespace tarvio::gui

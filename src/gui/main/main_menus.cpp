@@ -1,5 +1,6 @@
 #include "gui/main/main_menus.h"
 
+#include "core/common/number.h"
 #include "core/common/text.h"
 #include "core/lang/translate.h"
 #include "core/main/menu_mnemonics.h"
@@ -13,6 +14,8 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QTreeWidget>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace tarvio::gui {
@@ -50,6 +53,8 @@ MainMenus::MainMenus(QMainWindow& window) {
     actMoveBranchDown = NamedAction(&window, "actMoveBranchDown");
     actUnits = NamedAction(&window, "actUnits");
     actLanguage = NamedAction(&window, "actLanguage");
+    actUndo = NamedAction(&window, "actUndo");
+    actRedo = NamedAction(&window, "actRedo");
 
     QMenuBar* bar = window.menuBar();
     menuitemFile = NamedMenu(bar, "menuitemFile");
@@ -62,6 +67,14 @@ MainMenus::MainMenus(QMainWindow& window) {
     menuitemExportHtml = NamedAction(menuitemFile, "menuitemExportHtml");
     menuitemExportCsv = NamedAction(menuitemFile, "menuitemExportCsv");
     menuitemFile->addActions({menuitemExportXls, menuitemExportHtml, menuitemExportCsv});
+    menuitemRecentFiles = new QMenu(menuitemFile);
+    menuitemRecentFiles->setObjectName("menuitemRecentFiles");
+    menuitemFile->addMenu(menuitemRecentFiles);
+    for (size_t i = 0; i < recentFiles.size(); ++i) {
+        const std::string name = "menuitemRecentFile" + std::to_string(i + 1);
+        recentFiles[i] = NamedAction(menuitemRecentFiles, name.c_str());
+        menuitemRecentFiles->addAction(recentFiles[i]);
+    }
     mRecords = Heading(menuitemFile, "mRecords");
     menuitemOpenRecord = LinkedItem(menuitemFile, "menuitemOpenRecord", actOpenRecordFile);
     menuitemOpenQuickRecord =
@@ -78,6 +91,10 @@ MainMenus::MainMenus(QMainWindow& window) {
     menuitemFile->addAction(menuitemExit);
 
     menuitemEdit = NamedMenu(bar, "menuitemEdit");
+    menuitemUndo = LinkedItem(menuitemEdit, "menuitemUndo", actUndo);
+    menuitemRedo = LinkedItem(menuitemEdit, "menuitemRedo", actRedo);
+    N3 = menuitemEdit->addSeparator();
+    N3->setObjectName("N3");
     menuitemAddBranch2 = LinkedItem(menuitemEdit, "menuitemAddBranch2", actAddBranch);
     menuitemDeleteBranch2 = LinkedItem(menuitemEdit, "menuitemDeleteBranch2", actDeleteBranch);
     menuitemMoveBranchUp2 = LinkedItem(menuitemEdit, "menuitemMoveBranchUp2", actMoveBranchUp);
@@ -104,6 +121,21 @@ MainMenus::MainMenus(QMainWindow& window) {
     menuitemOpenProject->setShortcut(QKeySequence::Open);
     menuitemSaveProject->setShortcut(QKeySequence::Save);
     menuitemSaveAsProject->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    menuitemUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    menuitemRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // The branch commands' keys act in the tree (its popup menu holds them); the Edit menu shows
+    // them, and they act there only while it is open.
+    const std::pair<QAction*, QKeySequence> branchKeys[] = {
+        {menuitemAddBranch2, QKeySequence(Qt::CTRL | Qt::Key_A)},
+        {menuitemDeleteBranch2, QKeySequence(Qt::Key_Delete)},
+        {menuitemMoveBranchUp2, QKeySequence(Qt::CTRL | Qt::Key_U)},
+        {menuitemMoveBranchDown2, QKeySequence(Qt::CTRL | Qt::Key_D)},
+    };
+    for (const auto& [item, key] : branchKeys) {
+        item->setShortcut(key);
+        item->setShortcutContext(Qt::WidgetShortcut);
+    }
     // Enabled only while the Save item is not, so the two never compete for the key.
     saveNewProject = new QShortcut(QKeySequence::Save, &window);
     saveNewProject->setObjectName("saveNewProject");
@@ -124,6 +156,7 @@ void MainMenus::AddPopupMenu(QTreeWidget& tree) {
     // The popup's shortcuts act only while the tree has the focus, so Ctrl+A still selects
     // the text of a field.
     menuitemAddBranch->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    menuitemDeleteBranch->setShortcut(QKeySequence(Qt::Key_Delete));
     menuitemMoveBranchUp->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
     menuitemMoveBranchDown->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     for (QAction* item : popupMenu1->actions()) {
@@ -143,6 +176,7 @@ void MainMenus::SetCaptions(bool translated) {
         {ItemText(menuitemExportXls), Translatable(u"Export to XLS")},
         {ItemText(menuitemExportCsv), Translatable(u"Export to CSV")},
         {ItemText(menuitemExportHtml), Translatable(u"Export to HTM")},
+        {MenuTitle(menuitemRecentFiles), Translatable(u"Recent files")},
         {ItemText(mRecords), Translatable(u"Records"), CaptionForm::Heading},
         {ItemText(menuitemOpenRecord), Translatable(u"Open record file"), CaptionForm::Ellipsis},
         {ItemText(menuitemOpenQuickRecord), Translatable(u"Open quick record file"),
@@ -150,6 +184,8 @@ void MainMenus::SetCaptions(bool translated) {
         {ItemText(menuitemPageSetup), Translatable(u"Page set-up"), CaptionForm::Ellipsis},
         {ItemText(menuitemExit), Translatable(u"Exit")},
         {MenuTitle(menuitemEdit), Translatable(u"Edit")},
+        {ItemText(menuitemUndo), Translatable(u"Undo")},
+        {ItemText(menuitemRedo), Translatable(u"Redo")},
         {ItemText(menuitemAddBranch2), Translatable(u"Add branch")},
         {ItemText(menuitemDeleteBranch2), Translatable(u"Delete branch"), CaptionForm::Ellipsis},
         {ItemText(menuitemMoveBranchUp2), Translatable(u"Move branch up")},
@@ -168,7 +204,7 @@ void MainMenus::SetCaptions(bool translated) {
     tarvio::gui::SetCaptions(captions, translated);
     // Alt and a letter open each menu of the bar, whatever the language.
     QMenu* const bar[] = {menuitemFile, menuitemEdit, menuitemPrint2, menuitemOptions};
-    std::vector<Text> titles;
+    titles.clear();
     for (const QMenu* menu : bar)
         titles.push_back(FromQString(menu->title()));
     const std::vector<Text> marked = WithMnemonics(titles);
@@ -195,6 +231,30 @@ void MainMenus::Apply(const CommandStates& states, bool newProject) {
     menuitemBalancing->setEnabled(states.print);
     actUnits->setEnabled(states.units);
     actLanguage->setEnabled(states.language);
+    // A recent file opens as Open would; none listed leaves the menu disabled.
+    menuitemRecentFiles->setEnabled(states.openProject && recentFiles.front()->isVisible());
+}
+
+void MainMenus::ApplyHistory(const std::optional<Text>& undo, const std::optional<Text>& redo) {
+    const auto caption = [](QAction* item, std::u16string_view command,
+                            const std::optional<Text>& step) {
+        const Text text = Translate(command);
+        item->setText(ToQString(step ? text + u" " + EscapedMnemonics(*step) : text));
+    };
+    caption(menuitemUndo, u"Undo", undo);
+    caption(menuitemRedo, u"Redo", redo);
+    actUndo->setEnabled(undo.has_value());
+    actRedo->setEnabled(redo.has_value());
+}
+
+void MainMenus::ShowRecentFiles(const std::vector<Text>& files) {
+    for (size_t i = 0; i < recentFiles.size(); ++i) {
+        QAction* item = recentFiles[i];
+        item->setVisible(i < files.size());
+        if (i < files.size())
+            item->setText(ToQString(u"&" + FormatInt(static_cast<int64_t>(i) + 1) + u" " +
+                                    EscapedMnemonics(files[i])));
+    }
 }
 
 } // namespace tarvio::gui

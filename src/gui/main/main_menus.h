@@ -1,6 +1,12 @@
 #pragma once
 
+#include "core/common/text.h"
 #include "core/main/command_states.h"
+#include "core/main/recent_files.h"
+
+#include <array>
+#include <optional>
+#include <vector>
 
 class QAction;
 class QMainWindow;
@@ -22,6 +28,15 @@ struct MainMenus {
     // Each command enabled as the states say; Ctrl+S saves a new project as.
     void Apply(const CommandStates& states, bool newProject);
 
+    // Undo and Redo, each captioned with the step it takes back or does again, enabled when
+    // there is one.
+    void ApplyHistory(const std::optional<Text>& undo, const std::optional<Text>& redo);
+    // File > Recent files, one item a file, numbered.
+    void ShowRecentFiles(const std::vector<Text>& files);
+
+    // The titles of the menu bar as shown, before their mnemonics were marked.
+    std::vector<Text> titles;
+
     QMenu* menuitemFile = nullptr;
     QMenu* menuitemEdit = nullptr;
     QMenu* menuitemPrint2 = nullptr;
@@ -35,6 +50,8 @@ struct MainMenus {
     QAction* menuitemExportXls = nullptr;
     QAction* menuitemExportHtml = nullptr;
     QAction* menuitemExportCsv = nullptr;
+    QMenu* menuitemRecentFiles = nullptr;
+    std::array<QAction*, kRecentFiles> recentFiles{};
     QAction* mRecords = nullptr;
     QAction* menuitemOpenRecord = nullptr;
     QAction* menuitemOpenQuickRecord = nullptr;
@@ -45,6 +62,9 @@ struct MainMenus {
     QAction* N2 = nullptr;
     QAction* menuitemExit = nullptr;
 
+    QAction* menuitemUndo = nullptr;
+    QAction* menuitemRedo = nullptr;
+    QAction* N3 = nullptr;
     QAction* menuitemAddBranch2 = nullptr;
     QAction* menuitemDeleteBranch2 = nullptr;
     QAction* menuitemMoveBranchUp2 = nullptr;
@@ -75,6 +95,8 @@ struct MainMenus {
     QAction* actMoveBranchDown = nullptr;
     QAction* actUnits = nullptr;
     QAction* actLanguage = nullptr;
+    QAction* actUndo = nullptr;
+    QAction* actRedo = nullptr;
 
     // Ctrl+S on a new project, whose Save stays disabled: Save as.
     QShortcut* saveNewProject = nullptr;

@@ -15,13 +15,16 @@
 #include "core/valves/slot_valve.h"
 #include "core/valves/valve_catalogue.h"
 #include "gui/main/branch_page.h"
-#include "gui/main/main_window_placement.h"
+#include "gui/main/file_drop.h"
+#include "gui/main/project_command.h"
 #include "gui/main/project_page.h"
 #include "gui/main/project_tree_view.h"
+#include "gui/main/window_keeper.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/export_menu_items.h"
 #include "gui/platform/incomplete_file.h"
+#include "gui/platform/print_preview.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/save_names.h"
 #include "gui/quickrecords/quick_records_window.h"
@@ -32,7 +35,10 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QStatusBar>
+#include <QTimer>
+#include <QUndoStack>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -47,7 +53,8 @@ constexpr char16_t kProjectFilter[] = u"Project files|*.proj|All Files|*.*";
 } // namespace
 
 TMainF::TMainF(Dialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), dialogs_(dialogs), menus_(*this) {
+    : QMainWindow(parent), dialogs_(dialogs), recovery_(RecoveryFilesIn(UserDataFolder())),
+      menus_(*this) {
     CreateControls();
     const auto command = [this](std::function<void()> run) {
         return Guarded(dialogs_, this, std::move(run));
@@ -67,6 +74,8 @@ TMainF::TMainF(Dialogs& dialogs, QWidget* parent)
         {menus_.actNewRecord, [this] { actNewRecordExecute(); }},
         {menus_.actReadRecord, [this] { actReadRecordExecute(); }},
         {menus_.actLanguage, [this] { actLanguageExecute(); }},
+        {menus_.actUndo, [this] { actUndoExecute(); }},
+        {menus_.actRedo, [this] { actRedoExecute(); }},
         {menus_.menuitemPrint, [this] { CmProjektPrint(); }},
         {menus_.menuitemBalancing, [this] { actBalancingExecute(); }},
         {menus_.menuitemPageSetup, [this] { PageSetupExecute(); }},
@@ -79,6 +88,10 @@ TMainF::TMainF(Dialogs& dialogs, QWidget* parent)
     connect(menus_.menuitemExit, &QAction::triggered, this, &QWidget::close);
     AddExportItems(*menus_.menuitemFile, *menus_.menuitemExportCsv, dialogs_, *this,
                    [this](ExportFormat f) { ExportProject(f); });
+    for (size_t i = 0; i < menus_.recentFiles.size(); ++i)
+        connect(menus_.recentFiles[i], &QAction::triggered, this,
+                command([this, i] { OpenRecentFile(i); }));
+    menus_.ShowRecentFiles({});
     connect(treeviewProject_, &QTreeWidget::itemClicked, this, command([this] { CmVyberPol(); }));
     connect(treeviewProject_, &ProjectTreeView::nodeChosenByKey, this,
             command([this] { CmVyberPol(); }));
@@ -90,19 +103,64 @@ TMainF::TMainF(Dialogs& dialogs, QWidget* parent)
             branchPage_->MarkUnchanged();
         UpdateTitleAndCommands();
     });
-    connect(projectPage_, &ProjectPage::okClicked, this,
-            command([this] { projectPage_->ApplyChanges(Project()); }));
+    connect(projectPage_, &ProjectPage::okClicked, this, command([this] { buttonOkClick(); }));
     connect(projectPage_, &ProjectPage::cancelClicked, this,
             command([this] { buttonCancelClick(); }));
-    connect(projectPage_, &ProjectPage::confirmed, this, [this] { EndEdit(true); });
     connect(branchPage_, &BranchPage::okClicked, this, command([this] { diaBrOkClick(); }));
     connect(branchPage_, &BranchPage::cancelClicked, this, command([this] { diaBrCancelClick(); }));
-    connect(branchPage_, &BranchPage::confirmed, this, [this] {
-        newBranchPending_ = false;
-        EndEdit(true);
-    });
 
-    PlaceOnScreen(*this, kAssumedFrame);
+    undoStack_ = new QUndoStack(this);
+    undoStack_->setObjectName("undoStack");
+    connect(undoStack_, &QUndoStack::cleanChanged, this, [this](bool clean) {
+        Project().Modified = !clean;
+        UpdateTitleAndCommands();
+        if (clean)
+            DropRecovery();
+    });
+    // The stack tells the step before whether it came back to the saved state.
+    connect(undoStack_, &QUndoStack::indexChanged, this, command([this] {
+                Project().Modified = !undoStack_->isClean();
+                recoveryDue_ = true;
+                KeepForRecovery();
+            }));
+    recoveryTimer_ = new QTimer(this);
+    recoveryTimer_->setObjectName("recoveryTimer");
+    recoveryTimer_->setSingleShot(true);
+    connect(recoveryTimer_, &QTimer::timeout, this, command([this] { WriteRecovery(); }));
+
+    fileDrop_ = new FileDrop([this](const std::filesystem::path& file,
+                                    QWidget* window) { OpenDroppedFile(file, window); },
+                             this);
+    fileDrop_->Watch(*this);
+    keeper_ = new WindowKeeper(*this, {898, 701 + menuBar()->sizeHint().height()},
+                               settings_.windowPlaces.main);
+    keeper_->Place();
+}
+
+TMainF::~TMainF() {
+    undoStack_->blockSignals(true);
+}
+
+void TMainF::Attach(const OtherWindows& windows) {
+    windows_ = windows;
+    const std::pair<QWidget*, std::optional<ScreenRect>*> kept[] = {
+        {windows.records, &settings_.windowPlaces.records},
+        {windows.quickRecords, &settings_.windowPlaces.quickRecords},
+        {windows.newRecordDialog, &settings_.windowPlaces.newRecord},
+        {windows.unitDialog, &settings_.windowPlaces.units},
+    };
+    for (const auto& [window, place] : kept)
+        if (window != nullptr) {
+            new WindowKeeper(*window, {window->width(), window->height()}, *place);
+            fileDrop_->Watch(*window);
+        }
+    const auto used = [this](const std::filesystem::path& file) { UseRecentFile(file); };
+    if (windows.records != nullptr)
+        windows.records->OnFileUsed(used);
+    if (windows.quickRecords != nullptr)
+        windows.quickRecords->OnFileUsed(used);
+    if (windows.printPreview != nullptr)
+        fileDrop_->Watch(*windows.printPreview);
 }
 
 void TMainF::Start() {
@@ -111,6 +169,7 @@ void TMainF::Start() {
     RunGuarded(dialogs_, this, [this] {
         settings_ = LoadSettings(SettingsFilePath());
         ApplySettings(settings_);
+        ShowRecentFiles();
     });
     RunGuarded(dialogs_, this, [] { LoadLanguageIndex(); });
     // A language of the settings that cannot be loaded gives way to English, said once here and
@@ -158,6 +217,7 @@ void TMainF::actNewPrjExecute() {
     // The template's first branch and common valve take the valve of the branch page; without
     // the template the project is an empty one.
     session_.New(SelectionOf(branchPage_->Valve()));
+    StartHistory();
     selectedBranch_ = 0;
     BuildProjectTree();
     const std::optional<Error> failure = ShowPagesAnew();
@@ -194,6 +254,12 @@ void TMainF::OpenProjectFile(const std::filesystem::path& file) {
         ShowFileError(dialogs_, this, FromPath(file));
         return;
     }
+    UseRecentFile(file);
+    ShowOpenedProject(opened.valveFailure);
+}
+
+void TMainF::ShowOpenedProject(const std::optional<Error>& valveFailure) {
+    StartHistory();
     // The project page is the one shown, so the project is the selection.
     selectedBranch_ = 0;
     BuildProjectTree();
@@ -202,7 +268,7 @@ void TMainF::OpenProjectFile(const std::filesystem::path& file) {
     UpdateTitleAndCommands();
     StatusText(Translate(u"Project opened"));
     // A valve document's error is shown once, over the project it belongs to.
-    ShowError(dialogs_, this, opened.valveFailure);
+    ShowError(dialogs_, this, valveFailure);
 }
 
 bool TMainF::actSaveExecute() {
@@ -212,15 +278,15 @@ bool TMainF::actSaveExecute() {
         ShowFileError(dialogs_, this, Project().FilePath);
         return false;
     }
+    undoStack_->setClean();
+    UseRecentFile(ToPath(Project().FilePath));
     UpdateTitleAndCommands();
     StatusText(Translate(u"Project saved"));
     return true;
 }
 
 bool TMainF::actSaveAsExecute() {
-    // The project's own file is offered; a new one starts where the last file was.
-    const Text start = Project().IsNew ? FromPath(session_.DialogFolder()) : Project().FilePath;
-    const auto chosen = dialogs_.SaveFileName(this, kProjectFilter, u"proj", start);
+    const auto chosen = dialogs_.SaveFileName(this, kProjectFilter, u"proj", SaveAsStart());
     if (!chosen)
         return false;
     const std::filesystem::path path = WithProjectExtension(*chosen);
@@ -231,9 +297,21 @@ bool TMainF::actSaveAsExecute() {
         ShowFileError(dialogs_, this, FromPath(path));
         return false;
     }
+    undoStack_->setClean();
+    UseRecentFile(path);
     UpdateTitleAndCommands();
     StatusText(Translate(u"Project saved"));
     return true;
+}
+
+Text TMainF::SaveAsStart() const {
+    if (!session_.Project().IsNew)
+        return session_.Project().FilePath;
+    const std::filesystem::path folder = session_.DialogFolder();
+    const Text name = ProjectFileName(session_.Project());
+    if (name.empty())
+        return FromPath(folder);
+    return FromPath(folder.empty() ? ToPath(name) : folder / ToPath(name));
 }
 
 bool TMainF::SavePrompt() {
@@ -256,9 +334,6 @@ bool TMainF::event(QEvent* event) {
     // menus; their items carry no tips of their own.
     if (event->type() == QEvent::StatusTip)
         return true;
-    if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-        event->type() == QEvent::WindowActivate)
-        FitFrameOnScreen(*this, kAssumedFrame, framePlaced_);
     return QMainWindow::event(event);
 }
 
@@ -275,6 +350,7 @@ void TMainF::closeEvent(QCloseEvent* event) {
     // prompt still comes.
     RunGuarded(dialogs_, this, [this] {
         settings_.language = CurrentLanguage();
+        keeper_->Keep();
         const std::filesystem::path file = SettingsFilePath();
         const TNewRecordF* newRecord = windows_.newRecordDialog;
         if (!SaveSettings(file, settings_, newRecord ? newRecord->Proposals() : settings_.records))
@@ -285,10 +361,13 @@ void TMainF::closeEvent(QCloseEvent* event) {
     });
     bool mayClose = true;
     RunGuarded(dialogs_, this, [this, &mayClose] { mayClose = SavePrompt(); });
-    if (mayClose)
-        event->accept();
-    else
+    if (!mayClose) {
         event->ignore();
+        return;
+    }
+    // Saved, or its changes given up: nothing is left to restore.
+    DropRecovery();
+    event->accept();
 }
 
 void TMainF::actUnitsExecute() {
@@ -341,6 +420,13 @@ void TMainF::UpdateTitleAndCommands() {
     const bool pageChanged = projectPage_->Changed() || branchPage_->Changed();
     setWindowTitle(ToQString(WindowTitle(Project())));
     menus_.Apply(ProjectCommandStates(Project(), selectedBranch_, pageChanged), Project().IsNew);
+    // An edit waiting on a page is confirmed or discarded before a step is taken back.
+    const auto caption = [this](int index) -> std::optional<Text> {
+        const auto* command = dynamic_cast<const ProjectCommand*>(undoStack_->command(index));
+        return command != nullptr ? std::optional(command->Step().Caption()) : std::nullopt;
+    };
+    menus_.ApplyHistory(pageChanged ? std::nullopt : caption(undoStack_->index() - 1),
+                        pageChanged ? std::nullopt : caption(undoStack_->index()));
     treeviewProject_->setEnabled(!pageChanged);
 }
 

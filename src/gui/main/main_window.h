@@ -3,25 +3,30 @@
 #include "core/common/error.h"
 #include "core/common/text.h"
 #include "core/main/project_session.h"
-#include "core/main/window_placement.h"
+#include "core/main/project_step.h"
+#include "core/main/recovery_file.h"
 #include "core/output/export_file.h"
 #include "core/project/project.h"
 #include "core/settings/settings.h"
 #include "gui/main/main_menus.h"
 
 #include <QMainWindow>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <vector>
 
 class QLabel;
 class QTabWidget;
+class QTimer;
+class QUndoStack;
 
 namespace tarvio::gui {
 
 class BranchPage;
 class TBalancingF;
 class Dialogs;
+class FileDrop;
 class ProjectPage;
 class ProjectTreeView;
 class TFUnitSel;
@@ -29,6 +34,7 @@ class TRecordsF;
 class TformQuickRecords;
 class TTiskF;
 class TNewRecordF;
+class WindowKeeper;
 
 // The windows created after the main window, which its commands show.
 struct OtherWindows {
@@ -43,20 +49,27 @@ struct OtherWindows {
 // The main window: the project session with its tree on the left and the project and branch
 // pages on the right, the menus with the project and branch commands, the title with its
 // modified mark and the status line. While a page holds unconfirmed edits the tree and the
-// commands are locked. Creating it builds the window; Start runs the start-up sequence.
+// commands are locked. Every change of the project is a step on the window's undo stack, whose
+// clean state the project's Modified follows; while there are unsaved changes the project is kept
+// for a run that does not end by closing. Creating it builds the window; Start runs the start-up
+// sequence.
 class TMainF : public QMainWindow {
     Q_OBJECT
 
 public:
-    // A title bar and borders of a usual size, assumed until the window manager tells its own.
-    static constexpr FrameExtents kAssumedFrame{8, 40, 8, 8};
-
     explicit TMainF(Dialogs& dialogs, QWidget* parent = nullptr);
+    // The undo stack goes quietly: the window it would tell is going.
+    ~TMainF() override;
 
     // The start-up sequence: settings, languages, texts, makers, a new project, the page state
     // and the version. An error of one step is shown and the later steps still run.
     void Start();
-    void Attach(const OtherWindows& windows) { windows_ = windows; }
+    // The other windows keep their places in the settings, take dropped files and tell the files
+    // they open and save for the recent files.
+    void Attach(const OtherWindows& windows);
+    // When the last run kept a project it did not save, asks whether to restore it: Yes opens it
+    // as the project of its file that is modified, No drops it.
+    void OfferRecovery();
 
     TProject& Project() { return session_.Project(); }
     const Settings& CurrentSettings() const { return settings_; }
@@ -79,6 +92,11 @@ public:
     void actNewRecordExecute();
     void actReadRecordExecute();
     void actLanguageExecute();
+    void actUndoExecute();
+    void actRedoExecute();
+    // Opens the recent file listed at the index as a file given at start is opened; one that is
+    // gone says so and leaves the list.
+    void OpenRecentFile(size_t index);
     void CmVyberPol();
     void CmProjektPrint();
     // The balancing view, made on first use, shown in front.
@@ -95,6 +113,10 @@ public:
     // command would. False, with nothing done, while a dialog is up or that command is disabled
     // (an edit waits for confirmation), so that the caller tries again later.
     bool OpenFileFromCommandLine(const std::filesystem::path& file);
+    // A file dropped onto one of the program's windows: a record onto the records window or quick
+    // records onto theirs opens there as its Open opens it; any other goes as a file given at
+    // start goes.
+    void OpenDroppedFile(const std::filesystem::path& file, QWidget* window);
 
 protected:
     bool event(QEvent* event) override;
@@ -113,9 +135,13 @@ private:
     // Asks to save an unsaved project; false when the command that asked must stop (the question
     // was cancelled, or the save failed or was cancelled).
     bool SavePrompt();
+    // Save as offers the project's own file, or for a new one its name in the last folder.
+    Text SaveAsStart() const;
     // Open after its dialog: the file read, the tree and the pages shown. A file that ends
     // before its end opens only when the user agrees, as a new project that is modified.
     void OpenProjectFile(const std::filesystem::path& file);
+    // A project just opened or restored shown with a new history, the project selected.
+    void ShowOpenedProject(const std::optional<Error>& valveFailure);
 
     // The tree rebuilt from the project, the selection highlighted and told; the balancing view
     // follows.
@@ -132,13 +158,30 @@ private:
     // Shows the tab, makes it the active page and hides the other.
     void ActivatePage(QWidget* tab);
     // A page confirmed or discarded its edits: the window follows, the tree gets the focus.
-    void EndEdit(bool confirmed);
+    void EndEdit();
+    void buttonOkClick();
     void buttonCancelClick();
     void diaBrOkClick();
     void diaBrCancelClick();
     // While a page has unconfirmed edits, closing asks to confirm them first; false when the
     // window must stay open (the question was cancelled, or the edit failed its checks).
     bool ConfirmPendingEdit();
+
+    // The step done on the undo stack; the command that made it then shows it.
+    void Push(ProjectStep step);
+    // A step undone or done again: the tree and the page of its selection shown anew.
+    void ShowReplayedStep();
+    // A new history for the project just made, opened or restored: its Modified as it came.
+    void StartHistory();
+    // The project kept after a change, at once or at the end of the minute, while it has unsaved
+    // changes and no edit waits on a page; dropped when it has no unsaved changes.
+    void KeepForRecovery();
+    void WriteRecovery();
+    // Nothing kept any more: the project was saved, or its changes given up.
+    void DropRecovery();
+    // A file opened or saved leads the recent files.
+    void UseRecentFile(const std::filesystem::path& file);
+    void ShowRecentFiles();
 
     Dialogs& dialogs_;
     OtherWindows windows_;
@@ -148,7 +191,16 @@ private:
     int32_t selectedBranch_ = 0;
     // The branch shown was just added and Cancel removes it again.
     bool newBranchPending_ = false;
-    bool framePlaced_ = false;
+    QUndoStack* undoStack_ = nullptr;
+    RecoveryFiles recovery_;
+    QTimer* recoveryTimer_ = nullptr;
+    std::optional<std::chrono::steady_clock::time_point> lastRecovery_;
+    // A change since the project was last kept.
+    bool recoveryDue_ = false;
+    // The files hold this run's project.
+    bool keeping_ = false;
+    WindowKeeper* keeper_ = nullptr;
+    FileDrop* fileDrop_ = nullptr;
 
     MainMenus menus_;
     ProjectTreeView* treeviewProject_ = nullptr;

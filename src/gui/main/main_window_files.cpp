@@ -1,6 +1,11 @@
 // Files that reach the main window from outside its menus: the file the program was started
-// with, and those a later start hands over.
+// with, those a later start hands over, those dropped onto a window, and the recent files.
+#include "core/lang/translate.h"
+#include "core/main/recent_files.h"
+#include "gui/main/file_drop.h"
+#include "gui/main/given_file.h"
 #include "gui/main/main_window.h"
+#include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/qt_text.h"
 #include "gui/quickrecords/quick_records_window.h"
@@ -11,23 +16,14 @@
 
 namespace tarvio::gui {
 
-namespace {
-
-bool HasExtension(const std::filesystem::path& file, std::u16string_view extension) {
-    // The desktop's file types match their patterns in any letter case.
-    return ToQString(FromPath(file.extension()))
-               .compare(ToQString(Text(extension)), Qt::CaseInsensitive) == 0;
-}
-
-} // namespace
-
 bool TMainF::OpenFileFromCommandLine(const std::filesystem::path& file) {
     if (QApplication::activeModalWidget() != nullptr)
         return false;
     // A record or quick record file goes to its window as its Open command sends the file
     // chosen in the dialog there.
-    if (HasExtension(file, u".reco") || HasExtension(file, u".qrec")) {
-        const bool quick = HasExtension(file, u".qrec");
+    const FileKind kind = KindOf(file);
+    if (kind == FileKind::Record || kind == FileKind::QuickRecords) {
+        const bool quick = kind == FileKind::QuickRecords;
         QAction* command = quick ? menus_.actionOpenQuickRecord : menus_.actOpenRecordFile;
         if (!command->isEnabled())
             return false;
@@ -47,6 +43,43 @@ bool TMainF::OpenFileFromCommandLine(const std::filesystem::path& file) {
             OpenProjectFile(file);
     });
     return true;
+}
+
+void TMainF::OpenDroppedFile(const std::filesystem::path& file, QWidget* window) {
+    const FileKind kind = KindOf(file);
+    RunGuarded(dialogs_, window, [&] {
+        if (window == windows_.records && kind == FileKind::Record)
+            windows_.records->ReadRecord(file);
+        else if (window == windows_.quickRecords && kind == FileKind::QuickRecords)
+            windows_.quickRecords->ReadQuickRecords(file);
+        else
+            OpenWhenFree(*this, file);
+    });
+}
+
+void TMainF::UseRecentFile(const std::filesystem::path& file) {
+    settings_.recentFiles = WithRecentFile(settings_.recentFiles, FromPath(file));
+    ShowRecentFiles();
+}
+
+void TMainF::ShowRecentFiles() {
+    menus_.ShowRecentFiles(settings_.recentFiles);
+    UpdateTitleAndCommands();
+}
+
+void TMainF::OpenRecentFile(size_t index) {
+    if (index >= settings_.recentFiles.size())
+        return;
+    const Text file = settings_.recentFiles[index];
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(ToPath(file), error)) {
+        settings_.recentFiles = WithoutRecentFile(settings_.recentFiles, file);
+        ShowRecentFiles();
+        dialogs_.Message(this, Translate(u"The file is no longer there") + u"\n" + file,
+                         Translate(u"Recent files"));
+        return;
+    }
+    OpenWhenFree(*this, ToPath(file));
 }
 
 } // namespace tarvio::gui

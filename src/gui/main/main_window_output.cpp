@@ -38,8 +38,14 @@ void TMainF::PageSetupExecute() {
 void TMainF::ExportProject(ExportFormat format) {
     const TextTable table = ProjectExportTable(Project());
     const auto chosen = ExportName(dialogs_, this, format, FromPath(session_.DialogFolder()));
-    if (chosen && !SaveProjectExport(table, *chosen, format))
-        ShowFileError(dialogs_, this, FromPath(ExportFileName(*chosen, format)));
+    if (!chosen)
+        return;
+    const std::filesystem::path written = ExportFileName(*chosen, format);
+    if (!SaveProjectExport(table, *chosen, format)) {
+        ShowFileError(dialogs_, this, FromPath(written));
+        return;
+    }
+    StatusText(ExportedText(written));
 }
 
 } // namespace tarvio::gui

@@ -1,15 +1,17 @@
 // The property pages in the main window: which one is shown, and the window locked while one
 // holds unconfirmed edits, until Ok or Cancel ends them.
 #include "core/lang/translate.h"
-#include "core/main/branch_commands.h"
+#include "core/main/project_step.h"
 #include "gui/main/branch_page.h"
 #include "gui/main/main_window.h"
+#include "gui/main/project_command.h"
 #include "gui/main/project_page.h"
 #include "gui/main/project_tree_view.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
 
 #include <QTabWidget>
+#include <QUndoStack>
 
 namespace tarvio::gui {
 
@@ -42,31 +44,51 @@ void TMainF::ActivatePage(QWidget* tab) {
     pageEdit_->setTabVisible(pageEdit_->indexOf(other), false);
 }
 
-void TMainF::EndEdit(bool confirmed) {
-    if (confirmed) {
-        MarkModified(Project());
-        BuildProjectTree();
-    }
+void TMainF::EndEdit() {
     UpdateTitleAndCommands();
     treeviewProject_->setFocus();
+    KeepForRecovery();
+}
+
+void TMainF::buttonOkClick() {
+    TProject stored = Project();
+    if (!projectPage_->ApplyChanges(stored))
+        return;
+    Push(
+        ProjectStep(StepKind::ProjectPage, 0, Project(), selectedBranch_, stored, selectedBranch_));
+    BuildProjectTree();
+    EndEdit();
 }
 
 void TMainF::buttonCancelClick() {
     const std::optional<Error> failure = ShowProjectPage();
     projectPage_->MarkUnchanged();
-    EndEdit(false);
+    EndEdit();
     ShowError(dialogs_, this, failure);
 }
 
 void TMainF::diaBrOkClick() {
     if (selectedBranch_ < 1)
         return;
-    branchPage_->ApplyChanges(Project().Branches[static_cast<size_t>(selectedBranch_)]);
+    TProject stored = Project();
+    if (!branchPage_->ApplyChanges(stored.Branches[static_cast<size_t>(selectedBranch_)]))
+        return;
+    // A branch just added becomes one step with its confirmation.
+    newBranchPending_ = false;
+    Push(ProjectStep(StepKind::BranchPage, selectedBranch_, Project(), selectedBranch_, stored,
+                     selectedBranch_));
+    BuildProjectTree();
+    EndEdit();
 }
 
 void TMainF::diaBrCancelClick() {
     if (newBranchPending_ && Project().Branch_Count > 0) {
-        RemoveBranch(Project(), selectedBranch_);
+        // The add is taken back, and nothing is left of it to redo. The stack lends its commands
+        // as const only; this one is the window's own.
+        const QUndoCommand* top = undoStack_->command(undoStack_->index() - 1);
+        if (auto* added = dynamic_cast<ProjectCommand*>(const_cast<QUndoCommand*>(top)))
+            added->Withdraw();
+        undoStack_->undo();
         selectedBranch_ = 0;
         BuildProjectTree();
         branchPage_->MarkUnchanged();
@@ -78,7 +100,7 @@ void TMainF::diaBrCancelClick() {
     const std::optional<Error> failure = ShowBranchPage(selectedBranch_);
     branchPage_->MarkUnchanged();
     newBranchPending_ = false;
-    EndEdit(false);
+    EndEdit();
     ShowError(dialogs_, this, failure);
 }
 
@@ -92,10 +114,7 @@ bool TMainF::ConfirmPendingEdit() {
         return false;
     const bool project = projectPage_->Changed();
     if (answer == Dialogs::Answer::Yes) {
-        if (project)
-            projectPage_->ApplyChanges(Project());
-        else
-            diaBrOkClick();
+        project ? buttonOkClick() : diaBrOkClick();
     } else {
         project ? buttonCancelClick() : diaBrCancelClick();
     }

@@ -26,6 +26,9 @@ void TMainF::SetCaptions(bool translated) {
     tarvio::gui::SetCaptions(tabs, translated);
     projectPage_->SetCaptions(translated);
     branchPage_->SetCaptions(translated);
+    // Alt and a letter press Ok or Cancel of the page shown, none taking a menu's letter.
+    projectPage_->MarkPanelButtons(menus_.titles);
+    branchPage_->MarkPanelButtons(menus_.titles);
 }
 
 void TMainF::ShowTexts() {

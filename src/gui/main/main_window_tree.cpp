@@ -1,6 +1,7 @@
 // The project tree of the main window and the branch commands on it.
 #include "core/lang/translate.h"
 #include "core/main/branch_commands.h"
+#include "core/main/project_step.h"
 #include "core/main/project_tree.h"
 #include "gui/balancing/balancing_window.h"
 #include "gui/main/branch_page.h"
@@ -13,8 +14,8 @@
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTabWidget>
-#include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace tarvio::gui {
 
@@ -39,12 +40,15 @@ void TMainF::CmVyberPol() {
 }
 
 void TMainF::actAddBranchExecute() {
-    if (!AddBranch(Project(), selectedBranch_, branchPage_->Valve())) {
+    std::optional<ProjectStep> step =
+        AddBranchStep(Project(), selectedBranch_, branchPage_->Valve());
+    if (!step) {
         dialogs_.Message(this, Translate(u"Cannot add branch (maximum 100 branches)"),
                          Translate(u"Error"));
         return;
     }
-    MarkModified(Project());
+    // One step with the confirmation of its page, or withdrawn by its Cancel.
+    Push(std::move(*step));
     BuildProjectTree();
     // The page shows the branch as it was initialised, so that Ok stores only what is typed on
     // it; the new branch waits for its name even when its valve document cannot be read.
@@ -58,10 +62,8 @@ void TMainF::actDeleteBranchExecute() {
     if (selectedBranch_ > 0 && dialogs_.Ask(this, DeleteBranchQuestion(Project(), selectedBranch_),
                                             Translate(u"Deleting branch"), Dialogs::Answer::No)) {
         StatusText(Translate(u"Deleting Branch"));
-        if (RemoveBranch(Project(), selectedBranch_)) {
-            MarkModified(Project());
-            // The branch that took the deleted one's place, or the one before the last.
-            selectedBranch_ = std::min(selectedBranch_, Project().Branch_Count);
+        if (std::optional<ProjectStep> step = DeleteBranchStep(Project(), selectedBranch_)) {
+            Push(std::move(*step));
             BuildProjectTree();
         }
     }
@@ -75,23 +77,25 @@ void TMainF::actDeleteBranchExecute() {
 }
 
 void TMainF::actMoveBranchUpExecute() {
-    if (!MoveBranchUp(Project(), selectedBranch_)) {
+    std::optional<ProjectStep> step = MoveBranchUpStep(Project(), selectedBranch_);
+    if (!step) {
         StatusText(Translate(u"Cannot move branch"));
         return;
     }
     StatusText(Translate(u"Moving branch up"));
-    MarkModified(Project());
+    Push(std::move(*step));
     BuildProjectTree();
     UpdateTitleAndCommands();
 }
 
 void TMainF::actMoveBranchDownExecute() {
-    if (!MoveBranchDown(Project(), selectedBranch_)) {
+    std::optional<ProjectStep> step = MoveBranchDownStep(Project(), selectedBranch_);
+    if (!step) {
         StatusText(Translate(u"Cannot move branch"));
         return;
     }
     StatusText(Translate(u"Moving branch down"));
-    MarkModified(Project());
+    Push(std::move(*step));
     BuildProjectTree();
     UpdateTitleAndCommands();
 }

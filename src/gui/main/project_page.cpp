@@ -72,14 +72,15 @@ std::optional<Error> ProjectPage::Load(const TProject& project) {
     return failure;
 }
 
-void ProjectPage::ApplyChanges(TProject& project) {
+bool ProjectPage::ApplyChanges(TProject& project) {
     TProject stored = project;
     if (!PassesChecks([this, &stored](const PageValveLoader& loadValve) {
             return ConfirmProjectPage(ReadPage(), loadValve, stored);
         }))
-        return;
+        return false;
     project = std::move(stored);
     EndConfirmed(Load(project));
+    return true;
 }
 
 void ProjectPage::UpdateHints() {

@@ -29,9 +29,9 @@ public:
     // error of the valve's document, for the caller to show once it has finished.
     [[nodiscard]] std::optional<Error> Load(const TProject& project);
     // Ok: the fields checked in their order and stored into the project, then the page loaded
-    // from it again, unchanged, and confirmed emitted. The first field at fault gets the focus
+    // from it again, unchanged; true. The first field at fault gets the focus
     // and its message, or the error of the valve's document is shown, and nothing is stored.
-    void ApplyChanges(TProject& project);
+    bool ApplyChanges(TProject& project);
     void UpdateHints() override;
     // The design captions, or their translations, with the hints; each field named after its
     // label.

@@ -1,11 +1,14 @@
 #include "gui/main/property_page.h"
 
 #include "core/lang/translate.h"
+#include "core/main/menu_mnemonics.h"
 #include "core/valves/slot_valve.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
+#include "gui/platform/qt_text.h"
 
 #include <QFrame>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace tarvio::gui {
@@ -18,8 +21,24 @@ PropertyPage::PropertyPage(Dialogs& dialogs, const char* name, QWidget* parent)
 
 void PropertyPage::TakePanel(QFrame* panel, QPushButton* ok, QPushButton* cancel) {
     panel_ = panel;
+    ok_ = ok;
+    cancel_ = cancel;
     connect(ok, &QPushButton::clicked, this, &PropertyPage::okClicked);
     connect(cancel, &QPushButton::clicked, this, &PropertyPage::cancelClicked);
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        connect(field, &QLineEdit::returnPressed, this, [this] {
+            if (changed_)
+                emit okClicked();
+        });
+}
+
+void PropertyPage::MarkPanelButtons(const std::vector<Text>& taken) {
+    std::vector<Text> captions = taken;
+    captions.push_back(FromQString(ok_->text()));
+    captions.push_back(FromQString(cancel_->text()));
+    const std::vector<Text> marked = WithMnemonics(captions);
+    ok_->setText(ToQString(marked[marked.size() - 2]));
+    cancel_->setText(ToQString(marked.back()));
 }
 
 void PropertyPage::MarkChanged() {
@@ -61,7 +80,6 @@ bool PropertyPage::PassesChecks(
 
 void PropertyPage::EndConfirmed(const std::optional<Error>& loaded) {
     MarkUnchanged();
-    emit confirmed();
     ShowValveError(loaded);
 }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QFrame;
 class QPushButton;
@@ -28,13 +29,13 @@ public:
     // The range hints, the presetting fields as the page's valve has them, and the panel as the
     // page is changed.
     virtual void UpdateHints() = 0;
+    // Ok and Cancel each with a mnemonic that none of the captions given (the menu bar's) took.
+    void MarkPanelButtons(const std::vector<Text>& taken);
 
 signals:
     // An edit made the page changed.
     void changed();
-    // Ok stored the page.
-    void confirmed();
-    // The panel's buttons.
+    // The panel's buttons; Enter in a field of a changed page is Ok.
     void okClicked();
     void cancelClicked();
 
@@ -56,8 +57,8 @@ protected:
     // holds an error fails the checks as a fault does, and its error is shown. True when all
     // passed.
     bool PassesChecks(const std::function<std::optional<PageFault>(const PageValveLoader&)>& rule);
-    // After the edits were stored and the page loaded again: unchanged, confirmed, then the
-    // error of the load shown.
+    // After the edits were stored and the page loaded again: unchanged, then the error of the
+    // load shown.
     void EndConfirmed(const std::optional<Error>& loaded);
     // Shows the error a valve document gave back, if any.
     void ShowValveError(const std::optional<Error>& failure);
@@ -73,6 +74,8 @@ private:
 
     Dialogs& dialogs_;
     QFrame* panel_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
     bool changed_ = false;
 };
 

@@ -40,7 +40,8 @@ public:
         return OpenFileName(parent, filter, {});
     }
     // The save dialog, which asks before overwriting and adds the suffix to a name without one.
-    // It starts as the open dialog does, and offers the name of the file given. The name chosen
+    // It starts as the open dialog does, and offers the name of the file given (a name without
+    // a folder in the user's documents folder). The name chosen
     // is the system's path of that file, whatever bytes or units it is spelt in.
     virtual std::optional<std::filesystem::path> SaveFileName(QWidget* parent, const Text& filter,
                                                               const Text& defaultSuffix,

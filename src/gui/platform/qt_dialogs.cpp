@@ -1,11 +1,11 @@
 #include "gui/platform/qt_dialogs.h"
 
 #include "core/lang/translate.h"
+#include "core/main/menu_mnemonics.h"
 #include "gui/platform/qt_text.h"
 
 #include <QAbstractButton>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -17,6 +17,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <utility>
+#include <vector>
 
 namespace tarvio::gui {
 
@@ -34,15 +35,23 @@ QString QtFilter(const Text& filter) {
 }
 
 // A message box wide enough to show its caption whole in the title bar, whose buttons take
-// room of their own; a question's buttons carry their looked-up captions.
+// room of their own; the buttons carry their looked-up captions, each with a mnemonic of its own
+// in any language.
 int ShowBox(QWidget* parent, QMessageBox::Icon icon, const Text& text, const Text& caption,
             QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton) {
     QMessageBox box(icon, ToQString(caption), ToQString(text), buttons, parent);
+    std::vector<QAbstractButton*> shown;
+    std::vector<Text> captions;
     for (const auto& [button, source] :
          {std::pair{QMessageBox::Yes, u"Yes"}, std::pair{QMessageBox::No, u"No"},
-          std::pair{QMessageBox::Cancel, u"Cancel"}})
-        if (QAbstractButton* shown = box.button(button))
-            shown->setText(ToQString(Translate(source)));
+          std::pair{QMessageBox::Cancel, u"Cancel"}, std::pair{QMessageBox::Ok, u"Ok"}})
+        if (QAbstractButton* present = box.button(button)) {
+            shown.push_back(present);
+            captions.push_back(Translate(source));
+        }
+    const std::vector<Text> marked = WithMnemonics(captions);
+    for (size_t i = 0; i < shown.size(); ++i)
+        shown[i]->setText(ToQString(marked[i]));
     box.setDefaultButton(defaultButton);
     if (buttons.testFlag(QMessageBox::Cancel))
         box.setEscapeButton(QMessageBox::Cancel);
@@ -55,15 +64,17 @@ int ShowBox(QWidget* parent, QMessageBox::Icon icon, const Text& text, const Tex
 }
 
 // The folder given, or the folder of the file given (whose name the save dialog offers); the
-// user's documents folder without either.
+// user's documents folder without either, or for a name without a folder.
 void StartAt(QFileDialog& dialog, const Text& start) {
-    if (start.empty()) {
+    const QFileInfo info(ToQString(start));
+    if (start.empty() || info.isRelative()) {
         const QString documents =
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         dialog.setDirectory(QDir(documents).exists() ? documents : QDir::homePath());
+        if (!start.empty() && dialog.acceptMode() == QFileDialog::AcceptSave)
+            dialog.selectFile(info.fileName());
         return;
     }
-    const QFileInfo info(ToQString(start));
     if (info.isDir()) {
         dialog.setDirectory(info.absoluteFilePath());
         return;
@@ -77,17 +88,6 @@ std::optional<QString> ChosenFile(QFileDialog& dialog) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
-}
-
-// The file as the system spells its name: in the encoding Qt took the folder's names from, so
-// that a name listed in the dialog names that same file.
-std::filesystem::path SystemPath(const QString& name) {
-#ifdef _WIN32
-    return std::filesystem::path(name.toStdWString());
-#else
-    const QByteArray bytes = QFile::encodeName(name);
-    return std::filesystem::path(std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
-#endif
 }
 
 } // namespace

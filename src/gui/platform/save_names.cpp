@@ -27,4 +27,8 @@ std::optional<std::filesystem::path> ExportName(Dialogs& dialogs, QWidget* paren
     return chosen;
 }
 
+Text ExportedText(const std::filesystem::path& written) {
+    return Translate(u"Exported to") + u" " + FromPath(written);
+}
+
 } // namespace tarvio::gui

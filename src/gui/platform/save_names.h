@@ -23,4 +23,7 @@ bool MayReplace(Dialogs& dialogs, QWidget* parent, const std::filesystem::path& 
 std::optional<std::filesystem::path> ExportName(Dialogs& dialogs, QWidget* parent,
                                                 ExportFormat format, const Text& start = {});
 
+// The status line after an export: "Exported to" and the file written (looked up).
+Text ExportedText(const std::filesystem::path& written);
+
 } // namespace tarvio::gui

@@ -86,6 +86,7 @@ bool TformQuickRecords::ReadQuickRecords(const std::filesystem::path& path) {
     fileName_ = FromPath(path.filename());
     FillQuickRecordsWindow();
     StatusText(Translate(u"Done"));
+    fileUsed_(path);
     return true;
 }
 
@@ -131,10 +132,16 @@ void TformQuickRecords::menuitemPageSetupClick() {
 
 void TformQuickRecords::ExportTable(ExportFormat format) {
     const auto chosen = ExportName(dialogs_, this, format);
+    if (!chosen)
+        return;
     // One table, written as the records window writes its own, in the file's order whatever the
     // order shown.
-    if (chosen && !SaveRecordsTable(Table(), *chosen, format))
-        ShowFileError(dialogs_, this, FromPath(ExportFileName(*chosen, format)));
+    const std::filesystem::path written = ExportFileName(*chosen, format);
+    if (!SaveRecordsTable(Table(), *chosen, format)) {
+        ShowFileError(dialogs_, this, FromPath(written));
+        return;
+    }
+    StatusText(ExportedText(written));
 }
 
 void TformQuickRecords::StatusText(const Text& text) {

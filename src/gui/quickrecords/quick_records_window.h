@@ -56,6 +56,11 @@ public:
     // that ends before its end is shown only when the user agrees.
     bool ReadQuickRecords(const std::filesystem::path& path);
 
+    // Told each file quick records were read from.
+    void OnFileUsed(std::function<void(const std::filesystem::path&)> used) {
+        fileUsed_ = std::move(used);
+    }
+
     // The commands.
     void menuitemOpenClick();
     void menuitemExportXlsClick();
@@ -92,6 +97,8 @@ private:
     Text fileName_;
     Settings settings_;
     ChartCommands chartCommands_;
+    std::function<void(const std::filesystem::path&)> fileUsed_ = [](const std::filesystem::path&) {
+    };
 
     QMenu* menuitemFile_ = nullptr;
     QAction* menuitemRecords_ = nullptr;

@@ -108,6 +108,9 @@ bool TRecordsF::ReadRecord(const std::filesystem::path& path) {
     }
     FillRecordsWindow();
     doneTimer_->start();
+    // Save as offers the file read, but never a cut one to write over.
+    file_ = *read == DocumentRead::Whole ? path : std::filesystem::path();
+    fileUsed_(path);
     // A valve document's error is shown once, over the record it belongs to.
     if (outcome.valveFailure)
         ShowError(dialogs_, this, *outcome.valveFailure);
@@ -172,7 +175,7 @@ void TRecordsF::ShowStatistics(ChartIndex index) {
 }
 
 void TRecordsF::actSavaAsRecordExecute() {
-    const auto chosen = dialogs_.SaveFileName(this, kRecordFilter, u"reco");
+    const auto chosen = dialogs_.SaveFileName(this, kRecordFilter, u"reco", FromPath(file_));
     if (!chosen)
         return;
     const std::filesystem::path written = RecordFilePath(*chosen);
@@ -183,6 +186,8 @@ void TRecordsF::actSavaAsRecordExecute() {
         ShowFileError(dialogs_, this, FromPath(written));
         return;
     }
+    file_ = written;
+    fileUsed_(written);
     StatusText(Translate(u"Record was saved successfully"));
 }
 
@@ -206,8 +211,14 @@ void TRecordsF::mPageSetupClick() {
 void TRecordsF::ExportTable(ExportFormat format) {
     // The record's table in the file's order, whatever the order shown, as tarvio-cli writes it.
     const auto chosen = ExportName(dialogs_, this, format);
-    if (chosen && !SaveRecordsTable(RecordsTable(view_), *chosen, format))
-        ShowFileError(dialogs_, this, FromPath(ExportFileName(*chosen, format)));
+    if (!chosen)
+        return;
+    const std::filesystem::path written = ExportFileName(*chosen, format);
+    if (!SaveRecordsTable(RecordsTable(view_), *chosen, format)) {
+        ShowFileError(dialogs_, this, FromPath(written));
+        return;
+    }
+    StatusText(ExportedText(written));
 }
 
 void TRecordsF::Printtableofrecords1Click() {

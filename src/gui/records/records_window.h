@@ -67,6 +67,11 @@ public:
     void NewRecordFromMain(QStatusBar& mainStatus, const Settings& settings);
     void ReadRecordFromMain(QStatusBar& mainStatus, const Settings& settings);
 
+    // Told each file a record was read from or saved to.
+    void OnFileUsed(std::function<void(const std::filesystem::path&)> used) {
+        fileUsed_ = std::move(used);
+    }
+
     // The link to the instrument that the device commands and closing go through.
     void UseDeviceLink(std::unique_ptr<DeviceLink> link);
     // The settings of the recording that a new recording starts with and a read decodes by (the
@@ -146,6 +151,10 @@ private:
     MemoryImage image_;
     ChartCommands chartCommands_;
     QTimer* doneTimer_ = nullptr;
+    // The file the record was last read from or saved to, which Save as offers.
+    std::filesystem::path file_;
+    std::function<void(const std::filesystem::path&)> fileUsed_ = [](const std::filesystem::path&) {
+    };
 
     QLineEdit* diaPlace_ = nullptr;
     QLineEdit* diaDescription_ = nullptr;

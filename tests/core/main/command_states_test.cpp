@@ -75,5 +75,22 @@ TEST(WithProjectExtension, AppendsProjOnlyWhenNeitherSpellingIsInThePath) {
         EXPECT_EQ(WithProjectExtension(ToPath(chosen)), ToPath(written)) << ToUtf8(chosen);
 }
 
+TEST(ProjectFileName, IsTheProjectsNameMadeFitForAFileName) {
+    const std::pair<std::u16string, std::u16string> cases[] = {
+        {u"School", u"School.proj"},
+        {u"  Riser A, floor 2 ", u"Riser A, floor 2.proj"},
+        {u"Hall 1/2: east*", u"Hall 1_2_ east_.proj"},
+        {u"a\\b?\"<c>|\td", u"a_b___c___d.proj"},
+        {u"Kotelna č. 3", u"Kotelna č. 3.proj"},
+        {u"", u""},
+        {u"   ", u""},
+    };
+    for (const auto& [name, file] : cases) {
+        TProject project;
+        project.Name = name;
+        EXPECT_EQ(ProjectFileName(project), file) << ToUtf8(name);
+    }
+}
+
 } // namespace
 } // namespace tarvio

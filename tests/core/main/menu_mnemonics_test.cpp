@@ -33,5 +33,11 @@ INSTANTIATE_TEST_SUITE_P(
         MnemonicCase{"signs", {u"1 & 2 Files", u"ff", u""}, {u"1 && 2 &Files", u"ff", u""}}),
     [](const auto& testCase) { return std::string(testCase.param.language); });
 
+TEST(EscapedMnemonics, DoublesEveryAmpersandAndNothingElse) {
+    EXPECT_EQ(EscapedMnemonics(u"Delete branch 2: R&D"), u"Delete branch 2: R&&D");
+    EXPECT_EQ(EscapedMnemonics(u"&&x&"), u"&&&&x&&");
+    EXPECT_EQ(EscapedMnemonics(u"/jobs/school.proj"), u"/jobs/school.proj");
+}
+
 } // namespace
 } // namespace tarvio

@@ -179,6 +179,41 @@ TEST_F(ProjectSessionTest, AnIncompleteFileChangesNothingUnlessTakenThenOpensWit
     EXPECT_EQ(session.DialogFolder(), scratch / "site b");
 }
 
+TEST_F(ProjectSessionTest, ARecoveredProjectIsTheModifiedProjectOfItsOwnFile) {
+    ASSERT_TRUE(session.New({}));
+    const auto kept = ProjectFile("kept.proj", {u"fixed.xml", u"bad.xml"});
+    const auto origin = scratch / "jobs" / "school.proj";
+    valves.asked.clear();
+    const OpenResult restored = session.Recover(kept, origin);
+    EXPECT_EQ(restored.read, DocumentRead::Whole);
+    ASSERT_TRUE(restored.valveFailure);
+    EXPECT_EQ(valves.asked, (std::vector<Text>{u"", u"1", u"2"}));
+    const TProject& project = session.Project();
+    EXPECT_EQ(project.Name, u"kept.proj");
+    EXPECT_FALSE(project.Branches[1].ValveOk);
+    EXPECT_EQ(project.FilePath, FromPath(origin));
+    EXPECT_FALSE(project.IsNew);
+    EXPECT_TRUE(project.Modified);
+    // Save writes the project's own file, never the kept one.
+    std::filesystem::create_directories(origin.parent_path());
+    const std::string keptBytes = test::ReadBytes(kept);
+    session.Project().Name = u"School";
+    ASSERT_TRUE(session.Save());
+    TProject saved;
+    ASSERT_EQ(ReadProject(origin, saved), DocumentRead::Whole);
+    EXPECT_EQ(saved.Name, u"School");
+    EXPECT_EQ(test::ReadBytes(kept), keptBytes);
+
+    // A kept new project stays new; a kept file that cannot be read changes nothing.
+    ASSERT_EQ(session.Recover(kept, {}).read, DocumentRead::Whole);
+    EXPECT_TRUE(session.Project().IsNew);
+    EXPECT_TRUE(session.Project().Modified);
+    EXPECT_TRUE(session.Project().FilePath.empty());
+    const TProject before = session.Project();
+    EXPECT_EQ(session.Recover(scratch / "missing.proj", origin).read, DocumentRead::NotRead);
+    EXPECT_EQ(session.Project(), before);
+}
+
 TEST_F(ProjectSessionTest, SaveWritesTheFileOpenedByteForByteAndOnlyThenClearsModified) {
     const std::string latin1 = "caf\xE9.proj"; // not UTF-8
     ASSERT_EQ(session.Open(ProjectFile(latin1, {u"a.xml"})).read, DocumentRead::Whole);

@@ -206,6 +206,49 @@ TEST(PageSetUp, IsTakenWholeAndNothingElse) {
     EXPECT_EQ(kept.records.place, u"-");
 }
 
+TEST_F(SettingsTest, RecentFilesAndWindowPlacesFollowTheFifteenKeysAndComeBack) {
+    test::WriteBytes(File(), "[Options]\nLanguage=1\n[Window]\nWidth=900\n");
+    Settings settings = LoadSettings(File());
+    EXPECT_TRUE(settings.recentFiles.empty());
+    EXPECT_EQ(settings.windowPlaces, WindowPlaces{});
+    settings.recentFiles = {u"/jobs/škola.proj", u"/jobs/day.reco"};
+    settings.windowPlaces.main = ScreenRect{10, -20, 898, 701};
+    settings.windowPlaces.records = ScreenRect{0, 30, 1000, 540};
+    ASSERT_TRUE(SaveSettings(File(), settings));
+    EXPECT_EQ(test::ReadBytes(File()),
+              "[Units]\nFlow=1\nPressure=2\n\n[Options]\nLanguage=1\nPort=2\n\n"
+              "[Print]\nLeft=25\nRight=25\nTop=25\nBottom=25\nPaper=A4\nOrientation=0\n\n"
+              "[Records]\nCount=10\nPlace=-\nDescription=-\nPeriodH=0\nPeriodM=0\nPeriodS=1\n"
+              "Presetting=5\n\n[Balancing]\nTolerance=10\nFirm=\nTechnician=\nClient=\n"
+              "Site=\nRemark=\n\n"
+              "[RecentFiles]\nFile1=/jobs/škola.proj\nFile2=/jobs/day.reco\nFile3=\nFile4=\n"
+              "File5=\nFile6=\nFile7=\nFile8=\n\n"
+              "[WindowPlaces]\nMain=10,-20,898,701\nRecords=0,30,1000,540\n\n"
+              "[Window]\nWidth=900\n\n");
+    const Settings again = LoadSettings(File());
+    EXPECT_EQ(again.recentFiles, settings.recentFiles);
+    EXPECT_EQ(again.windowPlaces, settings.windowPlaces);
+
+    // A shorter list leaves no file of the longer one behind.
+    settings.recentFiles = {u"/jobs/day.reco"};
+    ASSERT_TRUE(SaveSettings(File(), settings));
+    EXPECT_EQ(LoadSettings(File()).recentFiles, settings.recentFiles);
+    settings.recentFiles.clear();
+    ASSERT_TRUE(SaveSettings(File(), settings));
+    EXPECT_TRUE(LoadSettings(File()).recentFiles.empty());
+}
+
+TEST_F(SettingsTest, APlaceThatIsNotFourNumbersOfAnAreaIsNone) {
+    test::WriteBytes(File(), "[WindowPlaces]\nMain=1,2,3\nRecords=1,2,3,4,5\n"
+                             "QuickRecords=a,2,3,4\nNewRecord=5,6,0,10\nUnits=-5,-6,375,240\n");
+    const WindowPlaces places = LoadSettings(File()).windowPlaces;
+    EXPECT_FALSE(places.main);
+    EXPECT_FALSE(places.records);
+    EXPECT_FALSE(places.quickRecords);
+    EXPECT_FALSE(places.newRecord);
+    EXPECT_EQ(places.units, (ScreenRect{-5, -6, 375, 240}));
+}
+
 TEST_F(SettingsTest, AppliedSettingsSetTheUnitsAndTheLanguage) {
     const test::ScopedPressureUnit pressure;
     const test::ScopedFlowUnit flow;

@@ -71,6 +71,18 @@ TEST_F(LanguageDialogTest, OkGivesTheCheckedLanguageAndChangesNothingItself) {
     EXPECT_EQ(CurrentLanguage(), 2);
 }
 
+TEST_F(LanguageDialogTest, TheCheckedLanguageHasTheFocus) {
+    for (const int current : {0, 2, 4}) {
+        SetCurrentLanguage(current);
+        Choose([current](QDialog& shown) {
+            const QWidget* checked =
+                shown.findChild<QRadioButton*>(QStringLiteral("radioLanguage%1").arg(current));
+            EXPECT_EQ(shown.focusWidget(), checked) << current;
+            return false;
+        });
+    }
+}
+
 TEST_F(LanguageDialogTest, CancelGivesNothing) {
     EXPECT_EQ(Choose([](QDialog& shown) {
                   shown.findChild<QRadioButton*>("radioLanguage1")->click();

@@ -78,15 +78,14 @@ TEST_F(BranchPageTest, EachEditSignalsChangedOnceAndShowsThePanel) {
     }
 }
 
-TEST_F(BranchPageTest, ApplyChangesStoresThroughTheRuleAndSignalsConfirmed) {
+TEST_F(BranchPageTest, ApplyChangesStoresThroughTheRuleAndSaysSo) {
     TBranch branch = RiserA();
     ASSERT_FALSE(page->Load(branch));
     Edit("editBranchName")->setText("Riser A\tnorth");
     Edit("editBranchRequestedFlow")->setText("500");
     Child<QPushButton>("buttonBranchUsePresetting")->click();
-    page->ApplyChanges(branch);
+    EXPECT_TRUE(page->ApplyChanges(branch));
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(confirmed, 1);
     EXPECT_EQ(branch.Name, u"Riser A north");
     EXPECT_EQ(branch.Request_Flow, 500);
     EXPECT_NEAR(branch.Presetting, 3.85, 1e-6);
@@ -105,10 +104,9 @@ TEST_F(BranchPageTest, AFaultIsShownWhereTheRuleGivesItAndNothingIsStored) {
     ASSERT_FALSE(page->Load(branch));
     Edit("editBranchName")->setText("Riser A1");
     Edit("editBranchPresetting")->setText("6.5");
-    page->ApplyChanges(branch);
+    EXPECT_FALSE(page->ApplyChanges(branch));
     EXPECT_EQ(Messages(), std::vector<std::string>{"Please fill valid presetting | Error"});
     EXPECT_EQ(branch, before);
-    EXPECT_EQ(confirmed, 0);
     EXPECT_TRUE(page->Changed());
 }
 

@@ -33,6 +33,8 @@ TEST(GivenFile, IsTheOnlyArgumentMadeAbsolute) {
         {{"tarvio", "/srv/Jobs/school.proj"}, "/srv/Jobs/school.proj"},
         {{"tarvio", "a.proj", "b.proj"}, std::nullopt},
         {{"tarvio", ""}, std::nullopt},
+        {{"tarvio", "--", "--help"}, here / "--help"},
+        {{"tarvio", "--", "a.proj", "b.proj"}, std::nullopt},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GivenFile(static_cast<int>(c.arguments.size()), c.arguments.data()), c.file)
@@ -163,6 +165,18 @@ TEST_F(MainWindowTest, AGivenProjectWaitsWhileADialogIsUp) {
     dialog.close();
     EXPECT_TRUE(
         RunEventsUntil([&] { return Title() == "Tarvio User Software - " + path.string(); }));
+}
+
+TEST_F(MainWindowTest, ACallForwardWithoutAFileBringsTheWindowBackAndOpensNothing) {
+    Start();
+    window->showMinimized();
+    ASSERT_TRUE(window->isMinimized());
+    dialogs.calls.clear();
+    OpenHandedOver(*window, {});
+    EXPECT_FALSE(window->isMinimized());
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogs.calls.empty());
+    EXPECT_EQ(Title(), "Tarvio User Software - New project");
 }
 
 } // namespace

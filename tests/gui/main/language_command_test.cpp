@@ -46,7 +46,7 @@ protected:
         return pages->tabText(pages->indexOf(Child<QWidget>(tab))).toStdString();
     }
     std::string LabelText(const char* name) { return Child<QLabel>(name)->text().toStdString(); }
-    // Each menu of the bar has a mnemonic of its own.
+    // Each menu of the bar has a mnemonic of its own, and so have Ok and Cancel of each page.
     void ExpectMnemonicsApart(int language) {
         QList<QKeySequence> keys;
         for (const char* name :
@@ -55,6 +55,16 @@ protected:
             EXPECT_FALSE(key.isEmpty()) << language << " " << name;
             EXPECT_FALSE(keys.contains(key)) << language << " " << name;
             keys << key;
+        }
+        for (const auto& [ok, cancel] :
+             {std::pair{"buttonOk", "buttonCancel"}, std::pair{"diaBrOk", "diaBrCancel"}}) {
+            QList<QKeySequence> page = keys;
+            for (const char* name : {ok, cancel}) {
+                const QKeySequence key = QKeySequence::mnemonic(Child<QPushButton>(name)->text());
+                EXPECT_FALSE(key.isEmpty()) << language << " " << name;
+                EXPECT_FALSE(page.contains(key)) << language << " " << name;
+                page << key;
+            }
         }
     }
 };

@@ -20,7 +20,7 @@
 namespace tarvio::gui::test {
 
 // A property page on its own, over the built catalogue, in kPa and l/h, its dialogs scripted.
-// It counts the page's signals.
+// It counts the page's changed signal.
 template <class Page> class PageTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -29,7 +29,6 @@ protected:
         page = std::make_unique<Page>(dialogs);
         page->SetMakers(makers);
         QObject::connect(page.get(), &Page::changed, [this] { ++changed; });
-        QObject::connect(page.get(), &Page::confirmed, [this] { ++confirmed; });
         page->show();
     }
     void TearDown() override { page.reset(); }
@@ -69,7 +68,6 @@ protected:
     std::vector<tarvio::Text> makers;
     std::unique_ptr<Page> page;
     int changed = 0;
-    int confirmed = 0;
 };
 
 } // namespace tarvio::gui::test

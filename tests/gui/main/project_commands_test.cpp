@@ -197,6 +197,25 @@ TEST_F(MainWindowTest, SaveAsAsksBeforeReplacingTheFileWithTheAppendedEnding) {
     EXPECT_TRUE(window->Project().IsNew);
 }
 
+TEST_F(MainWindowTest, SaveAsOffersTheProjectsFileElseItsNameWhereTheLastFileWas) {
+    Start();
+    const auto named = [this](const char* name) {
+        Child<QLineEdit>("editProjectName")->setText(QString::fromUtf8(name));
+        Child<QPushButton>("buttonOk")->click();
+        dialogs.calls.clear();
+        Trigger("actSaveAs");
+        return ToUtf8(dialogs.CallsOf(Kind::Save).at(0).start);
+    };
+    // A new project: its name alone while no file was used, then in the last file's folder.
+    EXPECT_EQ(named("Hall 1/2"), "Hall 1_2.proj");
+    const auto path = ProjectFile("school.proj", {u"Riser A"});
+    OpenThroughDialog(path);
+    EXPECT_EQ(named("Gym"), path.string());
+    dialogs.answers.push_back(false);
+    Trigger("actNewPrj");
+    EXPECT_EQ(named("Gym: east"), (scratch / "Gym_ east.proj").string());
+}
+
 TEST_F(MainWindowTest, AFailedSaveIsShownAndKeepsPathAndFlags) {
     Start();
     const auto path = ProjectFile("school.proj", {u"Riser A"});

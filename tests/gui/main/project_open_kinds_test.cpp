@@ -55,14 +55,14 @@ TEST_F(ProjectOpenTest, AnIncompleteFileOpensOnlyOnYesAsANewModifiedProject) {
     EXPECT_EQ(window->Project().Branches[2].Name, u"Riser B");
     EXPECT_TRUE(window->Project().Modified);
     EXPECT_TRUE(window->Project().FilePath.empty());
-    // Only Save as writes it, asking where, starting in the cut file's folder.
+    // Only Save as writes it, asking where, offering the project's name in the cut file's folder.
     EXPECT_FALSE(Enabled("actSave"));
     Trigger("actSave");
     dialogs.fileNames.push_back(FromPath(scratch / "mended.proj"));
     Trigger("actSaveAs");
     const auto saves = dialogs.CallsOf(Kind::Save);
     ASSERT_EQ(saves.size(), 1u);
-    EXPECT_EQ(saves[0].start, FromPath(scratch.Path()));
+    EXPECT_EQ(saves[0].start, FromPath(scratch / "School.proj"));
     EXPECT_EQ(ReadBytes(cut), bytes);
     TProject mended;
     ASSERT_EQ(ReadProject(scratch / "mended.proj", mended), DocumentRead::Whole);

@@ -220,6 +220,7 @@ TEST_F(ProjectOutputTest, EachExportWritesTheBytesOfTheProjectExportThroughItsSa
         const std::string suffix = std::string(".") + export_.suffix;
         EXPECT_EQ(ReadBytes(scratch / export_.written), ReadBytes(scratch / ("expected" + suffix)))
             << export_.item;
+        EXPECT_EQ(Status(), "Exported to " + (scratch / export_.written).string());
         // Both CSV formats write list.csv.
         std::filesystem::remove(scratch / export_.written);
     }
@@ -266,6 +267,7 @@ TEST_F(ProjectOutputTest, AnExportThatCannotBeWrittenShowsTheError) {
         EXPECT_EQ(ToUtf8(messages[0].text),
                   "Error - cannot open file\n" + (scratch / "missing" / export_.written).string());
         EXPECT_EQ(ToUtf8(messages[0].caption), "Error");
+        EXPECT_EQ(Status().find("Exported"), std::string::npos);
     }
 }
 

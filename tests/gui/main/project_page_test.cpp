@@ -81,16 +81,15 @@ TEST_F(ProjectPageTest, EachEditSignalsChangedOnceAndShowsThePanel) {
     }
 }
 
-TEST_F(ProjectPageTest, ApplyChangesStoresThroughTheRuleAndSignalsConfirmed) {
+TEST_F(ProjectPageTest, ApplyChangesStoresThroughTheRuleAndSaysSo) {
     TProject project = School();
     ASSERT_FALSE(page->Load(project));
     Edit("editProjectName")->setText("Hospital, east wing and more");
     Edit("editPrjInputPressure")->setText("12.5");
     Choose("comboboxPrjType", "CMV DN20");
     Edit("editPrjPresetting")->setText("7,5");
-    page->ApplyChanges(project);
+    EXPECT_TRUE(page->ApplyChanges(project));
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(confirmed, 1);
     EXPECT_EQ(project.Name, u"Hospital, east wing an");
     EXPECT_NEAR(project.Input_Pressure, 12500, 0.01);
     EXPECT_EQ(project.Branches[0].Valve, u"CMV DN20.xml");
@@ -112,10 +111,9 @@ TEST_F(ProjectPageTest, AFaultIsShownWhereTheRuleGivesItAndNothingIsStored) {
     ASSERT_FALSE(page->Load(project));
     Edit("editProjectName")->setText("Hospital");
     Edit("editPrjInputPressure")->setText("2500");
-    page->ApplyChanges(project);
+    EXPECT_FALSE(page->ApplyChanges(project));
     EXPECT_EQ(Messages(), std::vector<std::string>{"Please fill valid pressure | Error"});
     EXPECT_EQ(project, before);
-    EXPECT_EQ(confirmed, 0);
     EXPECT_TRUE(page->Changed());
     EXPECT_EQ(Text("editProjectName"), "Hospital");
 }

@@ -88,6 +88,20 @@ TEST_F(TwoInstancesTest, ASecondStartHandsItsFileOverAbsoluteAndEnds) {
     EXPECT_FALSE(std::filesystem::exists(userData / "QorbelTarvio.ini"));
 }
 
+TEST_F(TwoInstancesTest, ASecondStartWithoutAFileCallsTheRunningProgramForward) {
+    const SingleInstanceLock lock(userData / kSingleInstanceName);
+    ASSERT_FALSE(lock.HeldElsewhere());
+    std::vector<std::filesystem::path> received;
+    HandOverServer server([&](const std::filesystem::path& file) { received.push_back(file); });
+    ASSERT_TRUE(server.Listen(socketName));
+
+    QProcess& second = StartProgram({});
+    ASSERT_TRUE(Finished(second));
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    ASSERT_TRUE(RunEventsUntil([&] { return !received.empty(); }));
+    EXPECT_EQ(received, std::vector<std::filesystem::path>{std::filesystem::path()});
+}
+
 TEST_F(TwoInstancesTest, AFirstStartOverAStaleSocketRunsAndTakesTheNextStartsFile) {
     // The socket of a program that died, still on disk.
     {

@@ -1,3 +1,4 @@
+#include "gui/main/window_keeper.h"
 #include "main_window_fixture.h"
 
 #include <QLabel>
@@ -15,7 +16,7 @@ TEST_F(WindowFitTest, TheFirstGeometryKeepsTheAssumedFrameOnASmallScreen) {
     // The offscreen screen is narrower than the window would like.
     window = std::make_unique<TMainF>(dialogs);
     const QRect available = window->screen()->availableGeometry();
-    const FrameExtents frame = TMainF::kAssumedFrame;
+    const FrameExtents frame = WindowKeeper::kAssumedFrame;
     ASSERT_LT(available.width(), 898 + frame.left + frame.right);
     const QRect framed =
         window->geometry().adjusted(-frame.left, -frame.top, frame.right, frame.bottom);

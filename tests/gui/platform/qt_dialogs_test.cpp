@@ -10,11 +10,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace tarvio::gui {
 namespace {
@@ -66,7 +68,7 @@ TEST_F(QtDialogsTest, EscAndTheCloseBoxCancelTheQuestionThatOffersCancel) {
         const Answer answer = Answered(
             [&] { return dialogs.AskOrCancel(nullptr, u"Save now?", u"Project"); }, act, shown);
         EXPECT_EQ(answer, Answer::Cancel);
-        EXPECT_EQ(shown.defaultButton, "Yes");
+        EXPECT_EQ(shown.defaultButton, "&Yes");
         EXPECT_EQ(shown.buttons.size(), 3);
     }
 }
@@ -84,7 +86,7 @@ TEST_F(QtDialogsTest, EnterAnswersTheDefaultButton) {
             },
             [](QMessageBox& box) { Press(box, Qt::Key_Return); }, shown);
         EXPECT_EQ(yes, c.yes);
-        EXPECT_EQ(shown.defaultButton, c.yes ? "Yes" : "No");
+        EXPECT_EQ(shown.defaultButton, c.yes ? "&Yes" : "&No");
     }
 }
 
@@ -123,9 +125,14 @@ TEST_F(QtDialogsTest, TheFileDialogsStartAtTheFolderOrFileGiven) {
     EXPECT_EQ(saved.offered, QStringList{QString::fromStdString(file.string())});
     const ShownFileDialog first = FirstShown([&] { dialogs.OpenFileName(nullptr, filter); });
     EXPECT_NE(first.folder, QDir::currentPath());
+    // A name alone is offered where a dialog without a start begins.
+    const ShownFileDialog named =
+        FirstShown([&] { dialogs.SaveFileName(nullptr, filter, u"proj", u"Hall 1_2.proj"); });
+    EXPECT_EQ(named.folder, first.folder);
+    EXPECT_EQ(named.offered, QStringList{first.folder + "/Hall 1_2.proj"});
 }
 
-TEST_F(QtDialogsTest, TheButtonsCarryTheirLookedUpCaptions) {
+TEST_F(QtDialogsTest, TheButtonsCarryTheirLookedUpCaptionsEachWithAMnemonicOfItsOwn) {
     // A copy of the languages, so the lookup's to-do files stay out of the built folder.
     const tarvio::test::ScratchFolder scratch;
     std::filesystem::copy(tarvio::test::BuiltProgramFolder() / "language", scratch / "language");
@@ -139,7 +146,32 @@ TEST_F(QtDialogsTest, TheButtonsCarryTheirLookedUpCaptions) {
                  [](QMessageBox& box) { box.button(QMessageBox::No)->click(); }, shown);
     EXPECT_EQ(answer, Answer::No);
     shown.buttons.sort();
-    EXPECT_EQ(shown.buttons, QStringList({"Abbrechen", "Ja", "Nein"}));
+    EXPECT_EQ(shown.buttons, QStringList({"&Abbrechen", "&Ja", "&Nein"}));
+    // In every language Alt and a letter of its own answers each button of each box.
+    for (int language = 0; language < LanguageCount(); ++language) {
+        SetCurrentLanguage(language);
+        LoadTranslationTable();
+        for (const bool question : {true, false}) {
+            ShownBox box;
+            Answered(
+                [&] {
+                    if (question)
+                        dialogs.AskOrCancel(nullptr, u"?", u"Project");
+                    else
+                        dialogs.Message(nullptr, u"!", u"Error");
+                    return 0;
+                },
+                [](QMessageBox& shownBox) { shownBox.close(); }, box);
+            std::set<QString> keys;
+            for (const QString& caption : box.buttons) {
+                const QKeySequence key = QKeySequence::mnemonic(caption);
+                EXPECT_FALSE(key.isEmpty()) << language << ": " << caption.toStdString();
+                keys.insert(key.toString());
+            }
+            EXPECT_EQ(keys.size(), static_cast<size_t>(box.buttons.size())) << language;
+            EXPECT_EQ(box.buttons.size(), question ? 3 : 1) << language;
+        }
+    }
 }
 
 } // namespace

@@ -230,12 +230,16 @@ TEST_F(NewRecordDialogAtStart, TakesTheProposalsOfTheSettingsAndWritesItsFieldsB
     Edit("diaPresetting")->setText("2.25");
     windows->mainF->show();
     windows->mainF->close();
-    EXPECT_EQ(tarvio::test::ReadBytes(Settings()),
-              "[Units]\nFlow=1\nPressure=2\n\n[Options]\nLanguage=0\nPort=2\n\n[Print]\nLeft=25\n"
-              "Right=25\nTop=25\nBottom=25\nPaper=A4\nOrientation=0\n\n[Records]\nCount=300\n"
-              "Place=Kotelna\nDescription=Okruh 3\nPeriodH=1\nPeriodM=15\nPeriodS=3\n"
-              "Presetting=2.25\n\n[Balancing]\nTolerance=10\nFirm=\nTechnician=\nClient=\n"
-              "Site=\nRemark=\n\n");
+    const std::string keys =
+        "[Units]\nFlow=1\nPressure=2\n\n[Options]\nLanguage=0\nPort=2\n\n[Print]\nLeft=25\n"
+        "Right=25\nTop=25\nBottom=25\nPaper=A4\nOrientation=0\n\n[Records]\nCount=300\n"
+        "Place=Kotelna\nDescription=Okruh 3\nPeriodH=1\nPeriodM=15\nPeriodS=3\n"
+        "Presetting=2.25\n\n[Balancing]\nTolerance=10\nFirm=\nTechnician=\nClient=\n"
+        "Site=\nRemark=\n\n";
+    // The place of the main window follows, as the screen had it.
+    const std::string written = tarvio::test::ReadBytes(Settings());
+    EXPECT_EQ(written.substr(0, keys.size()), keys);
+    EXPECT_EQ(written.substr(keys.size()).rfind("[WindowPlaces]\nMain=", 0), 0u) << written;
 }
 
 TEST_F(NewRecordDialogAtStart, AFieldThatIsNotANumberKeepsItsKeyAndThePromptStillComes) {

@@ -215,6 +215,18 @@ TEST_F(RecordsWindowTest, SaveWritesTheRecordUnderItsExtensionOrSaysItFailed) {
     EXPECT_EQ(Status(), "");
 }
 
+TEST_F(RecordsWindowTest, SaveAsOffersTheFileTheRecordWasLastReadFromOrSavedTo) {
+    const auto source = File("source", 4);
+    OpenFromMain(source);
+    dialogs.calls.clear();
+    dialogs.fileNames.push_back(FromPath(scratch / "copy"));
+    Trigger("actSavaAsRecord1");
+    EXPECT_EQ(dialogs.CallsOf(Kind::Save).at(0).start, FromPath(source));
+    dialogs.calls.clear();
+    Trigger("actSavaAsRecord1");
+    EXPECT_EQ(dialogs.CallsOf(Kind::Save).at(0).start, FromPath(scratch / "copy.reco"));
+}
+
 TEST_F(RecordsWindowTest, TheTableOfRecordsPrintsThroughThePreview) {
     OpenFromMain(File("table", 61));
     const auto pdf = scratch / "table.pdf";
