@@ -3,6 +3,7 @@
 #include "common/error.h"
 #include "common/number.h"
 #include "common/text.h"
+#include "documents/document_source.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -22,8 +23,9 @@ public:
     Text Value;
     bool SwapBytes = false;
 
-    // False for anything but a regular file of at most kMaxFileBytes (see ReadFileBytes).
-    bool Open(const std::filesystem::path& path);
+    // False for a file that is anything but a regular file of at most kMaxFileBytes (see
+    // ReadFileBytes); bytes in memory always open.
+    bool Open(const DocumentSource& document);
     bool IsOpen() const { return units_.has_value(); }
     // Consumes the first line; true when it contains "xml". Decides SwapBytes.
     bool CheckHeader();

@@ -11,10 +11,12 @@ constexpr std::u16string_view kDeclaration =
 
 CXmlSave::CXmlSave(ReplacingFile::StreamFilter filter) : file_(std::move(filter)) {}
 
+CXmlSave::CXmlSave(InMemory) : inMemory_(true) {}
+
 bool CXmlSave::Open(const std::filesystem::path& path) {
     Level = 0;
     buffer_.clear();
-    return file_.Open(path);
+    return inMemory_ || file_.Open(path);
 }
 
 void CXmlSave::WriteUnits(std::u16string_view units) {
@@ -85,6 +87,8 @@ void CXmlSave::WriteFloat(std::u16string_view name, double value) {
 }
 
 bool CXmlSave::Close() {
+    if (inMemory_)
+        return true;
     if (!file_.IsOpen())
         return false;
     file_.Write(buffer_);

@@ -2,6 +2,7 @@
 
 #include "common/error.h"
 #include "documents/document_read.h"
+#include "documents/document_source.h"
 #include "project/project.h"
 #include "project/slot_valve_check.h"
 #include "valves/catalogue_valve_check.h"
@@ -51,7 +52,7 @@ public:
     // that ends before its end changes nothing either, unless it is to be taken: then what it
     // holds is opened without a file, as a new project that is modified, so that no save
     // writes over the cut file unasked.
-    OpenResult Open(const std::filesystem::path& file, ValveFlags flags = ValveFlags::Refresh,
+    OpenResult Open(const DocumentSource& document, ValveFlags flags = ValveFlags::Refresh,
                     IncompleteFile incomplete = IncompleteFile::Refuse);
 
     // Writes the project to its FilePath; then it is not modified. False, with nothing changed,

@@ -143,10 +143,10 @@ TProject Stored(const TProject& project) {
 
 } // namespace
 
-DocumentRead ReadProject(const std::filesystem::path& path, TProject& project,
+DocumentRead ReadProject(const DocumentSource& document, TProject& project,
                          IncompleteFile incomplete) {
     CXmlLoad xml; // closed on every path when it goes
-    if (!xml.Open(path) || !xml.CheckHeader())
+    if (!xml.Open(document) || !xml.CheckHeader())
         return DocumentRead::NotRead;
     // Read into a copy so that a read ending half-way never leaves a mix of two projects.
     TProject read = project;

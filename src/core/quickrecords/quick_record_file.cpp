@@ -26,12 +26,12 @@ void ReadQuickRecordLeaf(const CXmlLoad& xml, TQRecords& record) {
 
 } // namespace
 
-DocumentRead ReadQuickRecordFile(const std::filesystem::path& path, QuickRecords& records,
+DocumentRead ReadQuickRecordFile(const DocumentSource& document, QuickRecords& records,
                                  IncompleteFile incomplete) {
     CXmlLoad xml; // closed on every path when it goes
     // The instrument names the root as it likes, but never as a project or a record.
-    if (!xml.Open(path) || !xml.CheckHeader() || xml.ReadNext() != 1 || xml.Tag == u"Project"sv ||
-        xml.Tag == u"Record"sv)
+    if (!xml.Open(document) || !xml.CheckHeader() || xml.ReadNext() != 1 ||
+        xml.Tag == u"Project"sv || xml.Tag == u"Record"sv)
         return DocumentRead::NotRead;
     std::vector<TQRecords>& read = records.ReadSet;
     read.resize(kMaxQuickRecords);

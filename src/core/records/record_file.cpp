@@ -242,10 +242,10 @@ std::filesystem::path RecordFilePath(const std::filesystem::path& chosen) {
     return withExtension;
 }
 
-RecordRead ReadRecordFile(const std::filesystem::path& path, RecordModel& record,
-                          TValve& currentValve, TValve& recordValve2, IncompleteFile incomplete) {
+RecordRead ReadRecordFile(const DocumentSource& document, RecordModel& record, TValve& currentValve,
+                          TValve& recordValve2, IncompleteFile incomplete) {
     CXmlLoad xml; // closed on every path when it goes
-    if (!xml.Open(path) || !xml.CheckHeader() || xml.ReadNext() != 1 || xml.Tag != u"Record"sv)
+    if (!xml.Open(document) || !xml.CheckHeader() || xml.ReadNext() != 1 || xml.Tag != u"Record"sv)
         return {};
     // Everything goes into a fresh model first, so a read that fails half-way leaves no mix.
     RecordModel read;

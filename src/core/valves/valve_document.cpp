@@ -38,8 +38,15 @@ void ResetAsNotLoaded(TValve& valve) {
 bool LoadCharacteristic(TValve& valve) {
     const std::optional<std::filesystem::path> path =
         ValveDocumentPath(valve.Manufacturer, valve.Valve);
+    if (path)
+        return LoadCharacteristic(valve, *path);
+    ResetAsNotLoaded(valve);
+    return false;
+}
+
+bool LoadCharacteristic(TValve& valve, const DocumentSource& document) {
     CXmlLoad xml;
-    const bool opened = path && xml.Open(*path);
+    const bool opened = xml.Open(document);
     // Read into a copy: a document that raises half-way leaves the valve as it was.
     TValve read = valve;
     ResetAsNotLoaded(read);
