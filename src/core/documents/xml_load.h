@@ -66,21 +66,35 @@ public:
     bool ReadByte(std::u16string_view name, uint8_t& out) const {
         if (Tag != name)
             return false;
-        out = static_cast<uint8_t>(IntegerValue() & 0xFF);
+        out = ByteValue();
         return true;
     }
     bool ReadBool(std::u16string_view name, bool& out) const {
         if (Tag != name)
             return false;
-        out = IntegerValue() > 0;
+        out = FlagValue();
         return true;
     }
     bool ReadFloat(std::u16string_view name, double& out) const {
         if (Tag != name)
             return false;
-        out = ParseNumber(Value);
+        out = RealValue();
         return true;
     }
+
+    // The current item's value in each form, as the Read... operations take it, for a caller
+    // that has matched the tag itself.
+    int32_t IntegerValue() const {
+        try {
+            return StrToInt(Value);
+        } catch (const Error& error) {
+            RaiseHere(error.Message());
+        }
+    }
+    // The low eight bits of the integer.
+    uint8_t ByteValue() const { return static_cast<uint8_t>(IntegerValue() & 0xFF); }
+    bool FlagValue() const { return IntegerValue() > 0; }
+    double RealValue() const { return ParseNumber(Value); }
 
     void Close();
 
@@ -90,14 +104,6 @@ public:
     [[noreturn]] void RaiseHere(Text message) const;
 
 private:
-    int32_t IntegerValue() const {
-        try {
-            return StrToInt(Value);
-        } catch (const Error& error) {
-            RaiseHere(error.Message());
-        }
-    }
-
     // The rest of ReadNext: an item with a tag, or the end of the document.
     int32_t ReadItem();
     // Exchanges the bytes of the units still to read once SwapBytes asks for the other order.
