@@ -32,6 +32,8 @@ public:
     // True once the file ended inside an element or inside an item (which is then not handed
     // out): what was read is all there is of an incomplete document.
     bool Incomplete() const { return incomplete_; }
+    // The units of the document not yet scanned.
+    size_t UnitsLeft() const { return units_ ? units_->size() - position_ : 0; }
     int32_t ReadNext() {
         Tag.clear();
         Value.clear();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace tarvio {
 
@@ -93,27 +94,41 @@ void ReadSampleLeaf(const CXmlLoad& xml, const RecordForm& form, const RecordLea
 }
 
 // From a Record element's opening tag up to its closing tag, or the end of the file: its
-// leaves, and its samples into the table given. Gives the number of samples stored; the
-// Measures beyond the table are skipped with their leaves, so that reading goes on. A file
-// without a second Record element ends at once.
-int32_t ReadRecordElement(CXmlLoad& xml, const RecordForm& form, RecordLeaves& leaves,
-                          std::span<TZaznamData> samples) {
-    const auto capacity = static_cast<int32_t>(samples.size());
-    // -1 until the first Measure opening tag.
-    int32_t sample = -1;
+// leaves, and its samples, at most the capacity given. The Measures beyond it are skipped with
+// their leaves, so that reading goes on. A file without a second Record element ends at once.
+void ReadRecordElement(CXmlLoad& xml, const RecordForm& form, RecordLeaves& leaves,
+                       std::vector<TZaznamData>& samples, size_t capacity) {
+    // Whether the leaves of the current Measure are stored: none before the first.
+    bool storing = false;
     while (xml.ReadNext() != 0) {
         if (xml.Tag.empty())
             continue; // a TAB of the indentation claims nothing
         if (xml.Level == 1) {
             ReadLeaf(xml, form.fields, leaves);
         } else if (xml.Level == 3) {
-            if (xml.Tag == u"Measure"sv)
-                sample = std::min(sample + 1, capacity);
-            else if (sample >= 0 && sample < capacity)
-                ReadSampleLeaf(xml, form, leaves, samples[static_cast<size_t>(sample)]);
+            if (xml.Tag == u"Measure"sv) {
+                storing = samples.size() < capacity;
+                if (storing)
+                    samples.emplace_back();
+            } else if (storing) {
+                ReadSampleLeaf(xml, form, leaves, samples.back());
+            }
         }
     }
-    return std::min(sample + 1, capacity);
+}
+
+// The samples read in the storage of the table given, so that no read allocates a table, and
+// every entry after them empty, as in a fresh record. Most of a table is empty already, and is
+// only looked at.
+std::vector<TZaznamData> Table(std::vector<TZaznamData> table, std::vector<TZaznamData>& samples,
+                               size_t size) {
+    table.resize(size);
+    const auto rest = std::move(samples.begin(), samples.end(), table.begin());
+    for (auto entry = rest; entry != table.end(); ++entry) {
+        if (!IsEmpty(*entry))
+            *entry = TZaznamData{};
+    }
+    return table;
 }
 
 RecordValveValues ValveValues(const TValve& valve) {
@@ -242,9 +257,8 @@ RecordRead ReadRecordFile(const DocumentSource& document, RecordModel& record, T
     CXmlLoad xml; // closed on every path when it goes
     if (!xml.Open(document) || !xml.CheckHeader() || xml.ReadNext() != 1 || xml.Tag != u"Record"sv)
         return {};
-    // Everything goes into a fresh model first, so a read that fails half-way leaves no mix.
-    RecordModel read;
-    // The valve fields and Options that the file does not give stay as they were.
+    // Everything is read aside first, so a read that fails half-way leaves no mix. The valve
+    // fields and Options that the file does not give stay as they were.
     RecordLeaves first;
     first.Manufacturer = currentValve.Manufacturer;
     first.Valve = currentValve.Valve;
@@ -252,9 +266,13 @@ RecordRead ReadRecordFile(const DocumentSource& document, RecordModel& record, T
     first.DirectKv = currentValve.DirectKv;
     first.Options = record.Options;
     RecordLeaves second;
-    read.RecordCount = ReadRecordElement(xml, kFirstRecord, first,
-                                         std::span(read.RecordSet).first<kMaxRecordSamples>());
-    read.RecordCount2 = ReadRecordElement(xml, kSecondRecord, second, read.RecordSet2);
+    std::vector<TZaznamData> samples;
+    // Room for them at once: a Measure that starts a sample takes ten units at least, its tag
+    // and the line end it stands alone before.
+    samples.reserve(std::min<size_t>(kMaxRecordSamples, xml.UnitsLeft() / 10));
+    std::vector<TZaznamData> samples2;
+    ReadRecordElement(xml, kFirstRecord, first, samples, kMaxRecordSamples);
+    ReadRecordElement(xml, kSecondRecord, second, samples2, kMaxRecordSamples2);
     RecordRead result{xml.Incomplete() ? DocumentRead::Incomplete : DocumentRead::Whole,
                       std::nullopt};
     xml.Close();
@@ -263,25 +281,32 @@ RecordRead ReadRecordFile(const DocumentSource& document, RecordModel& record, T
 
     TValve firstValve = LoadFirstValve(currentValve, first, result.valveFailure);
     TValve secondValve = LoadSecondValve(recordValve2, second, result.valveFailure);
-    read.Options = first.Options;
-    read.Valve = ValveValues(firstValve);
-    read.Valve2 = {secondValve.Manufacturer, secondValve.Valve, second.Presetting.value_or(0),
-                   second.IsDirectKv, second.DirectKv};
-    read.HasPresetting2 = second.Presetting.has_value();
+    TZaznam texts{.Place = first.Place,
+                  .Description = first.Description,
+                  .ValveMaker = firstValve.Manufacturer,
+                  .ValveName = DisplayName(firstValve),
+                  .ValveMaker2 = secondValve.Manufacturer,
+                  .ValveName2 = DisplayName(secondValve),
+                  .PresettingText = PresettingTextOf(firstValve, firstValve.Presetting),
+                  .PresettingText2 = second.Presetting
+                                         ? PresettingTextOf(secondValve, *second.Presetting)
+                                         : Text(),
+                  .SensorSN = first.SensorSN};
+    RecordValveValues valve = ValveValues(firstValve);
+    RecordValveValues valve2{secondValve.Manufacturer, secondValve.Valve,
+                             second.Presetting.value_or(0), second.IsDirectKv, second.DirectKv};
 
-    TZaznam& texts = read.RecordTexts;
-    texts.Place = first.Place;
-    texts.Description = first.Description;
-    texts.ValveMaker = firstValve.Manufacturer;
-    texts.ValveName = DisplayName(firstValve);
-    texts.ValveMaker2 = secondValve.Manufacturer;
-    texts.ValveName2 = DisplayName(secondValve);
-    texts.PresettingText = PresettingTextOf(firstValve, firstValve.Presetting);
-    if (second.Presetting)
-        texts.PresettingText2 = PresettingTextOf(secondValve, *second.Presetting);
-    texts.SensorSN = first.SensorSN;
-
-    record = std::move(read);
+    // Nothing that can fail comes after the record gives up its tables.
+    record =
+        RecordModel{.RecordSet = Table(std::move(record.RecordSet), samples, kMaxRecordSamples + 1),
+                    .RecordSet2 = Table(std::move(record.RecordSet2), samples2, kMaxRecordSamples2),
+                    .RecordCount = static_cast<int32_t>(samples.size()),
+                    .RecordCount2 = static_cast<int32_t>(samples2.size()),
+                    .Options = first.Options,
+                    .RecordTexts = std::move(texts),
+                    .Valve = std::move(valve),
+                    .Valve2 = std::move(valve2),
+                    .HasPresetting2 = second.Presetting.has_value()};
     currentValve = std::move(firstValve);
     recordValve2 = std::move(secondValve);
     return result;

@@ -416,6 +416,30 @@ TEST_F(RecordFile, SecondFileLeavesNothingOfTheFirst) {
     EXPECT_EQ(record.RecordTexts.ValveMaker, u"Brennvik");
 }
 
+TEST_F(RecordFile, AReadEmptiesEveryEntryOfTheTablesPastWhatItHolds) {
+    // As a decoded record may leave them: entries filled past its count, the last one too.
+    RecordModel record;
+    for (TZaznamData& sample : record.RecordSet)
+        sample = Sample(1);
+    for (TZaznamData& sample : record.RecordSet2)
+        sample = Sample(2);
+    record.RecordCount = 1;
+    const std::vector<std::string> lines = {
+        "<Record>",       "\t<Records>",   "\t\t<Measure>",  "\t\t\t<Time>9:00:00</Time>",
+        "\t\t</Measure>", "\t\t<Measure>", "\t\t</Measure>", "\t</Records>",
+        "</Record>"};
+    ASSERT_EQ(ReadRecordFile(Document(lines), record, current, second).read, DocumentRead::Whole);
+    RecordModel fresh;
+    ASSERT_EQ(ReadRecordFile(Document(lines), fresh, current, second).read, DocumentRead::Whole);
+    ASSERT_EQ(record.RecordCount, 2);
+    EXPECT_EQ(record.RecordSet[0].Time, u"9:00:00");
+    for (size_t i = 1; i < record.RecordSet.size(); ++i)
+        ASSERT_TRUE(IsEmpty(record.RecordSet[i])) << "sample " << i;
+    for (const TZaznamData& sample : record.RecordSet2)
+        EXPECT_TRUE(IsEmpty(sample));
+    EXPECT_TRUE(record == fresh);
+}
+
 TEST_F(RecordFile, PresettingTextOnlyForANamedValveWithPresettings) {
     const struct {
         const char* maker;
