@@ -38,6 +38,8 @@ public:
     const std::string& Bytes() const { return buffer_; }
 
 private:
+    // Room for that many units at the end of the document: where their bytes go.
+    char* Extend(size_t units);
     void WriteUnits(std::u16string_view units);
     void WriteValue(std::u16string_view text);
     void WriteIndent();
