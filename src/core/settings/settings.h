@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/text.h"
+#include "documents/ini_file.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -39,6 +40,8 @@ std::filesystem::path SettingsFileToRead();
 // Every key with its default, the unit codes limited to their tables. An empty path or a missing
 // or unreadable file gives the defaults.
 Settings LoadSettings(const std::filesystem::path& file);
+// As LoadSettings, from the INI file read.
+Settings ReadSettings(const IniFile& ini);
 
 // Hands the units to CurrentPressure and CurrentFlow and the language to the message catalogue.
 void ApplySettings(const Settings& settings);
@@ -52,5 +55,8 @@ bool SaveSettings(const std::filesystem::path& file, const Settings& settings,
                   const RecordProposals& fields);
 // As above with the proposals as loaded.
 bool SaveSettings(const std::filesystem::path& file, const Settings& settings);
+// What SaveSettings writes over the file that held `previous`.
+IniFile SettingsIni(const Settings& settings, const RecordProposals& fields,
+                    const IniFile& previous);
 
 } // namespace tarvio
