@@ -1,6 +1,6 @@
 #include "bench_support.h"
 
-#include "documents/xml_save.h"
+#include "core/documents/xml_save.h"
 
 #include <cstdio>
 #include <fcntl.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/number.h"
-#include "project/project.h"
-#include "records/record.h"
+#include "core/common/number.h"
+#include "core/project/project.h"
+#include "core/records/record.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

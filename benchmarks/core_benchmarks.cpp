@@ -1,11 +1,11 @@
 // The message lookup in a translated language, and the number conversion every typed value and
 // document real goes through, beside the plain conversion of the same digits.
 #include "bench_support.h"
-#include "common/number.h"
-#include "common/program_folder.h"
-#include "common/user_locale.h"
-#include "lang/message_catalogue.h"
-#include "lang/translate.h"
+#include "core/common/number.h"
+#include "core/common/program_folder.h"
+#include "core/common/user_locale.h"
+#include "core/lang/message_catalogue.h"
+#include "core/lang/translate.h"
 
 #include <charconv>
 #include <filesystem>

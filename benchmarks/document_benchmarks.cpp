@@ -2,13 +2,13 @@
 // or writing the same file: the XML dialect scanner alone, the project, record and quick record
 // readers, and the project and record writers.
 #include "bench_support.h"
-#include "common/program_folder.h"
-#include "common/user_locale.h"
-#include "documents/xml_load.h"
-#include "project/project_file.h"
-#include "quickrecords/quick_record_file.h"
-#include "records/record_file.h"
-#include "valves/valve.h"
+#include "core/common/program_folder.h"
+#include "core/common/user_locale.h"
+#include "core/documents/xml_load.h"
+#include "core/project/project_file.h"
+#include "core/quickrecords/quick_record_file.h"
+#include "core/records/record_file.h"
+#include "core/valves/valve.h"
 
 #include <filesystem>
 

@@ -2,11 +2,11 @@
 // and on a table of 5000 rows (the size of a quick records table), and the report of 100
 // branches.
 #include "bench_support.h"
-#include "output/csv_writer.h"
-#include "output/html_writer.h"
-#include "output/project_export.h"
-#include "output/project_report.h"
-#include "output/xls_writer.h"
+#include "core/output/csv_writer.h"
+#include "core/output/html_writer.h"
+#include "core/output/project_export.h"
+#include "core/output/project_report.h"
+#include "core/output/xls_writer.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

@@ -1,12 +1,12 @@
 // The records window opening a full record, offscreen: the file read, the table and the three
 // charts filled and each drawn once, beside the plain limit of reading the same file's bytes.
 #include "bench_support.h"
-#include "common/program_folder.h"
+#include "core/common/program_folder.h"
+#include "core/lang/message_catalogue.h"
+#include "core/records/record_file.h"
 #include "gui/platform/chart.h"
 #include "gui/platform/qt_dialogs.h"
 #include "gui/records/records_window.h"
-#include "lang/message_catalogue.h"
-#include "records/record_file.h"
 #include "window_benchmarks.h"
 
 #include <QApplication>

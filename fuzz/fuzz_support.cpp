@@ -1,6 +1,6 @@
 #include "fuzz_support.h"
 
-#include "common/program_folder.h"
+#include "core/common/program_folder.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,13 +1,13 @@
 // The INI reader under both of its files: the input as the settings file, loaded and saved
 // twice over in memory, and as the language index, its file names taken inside the language
 // folder.
-#include "documents/ini_file.h"
+#include "core/documents/ini_file.h"
+#include "core/lang/language_index.h"
+#include "core/lang/message_catalogue.h"
+#include "core/settings/settings.h"
+#include "core/units/flow.h"
+#include "core/units/pressure.h"
 #include "fuzz_support.h"
-#include "lang/language_index.h"
-#include "lang/message_catalogue.h"
-#include "settings/settings.h"
-#include "units/flow.h"
-#include "units/pressure.h"
 
 namespace {
 

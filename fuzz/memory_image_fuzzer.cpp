@@ -6,11 +6,11 @@
 // A header whose reals are not finite is skipped: neither the new record dialog nor the
 // command line's header file lets one through. Each image is decoded into a fresh valve and
 // record and into ones an earlier read left behind; both give the same samples.
-#include "common/user_locale.h"
+#include "core/common/user_locale.h"
+#include "core/records/memory_image.h"
+#include "core/records/memory_image_decoder.h"
+#include "core/valves/valve_document.h"
 #include "fuzz_support.h"
-#include "records/memory_image.h"
-#include "records/memory_image_decoder.h"
-#include "valves/valve_document.h"
 
 #include <algorithm>
 #include <bit>

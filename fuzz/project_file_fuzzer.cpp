@@ -1,10 +1,10 @@
 // The project reader as Open runs it: the input read into the project made from the template,
 // each branch's valve looked up in the catalogue, an incomplete file refused and then taken;
 // then written, read and written again.
-#include "documents/xml_save.h"
+#include "core/documents/xml_save.h"
+#include "core/main/project_session.h"
+#include "core/project/project_file.h"
 #include "fuzz_support.h"
-#include "main/project_session.h"
-#include "project/project_file.h"
 
 namespace {
 

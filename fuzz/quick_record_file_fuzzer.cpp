@@ -1,7 +1,7 @@
 // The quick record reader: the file read into the quick records window's table, an incomplete
 // file refused and then taken.
+#include "core/quickrecords/quick_record_file.h"
 #include "fuzz_support.h"
-#include "quickrecords/quick_record_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace tarvio;

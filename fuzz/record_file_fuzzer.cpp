@@ -1,8 +1,8 @@
 // The record reader: the file read as the records window opens it, its valves looked up in the
 // catalogue, an incomplete file refused and then taken; then written, read and written again.
-#include "documents/xml_save.h"
+#include "core/documents/xml_save.h"
+#include "core/records/record_file.h"
 #include "fuzz_support.h"
-#include "records/record_file.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,9 +1,9 @@
 // The translation file and master list reader: the input's units as the message catalogue
 // reads both, and every master text looked up in the translations.
-#include "common/utf16_file.h"
+#include "core/common/utf16_file.h"
+#include "core/lang/lower_case.h"
+#include "core/lang/translation_file.h"
 #include "fuzz_support.h"
-#include "lang/lower_case.h"
-#include "lang/translation_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace tarvio;

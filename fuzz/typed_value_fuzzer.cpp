@@ -1,9 +1,9 @@
 // Typed numbers and dates: the conversions every field and every real of a document goes
 // through. The input's units (UTF-16LE) are the typed text.
-#include "common/number.h"
-#include "common/utf16_file.h"
+#include "core/common/number.h"
+#include "core/common/utf16_file.h"
+#include "core/units/date_text.h"
 #include "fuzz_support.h"
-#include "units/date_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace tarvio;

@@ -1,6 +1,6 @@
 // The maker list: the file as the catalogue's "manflist.xml", and each maker's valve types.
+#include "core/valves/valve_catalogue.h"
 #include "fuzz_support.h"
-#include "valves/valve_catalogue.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 // The valve document reader: the input as a maker's valve document, loaded, its Kv worked out
 // at the document's presetting range and its flow at a few pressures.
+#include "core/valves/valve.h"
+#include "core/valves/valve_document.h"
 #include "fuzz_support.h"
-#include "valves/valve.h"
-#include "valves/valve_document.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The XML dialect scanner on its own: the header test, then every item to the end.
-#include "documents/xml_load.h"
+#include "core/documents/xml_load.h"
 #include "fuzz_support.h"
 
 #include <cstdlib>

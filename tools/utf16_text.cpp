@@ -1,7 +1,7 @@
 #include "utf16_text.h"
 
-#include "common/text.h"
-#include "common/utf16_file.h"
+#include "core/common/text.h"
+#include "core/common/utf16_file.h"
 
 namespace tarvio::tools {
 

@@ -1,5 +1,6 @@
 // tarvio: the desktop program of Tarvio User Software.
-#include "common/user_locale.h"
+#include "core/common/user_locale.h"
+#include "core/main/single_instance_lock.h"
 #include "gui/main/file_hand_over.h"
 #include "gui/main/given_file.h"
 #include "gui/main/program_icon.h"
@@ -7,7 +8,6 @@
 #include "gui/platform/error_display.h"
 #include "gui/platform/qt_dialogs.h"
 #include "gui/platform/system_locale.h"
-#include "main/single_instance_lock.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "cli/advice_value.h"
 
-#include "common/number.h"
+#include "core/common/number.h"
 
 namespace tarvio::cli {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/text.h"
-#include "valves/presetting_advice.h"
+#include "core/common/text.h"
+#include "core/valves/presetting_advice.h"
 
 namespace tarvio::cli {
 

@@ -4,10 +4,10 @@
 #include "cli/cli_command.h"
 #include "cli/global_options.h"
 #include "cli/project_arguments.h"
-#include "common/text.h"
-#include "valves/catalogue_valve_check.h"
-#include "valves/presetting_advice.h"
-#include "valves/process_valves.h"
+#include "core/common/text.h"
+#include "core/valves/catalogue_valve_check.h"
+#include "core/valves/presetting_advice.h"
+#include "core/valves/process_valves.h"
 
 namespace tarvio::cli {
 

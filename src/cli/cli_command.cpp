@@ -1,6 +1,6 @@
 #include "cli/cli_command.h"
 
-#include "common/text.h"
+#include "core/common/text.h"
 
 #include <algorithm>
 #include <cerrno>

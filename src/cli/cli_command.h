@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/document_read.h"
+#include "core/documents/document_read.h"
 
 #include <filesystem>
 #include <functional>

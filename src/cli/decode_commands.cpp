@@ -2,14 +2,14 @@
 // into a record written as the records window's Save writes it.
 #include "cli/cli_command.h"
 #include "cli/global_options.h"
-#include "common/file_bytes.h"
-#include "common/number.h"
-#include "documents/ini_file.h"
-#include "records/memory_image.h"
-#include "records/memory_image_decoder.h"
-#include "records/record_file.h"
-#include "records/record_header.h"
-#include "valves/process_valves.h"
+#include "core/common/file_bytes.h"
+#include "core/common/number.h"
+#include "core/documents/ini_file.h"
+#include "core/records/memory_image.h"
+#include "core/records/memory_image_decoder.h"
+#include "core/records/record_file.h"
+#include "core/records/record_header.h"
+#include "core/valves/process_valves.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,15 +1,15 @@
 #include "cli/global_options.h"
 
 #include "cli/cli_command.h"
-#include "common/number.h"
-#include "common/program_folder.h"
-#include "common/text.h"
-#include "common/user_locale.h"
-#include "lang/language_choice.h"
-#include "lang/message_catalogue.h"
-#include "settings/settings.h"
-#include "units/flow.h"
-#include "units/pressure.h"
+#include "core/common/number.h"
+#include "core/common/program_folder.h"
+#include "core/common/text.h"
+#include "core/common/user_locale.h"
+#include "core/lang/language_choice.h"
+#include "core/lang/message_catalogue.h"
+#include "core/settings/settings.h"
+#include "core/units/flow.h"
+#include "core/units/pressure.h"
 
 #include <clocale>
 #include <string>

@@ -1,8 +1,8 @@
 // translate: the message lookup of the current language, as the windows apply it.
 #include "cli/cli_command.h"
 #include "cli/global_options.h"
-#include "common/text.h"
-#include "lang/translate.h"
+#include "core/common/text.h"
+#include "core/lang/translate.h"
 
 namespace tarvio::cli {
 

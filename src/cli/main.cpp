@@ -1,8 +1,8 @@
 // tarvio-cli [OPTIONS] COMMAND [ARGS]: batch work on the core of Tarvio User Software.
 #include "cli/cli_command.h"
 #include "cli/global_options.h"
-#include "common/error.h"
-#include "documents/version.h"
+#include "core/common/error.h"
+#include "core/documents/version.h"
 
 #include <algorithm>
 #include <exception>

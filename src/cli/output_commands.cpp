@@ -4,12 +4,12 @@
 #include "cli/global_options.h"
 #include "cli/output_options.h"
 #include "cli/project_arguments.h"
-#include "common/error.h"
-#include "common/text.h"
-#include "lang/translate.h"
-#include "output/export_file.h"
-#include "output/project_export.h"
-#include "output/project_report.h"
+#include "core/common/error.h"
+#include "core/common/text.h"
+#include "core/lang/translate.h"
+#include "core/output/export_file.h"
+#include "core/output/project_export.h"
+#include "core/output/project_report.h"
 
 #include <optional>
 #include <string>

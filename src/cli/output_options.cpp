@@ -1,12 +1,12 @@
 #include "cli/output_options.h"
 
-#include "common/error.h"
-#include "documents/replacing_file.h"
+#include "core/common/error.h"
+#include "core/documents/replacing_file.h"
 
 #ifdef TARVIO_PDF
+#include "core/settings/settings.h"
 #include "print/pdf_report.h"
 #include "print/settings_margins.h"
-#include "settings/settings.h"
 #endif
 
 namespace tarvio::cli {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cli/cli_command.h"
-#include "common/text.h"
-#include "output/export_file.h"
+#include "core/common/text.h"
+#include "core/output/export_file.h"
 
 #include <filesystem>
 #include <optional>

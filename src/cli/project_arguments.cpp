@@ -1,8 +1,8 @@
 #include "cli/project_arguments.h"
 
 #include "cli/cli_command.h"
-#include "common/program_folder.h"
-#include "common/text.h"
+#include "core/common/program_folder.h"
+#include "core/common/text.h"
 
 namespace tarvio::cli {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/error.h"
-#include "main/project_session.h"
+#include "core/common/error.h"
+#include "core/main/project_session.h"
 
 #include <optional>
 #include <string>

@@ -3,9 +3,9 @@
 #include "cli/cli_command.h"
 #include "cli/global_options.h"
 #include "cli/output_options.h"
-#include "quickrecords/quick_record_file.h"
-#include "quickrecords/quick_records_output.h"
-#include "records/records_output.h"
+#include "core/quickrecords/quick_record_file.h"
+#include "core/quickrecords/quick_records_output.h"
+#include "core/records/records_output.h"
 
 #include <optional>
 #include <string>

@@ -4,12 +4,12 @@
 #include "cli/cli_command.h"
 #include "cli/global_options.h"
 #include "cli/output_options.h"
-#include "common/error.h"
-#include "common/text.h"
-#include "records/record_file.h"
-#include "records/records_output.h"
-#include "records/records_view.h"
-#include "valves/process_valves.h"
+#include "core/common/error.h"
+#include "core/common/text.h"
+#include "core/records/record_file.h"
+#include "core/records/records_output.h"
+#include "core/records/records_view.h"
+#include "core/valves/process_valves.h"
 
 #include <optional>
 #include <string>

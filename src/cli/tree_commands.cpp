@@ -2,8 +2,8 @@
 #include "cli/cli_command.h"
 #include "cli/global_options.h"
 #include "cli/project_arguments.h"
-#include "common/text.h"
-#include "main/project_tree.h"
+#include "core/common/text.h"
+#include "core/main/project_tree.h"
 
 #include <string>
 

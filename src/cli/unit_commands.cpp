@@ -1,10 +1,10 @@
 // text and parse: value texts of base values and base values of typed texts in the current
 // pressure and flow units.
 #include "cli/cli_command.h"
-#include "common/text.h"
-#include "units/flow.h"
-#include "units/pressure.h"
-#include "units/temperature.h"
+#include "core/common/text.h"
+#include "core/units/flow.h"
+#include "core/units/pressure.h"
+#include "core/units/temperature.h"
 
 #include <cstdio>
 

@@ -3,13 +3,13 @@
 #include "cli/advice_value.h"
 #include "cli/cli_command.h"
 #include "cli/global_options.h"
-#include "common/program_folder.h"
-#include "common/text.h"
-#include "lang/message_catalogue.h"
-#include "valves/presetting_advice.h"
-#include "valves/valve.h"
-#include "valves/valve_catalogue.h"
-#include "valves/valve_document.h"
+#include "core/common/program_folder.h"
+#include "core/common/text.h"
+#include "core/lang/message_catalogue.h"
+#include "core/valves/presetting_advice.h"
+#include "core/valves/valve.h"
+#include "core/valves/valve_catalogue.h"
+#include "core/valves/valve_document.h"
 
 #include <algorithm>
 #include <cstdio>

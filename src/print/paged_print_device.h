@@ -1,7 +1,7 @@
 #pragma once
 
-#include "output/print_device.h"
-#include "output/report_printing.h"
+#include "core/output/print_device.h"
+#include "core/output/report_printing.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "output/report_printing.h"
-#include "settings/settings.h"
+#include "core/output/report_printing.h"
+#include "core/settings/settings.h"
 
 namespace tarvio::print {
 

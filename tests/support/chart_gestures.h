@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/records/axis_steps.h"
 #include "gui/platform/chart.h"
-#include "records/axis_steps.h"
 #include "support/axis_ticks.h"
 
 #include <QChart>

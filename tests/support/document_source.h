@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/document_source.h"
+#include "core/documents/document_source.h"
 #include "support/test_folders.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/file_bytes.h"
+#include "core/common/file_bytes.h"
 #include "support/test_folders.h"
 
 #include <filesystem>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/text.h"
-#include "common/user_locale.h"
+#include "core/common/text.h"
+#include "core/common/user_locale.h"
 #include "gui/main/program_windows.h"
 #include "gui/platform/scripted_dialogs.h"
 #include "support/qt_application.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/number.h"
-#include "documents/xml_save.h"
-#include "quickrecords/quick_record.h"
+#include "core/common/number.h"
+#include "core/documents/xml_save.h"
+#include "core/quickrecords/quick_record.h"
 
 #include <filesystem>
 #include <vector>

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "common/program_folder.h"
-#include "common/user_locale.h"
-#include "lang/message_catalogue.h"
-#include "records/record_header.h"
-#include "units/flow.h"
-#include "units/pressure.h"
-#include "valves/process_valves.h"
-#include "valves/valve.h"
+#include "core/common/program_folder.h"
+#include "core/common/user_locale.h"
+#include "core/lang/message_catalogue.h"
+#include "core/records/record_header.h"
+#include "core/units/flow.h"
+#include "core/units/pressure.h"
+#include "core/valves/process_valves.h"
+#include "core/valves/valve.h"
 
 #include <filesystem>
 #include <optional>

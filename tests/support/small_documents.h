@@ -1,7 +1,7 @@
 #pragma once
 
-#include "project/project_file.h"
-#include "records/record_file.h"
+#include "core/project/project_file.h"
+#include "core/records/record_file.h"
 #include "support/quick_record_writer.h"
 
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "support/test_folders.h"
 
-#include "common/text.h"
+#include "core/common/text.h"
 
 #include <atomic>
 #include <fstream>

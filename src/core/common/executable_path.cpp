@@ -1,4 +1,4 @@
-#include "common/executable_path.h"
+#include "core/common/executable_path.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -1,4 +1,4 @@
-#include "common/file_bytes.h"
+#include "core/common/file_bytes.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "common/number.h"
+#include "core/common/number.h"
 
-#include "common/error.h"
-#include "common/user_locale.h"
+#include "core/common/error.h"
+#include "core/common/user_locale.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -1,6 +1,6 @@
-#include "common/program_folder.h"
+#include "core/common/program_folder.h"
 
-#include "common/executable_path.h"
+#include "core/common/executable_path.h"
 
 #include <optional>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/text.h"
+#include "core/common/text.h"
 
 #include <filesystem>
 #include <optional>

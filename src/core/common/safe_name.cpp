@@ -1,4 +1,4 @@
-#include "common/safe_name.h"
+#include "core/common/safe_name.h"
 
 namespace tarvio {
 

@@ -1,4 +1,4 @@
-#include "common/user_locale.h"
+#include "core/common/user_locale.h"
 
 namespace tarvio {
 

@@ -1,4 +1,4 @@
-#include "common/utf16_file.h"
+#include "core/common/utf16_file.h"
 
 namespace tarvio {
 

@@ -1,4 +1,4 @@
-#include "documents/field_table.h"
+#include "core/documents/field_table.h"
 
 namespace tarvio {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/text.h"
-#include "documents/xml_load.h"
-#include "documents/xml_save.h"
+#include "core/common/text.h"
+#include "core/documents/xml_load.h"
+#include "core/documents/xml_save.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,10 +1,10 @@
-#include "documents/ini_file.h"
+#include "core/documents/ini_file.h"
 
-#include "common/file_bytes.h"
-#include "common/number.h"
-#include "common/text.h"
-#include "common/utf16_file.h"
-#include "documents/replacing_file.h"
+#include "core/common/file_bytes.h"
+#include "core/common/number.h"
+#include "core/common/text.h"
+#include "core/common/utf16_file.h"
+#include "core/documents/replacing_file.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "documents/replacing_file.h"
+#include "core/documents/replacing_file.h"
 
 #include <algorithm>
 #include <cerrno>

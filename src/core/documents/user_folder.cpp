@@ -1,6 +1,6 @@
-#include "documents/user_folder.h"
+#include "core/documents/user_folder.h"
 
-#include "common/text.h"
+#include "core/common/text.h"
 
 #include <cstdlib>
 #include <system_error>

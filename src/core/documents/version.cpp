@@ -1,6 +1,6 @@
-#include "documents/version.h"
+#include "core/documents/version.h"
 
-#include "common/number.h"
+#include "core/common/number.h"
 
 namespace tarvio {
 

@@ -1,6 +1,6 @@
-#include "documents/xml_load.h"
+#include "core/documents/xml_load.h"
 
-#include "common/file_bytes.h"
+#include "core/common/file_bytes.h"
 
 #include <algorithm>
 #include <bit>

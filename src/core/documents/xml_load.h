@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/error.h"
-#include "common/number.h"
-#include "common/text.h"
-#include "documents/document_source.h"
+#include "core/common/error.h"
+#include "core/common/number.h"
+#include "core/common/text.h"
+#include "core/documents/document_source.h"
 
 #include <cstdint>
 #include <filesystem>

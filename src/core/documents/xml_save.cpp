@@ -1,6 +1,6 @@
-#include "documents/xml_save.h"
+#include "core/documents/xml_save.h"
 
-#include "common/number.h"
+#include "core/common/number.h"
 
 #include <algorithm>
 

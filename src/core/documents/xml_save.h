@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/text.h"
-#include "documents/replacing_file.h"
+#include "core/common/text.h"
+#include "core/documents/replacing_file.h"
 
 #include <cstdint>
 #include <filesystem>

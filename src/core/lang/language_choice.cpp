@@ -1,9 +1,9 @@
-#include "lang/language_choice.h"
+#include "core/lang/language_choice.h"
 
-#include "common/error.h"
-#include "common/file_bytes.h"
-#include "common/program_folder.h"
-#include "lang/message_catalogue.h"
+#include "core/common/error.h"
+#include "core/common/file_bytes.h"
+#include "core/common/program_folder.h"
+#include "core/lang/message_catalogue.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
-#include "lang/language_index.h"
+#include "core/lang/language_index.h"
 
-#include "common/number.h"
-#include "common/safe_name.h"
-#include "documents/ini_file.h"
-#include "lang/message_catalogue.h"
+#include "core/common/number.h"
+#include "core/common/safe_name.h"
+#include "core/documents/ini_file.h"
+#include "core/lang/message_catalogue.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "lang/lower_case.h"
+#include "core/lang/lower_case.h"
 
 namespace tarvio {
 

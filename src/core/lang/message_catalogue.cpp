@@ -1,14 +1,14 @@
-#include "lang/message_catalogue.h"
+#include "core/lang/message_catalogue.h"
 
-#include "common/error.h"
-#include "common/file_bytes.h"
-#include "common/program_folder.h"
-#include "common/utf16_file.h"
-#include "documents/ini_file.h"
-#include "lang/language_index.h"
-#include "lang/lower_case.h"
-#include "lang/todo_file.h"
-#include "lang/translation_file.h"
+#include "core/common/error.h"
+#include "core/common/file_bytes.h"
+#include "core/common/program_folder.h"
+#include "core/common/utf16_file.h"
+#include "core/documents/ini_file.h"
+#include "core/lang/language_index.h"
+#include "core/lang/lower_case.h"
+#include "core/lang/todo_file.h"
+#include "core/lang/translation_file.h"
 
 #include <cstdlib>
 #include <system_error>

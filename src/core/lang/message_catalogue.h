@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/text.h"
-#include "lang/language_index.h"
-#include "lang/todo_file.h"
-#include "lang/translation_file.h"
+#include "core/common/text.h"
+#include "core/lang/language_index.h"
+#include "core/lang/todo_file.h"
+#include "core/lang/translation_file.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,6 +1,6 @@
-#include "lang/todo_file.h"
+#include "core/lang/todo_file.h"
 
-#include "common/utf16_file.h"
+#include "core/common/utf16_file.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,6 +1,6 @@
-#include "lang/translate.h"
+#include "core/lang/translate.h"
 
-#include "lang/message_catalogue.h"
+#include "core/lang/message_catalogue.h"
 
 namespace tarvio {
 

@@ -1,7 +1,7 @@
-#include "lang/translation_file.h"
+#include "core/lang/translation_file.h"
 
-#include "common/text.h"
-#include "lang/lower_case.h"
+#include "core/common/text.h"
+#include "core/lang/lower_case.h"
 
 #include <algorithm>
 

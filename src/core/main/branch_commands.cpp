@@ -1,8 +1,8 @@
-#include "main/branch_commands.h"
+#include "core/main/branch_commands.h"
 
-#include "common/number.h"
-#include "lang/translate.h"
-#include "valves/slot_valve.h"
+#include "core/common/number.h"
+#include "core/lang/translate.h"
+#include "core/valves/slot_valve.h"
 
 #include <algorithm>
 #include <utility>

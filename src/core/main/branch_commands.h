@@ -1,7 +1,7 @@
 #pragma once
 
-#include "project/project.h"
-#include "valves/valve.h"
+#include "core/project/project.h"
+#include "core/valves/valve.h"
 
 #include <cstdint>
 

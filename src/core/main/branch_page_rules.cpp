@@ -1,7 +1,7 @@
-#include "main/branch_page_rules.h"
+#include "core/main/branch_page_rules.h"
 
-#include "lang/translate.h"
-#include "valves/valve_names.h"
+#include "core/lang/translate.h"
+#include "core/valves/valve_names.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
-#include "main/command_states.h"
+#include "core/main/command_states.h"
 
-#include "lang/translate.h"
+#include "core/lang/translate.h"
 
 namespace tarvio {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/text.h"
-#include "project/project.h"
+#include "core/common/text.h"
+#include "core/project/project.h"
 
 #include <cstdint>
 

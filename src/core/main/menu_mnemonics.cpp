@@ -1,6 +1,6 @@
-#include "main/menu_mnemonics.h"
+#include "core/main/menu_mnemonics.h"
 
-#include "lang/lower_case.h"
+#include "core/lang/lower_case.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "main/page_field.h"
+#include "core/main/page_field.h"
 
-#include "common/number.h"
-#include "project/project.h"
-#include "units/date_text.h"
-#include "units/flow.h"
-#include "units/pressure.h"
+#include "core/common/number.h"
+#include "core/project/project.h"
+#include "core/units/date_text.h"
+#include "core/units/flow.h"
+#include "core/units/pressure.h"
 
 #include <algorithm>
 

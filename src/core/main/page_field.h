@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/text.h"
-#include "valves/valve.h"
+#include "core/common/text.h"
+#include "core/valves/valve.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,9 @@
-#include "main/page_hints.h"
+#include "core/main/page_hints.h"
 
-#include "common/number.h"
-#include "project/project.h"
-#include "units/flow.h"
-#include "units/pressure.h"
+#include "core/common/number.h"
+#include "core/project/project.h"
+#include "core/units/flow.h"
+#include "core/units/pressure.h"
 
 namespace tarvio {
 

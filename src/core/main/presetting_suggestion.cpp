@@ -1,10 +1,10 @@
-#include "main/presetting_suggestion.h"
+#include "core/main/presetting_suggestion.h"
 
-#include "common/number.h"
-#include "common/user_locale.h"
-#include "lang/translate.h"
-#include "main/page_field.h"
-#include "valves/presetting_advice.h"
+#include "core/common/number.h"
+#include "core/common/user_locale.h"
+#include "core/lang/translate.h"
+#include "core/main/page_field.h"
+#include "core/valves/presetting_advice.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/text.h"
-#include "main/branch_page_rules.h"
-#include "project/project.h"
-#include "valves/valve.h"
+#include "core/common/text.h"
+#include "core/main/branch_page_rules.h"
+#include "core/project/project.h"
+#include "core/valves/valve.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
-#include "main/project_page_rules.h"
+#include "core/main/project_page_rules.h"
 
-#include "lang/translate.h"
-#include "valves/valve_names.h"
+#include "core/lang/translate.h"
+#include "core/valves/valve_names.h"
 
 namespace tarvio {
 

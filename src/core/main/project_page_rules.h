@@ -1,7 +1,7 @@
 #pragma once
 
-#include "main/page_field.h"
-#include "project/project.h"
+#include "core/main/page_field.h"
+#include "core/project/project.h"
 
 #include <optional>
 

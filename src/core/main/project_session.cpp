@@ -1,6 +1,6 @@
-#include "main/project_session.h"
+#include "core/main/project_session.h"
 
-#include "project/project_file.h"
+#include "core/project/project_file.h"
 
 #include <utility>
 

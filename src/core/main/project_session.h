@@ -1,11 +1,11 @@
 #pragma once
 
-#include "common/error.h"
-#include "documents/document_read.h"
-#include "documents/document_source.h"
-#include "project/project.h"
-#include "project/slot_valve_check.h"
-#include "valves/catalogue_valve_check.h"
+#include "core/common/error.h"
+#include "core/documents/document_read.h"
+#include "core/documents/document_source.h"
+#include "core/project/project.h"
+#include "core/project/slot_valve_check.h"
+#include "core/valves/catalogue_valve_check.h"
 
 #include <filesystem>
 #include <optional>

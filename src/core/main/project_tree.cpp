@@ -1,9 +1,9 @@
-#include "main/project_tree.h"
+#include "core/main/project_tree.h"
 
-#include "lang/translate.h"
-#include "units/flow.h"
-#include "units/pressure.h"
-#include "valves/valve_names.h"
+#include "core/lang/translate.h"
+#include "core/units/flow.h"
+#include "core/units/pressure.h"
+#include "core/valves/valve_names.h"
 
 #include <algorithm>
 

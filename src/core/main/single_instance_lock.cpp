@@ -1,9 +1,9 @@
-#include "main/single_instance_lock.h"
+#include "core/main/single_instance_lock.h"
 
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include "documents/user_folder.h"
+#include "core/documents/user_folder.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/text.h"
-#include "output/text_table.h"
+#include "core/common/text.h"
+#include "core/output/text_table.h"
 
 #include <filesystem>
 #include <string>

@@ -1,6 +1,6 @@
-#include "output/export_file.h"
+#include "core/output/export_file.h"
 
-#include "documents/replacing_file.h"
+#include "core/documents/replacing_file.h"
 
 namespace tarvio {
 

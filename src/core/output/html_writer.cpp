@@ -1,7 +1,7 @@
-#include "output/html_writer.h"
+#include "core/output/html_writer.h"
 
-#include "common/utf16_file.h"
-#include "output/export_file.h"
+#include "core/common/utf16_file.h"
+#include "core/output/export_file.h"
 
 #include <algorithm>
 

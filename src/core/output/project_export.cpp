@@ -1,12 +1,12 @@
-#include "output/project_export.h"
+#include "core/output/project_export.h"
 
-#include "lang/translate.h"
-#include "output/csv_writer.h"
-#include "output/html_writer.h"
-#include "output/xls_writer.h"
-#include "units/flow.h"
-#include "units/pressure.h"
-#include "valves/valve_names.h"
+#include "core/lang/translate.h"
+#include "core/output/csv_writer.h"
+#include "core/output/html_writer.h"
+#include "core/output/xls_writer.h"
+#include "core/units/flow.h"
+#include "core/units/pressure.h"
+#include "core/valves/valve_names.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/text.h"
-#include "output/export_file.h"
-#include "output/text_table.h"
-#include "project/project.h"
+#include "core/common/text.h"
+#include "core/output/export_file.h"
+#include "core/output/text_table.h"
+#include "core/project/project.h"
 
 #include <filesystem>
 #include <string_view>

@@ -1,12 +1,12 @@
-#include "output/project_report.h"
+#include "core/output/project_report.h"
 
-#include "common/number.h"
-#include "common/text.h"
-#include "lang/translate.h"
-#include "output/ansi_code_page.h"
-#include "units/flow.h"
-#include "units/pressure.h"
-#include "valves/valve_names.h"
+#include "core/common/number.h"
+#include "core/common/text.h"
+#include "core/lang/translate.h"
+#include "core/output/ansi_code_page.h"
+#include "core/units/flow.h"
+#include "core/units/pressure.h"
+#include "core/valves/valve_names.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/text.h"
-#include "output/report_lines.h"
-#include "project/project.h"
+#include "core/common/text.h"
+#include "core/output/report_lines.h"
+#include "core/project/project.h"
 
 #include <string_view>
 

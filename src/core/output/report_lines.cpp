@@ -1,4 +1,4 @@
-#include "output/report_lines.h"
+#include "core/output/report_lines.h"
 
 namespace tarvio {
 

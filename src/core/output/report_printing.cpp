@@ -1,6 +1,6 @@
-#include "output/report_printing.h"
+#include "core/output/report_printing.h"
 
-#include "output/report_lines.h"
+#include "core/output/report_lines.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "output/text_table.h"
+#include "core/output/text_table.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "output/xls_number.h"
+#include "core/output/xls_number.h"
 
-#include "common/text.h"
+#include "core/common/text.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,9 +1,9 @@
-#include "output/xls_writer.h"
+#include "core/output/xls_writer.h"
 
-#include "common/user_locale.h"
-#include "output/ansi_code_page.h"
-#include "output/export_file.h"
-#include "output/xls_number.h"
+#include "core/common/user_locale.h"
+#include "core/output/ansi_code_page.h"
+#include "core/output/export_file.h"
+#include "core/output/xls_number.h"
 
 #include <bit>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "project/project.h"
+#include "core/project/project.h"
 
-#include "common/number.h"
-#include "common/user_locale.h"
-#include "lang/translate.h"
+#include "core/common/number.h"
+#include "core/common/user_locale.h"
+#include "core/lang/translate.h"
 
 #include <array>
 #include <string_view>

@@ -1,8 +1,8 @@
-#include "project/project_file.h"
+#include "core/project/project_file.h"
 
-#include "common/program_folder.h"
-#include "documents/field_table.h"
-#include "lang/translate.h"
+#include "core/common/program_folder.h"
+#include "core/documents/field_table.h"
+#include "core/lang/translate.h"
 
 #include <algorithm>
 

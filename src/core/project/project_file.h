@@ -1,9 +1,9 @@
 #pragma once
 
-#include "documents/document_read.h"
-#include "documents/document_source.h"
-#include "documents/xml_save.h"
-#include "project/project.h"
+#include "core/documents/document_read.h"
+#include "core/documents/document_source.h"
+#include "core/documents/xml_save.h"
+#include "core/project/project.h"
 
 #include <filesystem>
 

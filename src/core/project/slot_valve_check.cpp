@@ -1,4 +1,4 @@
-#include "project/slot_valve_check.h"
+#include "core/project/slot_valve_check.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/error.h"
-#include "project/project.h"
+#include "core/common/error.h"
+#include "core/project/project.h"
 
 #include <optional>
 

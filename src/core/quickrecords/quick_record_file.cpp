@@ -1,6 +1,6 @@
-#include "quickrecords/quick_record_file.h"
+#include "core/quickrecords/quick_record_file.h"
 
-#include "documents/field_table.h"
+#include "core/documents/field_table.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "documents/document_read.h"
-#include "documents/document_source.h"
-#include "quickrecords/quick_record.h"
+#include "core/documents/document_read.h"
+#include "core/documents/document_source.h"
+#include "core/quickrecords/quick_record.h"
 
 #include <filesystem>
 

@@ -1,6 +1,6 @@
-#include "quickrecords/quick_records_output.h"
+#include "core/quickrecords/quick_records_output.h"
 
-#include "quickrecords/quick_records_view.h"
+#include "core/quickrecords/quick_records_view.h"
 
 namespace tarvio {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "output/text_table.h"
-#include "quickrecords/quick_record.h"
+#include "core/output/text_table.h"
+#include "core/quickrecords/quick_record.h"
 
 namespace tarvio {
 

@@ -1,12 +1,12 @@
-#include "quickrecords/quick_records_view.h"
+#include "core/quickrecords/quick_records_view.h"
 
-#include "common/number.h"
-#include "lang/translate.h"
-#include "project/project.h"
-#include "units/flow.h"
-#include "units/pressure.h"
-#include "units/value_text.h"
-#include "valves/valve_names.h"
+#include "core/common/number.h"
+#include "core/lang/translate.h"
+#include "core/project/project.h"
+#include "core/units/flow.h"
+#include "core/units/pressure.h"
+#include "core/units/value_text.h"
+#include "core/valves/valve_names.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "quickrecords/quick_record.h"
-#include "records/chart_values.h"
+#include "core/quickrecords/quick_record.h"
+#include "core/records/chart_values.h"
 
 #include <array>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/chart_values.h"
+#include "core/records/chart_values.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "records/chart_title.h"
+#include "core/records/chart_title.h"
 
-#include "common/text.h"
+#include "core/common/text.h"
 
 namespace tarvio {
 

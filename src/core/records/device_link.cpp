@@ -1,4 +1,4 @@
-#include "records/device_link.h"
+#include "core/records/device_link.h"
 
 namespace tarvio {
 

@@ -1,7 +1,7 @@
-#include "records/device_read.h"
+#include "core/records/device_read.h"
 
-#include "lang/translate.h"
-#include "records/memory_image_decoder.h"
+#include "core/lang/translate.h"
+#include "core/records/memory_image_decoder.h"
 
 namespace tarvio {
 

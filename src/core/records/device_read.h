@@ -1,10 +1,10 @@
 #pragma once
 
-#include "records/device_link.h"
-#include "records/memory_image.h"
-#include "records/record.h"
-#include "records/record_header.h"
-#include "valves/valve.h"
+#include "core/records/device_link.h"
+#include "core/records/memory_image.h"
+#include "core/records/record.h"
+#include "core/records/record_header.h"
+#include "core/valves/valve.h"
 
 namespace tarvio {
 

@@ -1,4 +1,4 @@
-#include "records/memory_image.h"
+#include "core/records/memory_image.h"
 
 #include <bit>
 

@@ -1,10 +1,10 @@
-#include "records/memory_image_decoder.h"
+#include "core/records/memory_image_decoder.h"
 
-#include "common/error.h"
-#include "common/number.h"
-#include "common/user_locale.h"
-#include "lang/translate.h"
-#include "valves/valve_document.h"
+#include "core/common/error.h"
+#include "core/common/number.h"
+#include "core/common/user_locale.h"
+#include "core/lang/translate.h"
+#include "core/valves/valve_document.h"
 
 #include <cmath>
 #include <cstdio>

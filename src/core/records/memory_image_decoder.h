@@ -1,9 +1,9 @@
 #pragma once
 
-#include "records/memory_image.h"
-#include "records/record.h"
-#include "records/record_header.h"
-#include "valves/valve.h"
+#include "core/records/memory_image.h"
+#include "core/records/record.h"
+#include "core/records/record_header.h"
+#include "core/valves/valve.h"
 
 namespace tarvio {
 

@@ -1,11 +1,11 @@
-#include "records/new_record_rules.h"
+#include "core/records/new_record_rules.h"
 
-#include "common/number.h"
-#include "common/user_locale.h"
-#include "lang/translate.h"
-#include "records/record.h"
-#include "valves/valve_document.h"
-#include "valves/valve_names.h"
+#include "core/common/number.h"
+#include "core/common/user_locale.h"
+#include "core/lang/translate.h"
+#include "core/records/record.h"
+#include "core/valves/valve_document.h"
+#include "core/valves/valve_names.h"
 
 namespace tarvio {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/text.h"
-#include "records/record_header.h"
-#include "valves/valve.h"
+#include "core/common/text.h"
+#include "core/records/record_header.h"
+#include "core/valves/valve.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,9 +1,9 @@
-#include "records/record_file.h"
+#include "core/records/record_file.h"
 
-#include "common/number.h"
-#include "common/user_locale.h"
-#include "documents/field_table.h"
-#include "valves/valve_document.h"
+#include "core/common/number.h"
+#include "core/common/user_locale.h"
+#include "core/documents/field_table.h"
+#include "core/valves/valve_document.h"
 
 #include <algorithm>
 #include <optional>

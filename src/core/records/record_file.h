@@ -1,11 +1,11 @@
 #pragma once
 
-#include "common/error.h"
-#include "documents/document_read.h"
-#include "documents/document_source.h"
-#include "documents/xml_save.h"
-#include "records/record.h"
-#include "valves/valve.h"
+#include "core/common/error.h"
+#include "core/documents/document_read.h"
+#include "core/documents/document_source.h"
+#include "core/documents/xml_save.h"
+#include "core/records/record.h"
+#include "core/valves/valve.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "records/record_header.h"
+#include "core/records/record_header.h"
 
 namespace tarvio {
 

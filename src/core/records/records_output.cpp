@@ -1,9 +1,9 @@
-#include "records/records_output.h"
+#include "core/records/records_output.h"
 
-#include "lang/translate.h"
-#include "output/csv_writer.h"
-#include "output/html_writer.h"
-#include "output/xls_writer.h"
+#include "core/lang/translate.h"
+#include "core/output/csv_writer.h"
+#include "core/output/html_writer.h"
+#include "core/output/xls_writer.h"
 
 #include <algorithm>
 #include <string>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "output/export_file.h"
-#include "output/report_lines.h"
-#include "output/text_table.h"
-#include "records/record.h"
-#include "records/records_view.h"
+#include "core/output/export_file.h"
+#include "core/output/report_lines.h"
+#include "core/output/text_table.h"
+#include "core/records/record.h"
+#include "core/records/records_view.h"
 
 namespace tarvio {
 

@@ -1,11 +1,11 @@
-#include "records/records_view.h"
+#include "core/records/records_view.h"
 
-#include "common/number.h"
-#include "lang/translate.h"
-#include "records/chart_title.h"
-#include "units/flow.h"
-#include "units/pressure.h"
-#include "units/temperature.h"
+#include "core/common/number.h"
+#include "core/lang/translate.h"
+#include "core/records/chart_title.h"
+#include "core/units/flow.h"
+#include "core/units/pressure.h"
+#include "core/units/temperature.h"
 
 #include <algorithm>
 

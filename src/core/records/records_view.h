@@ -1,7 +1,7 @@
 #pragma once
 
-#include "records/chart_values.h"
-#include "records/record.h"
+#include "core/records/chart_values.h"
+#include "core/records/record.h"
 
 #include <array>
 #include <optional>

@@ -1,12 +1,12 @@
-#include "settings/settings.h"
+#include "core/settings/settings.h"
 
-#include "common/number.h"
-#include "common/user_locale.h"
-#include "documents/ini_file.h"
-#include "documents/user_folder.h"
-#include "lang/message_catalogue.h"
-#include "units/flow.h"
-#include "units/pressure.h"
+#include "core/common/number.h"
+#include "core/common/user_locale.h"
+#include "core/documents/ini_file.h"
+#include "core/documents/user_folder.h"
+#include "core/lang/message_catalogue.h"
+#include "core/units/flow.h"
+#include "core/units/pressure.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/text.h"
-#include "documents/ini_file.h"
+#include "core/common/text.h"
+#include "core/documents/ini_file.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,8 +1,8 @@
-#include "units/date_text.h"
+#include "core/units/date_text.h"
 
-#include "common/number.h"
-#include "common/text.h"
-#include "common/user_locale.h"
+#include "core/common/number.h"
+#include "core/common/text.h"
+#include "core/common/user_locale.h"
 
 #include <array>
 #include <optional>

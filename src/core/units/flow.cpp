@@ -1,6 +1,6 @@
-#include "units/flow.h"
+#include "core/units/flow.h"
 
-#include "lang/translate.h"
+#include "core/lang/translate.h"
 
 namespace tarvio {
 

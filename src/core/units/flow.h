@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/text.h"
-#include "units/unit_row.h"
+#include "core/common/text.h"
+#include "core/units/unit_row.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "units/pressure.h"
+#include "core/units/pressure.h"
 
-#include "lang/translate.h"
+#include "core/lang/translate.h"
 
 namespace tarvio {
 

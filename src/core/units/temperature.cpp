@@ -1,6 +1,6 @@
-#include "units/temperature.h"
+#include "core/units/temperature.h"
 
-#include "units/value_text.h"
+#include "core/units/value_text.h"
 
 namespace tarvio {
 

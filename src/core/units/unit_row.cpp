@@ -1,8 +1,8 @@
-#include "units/unit_row.h"
+#include "core/units/unit_row.h"
 
-#include "common/number.h"
-#include "lang/translate.h"
-#include "units/value_text.h"
+#include "core/common/number.h"
+#include "core/lang/translate.h"
+#include "core/units/value_text.h"
 
 #include <algorithm>
 

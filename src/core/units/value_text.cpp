@@ -1,6 +1,6 @@
-#include "units/value_text.h"
+#include "core/units/value_text.h"
 
-#include "common/user_locale.h"
+#include "core/common/user_locale.h"
 
 #include <charconv>
 #include <cmath>

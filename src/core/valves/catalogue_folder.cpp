@@ -1,7 +1,7 @@
-#include "valves/catalogue_folder.h"
+#include "core/valves/catalogue_folder.h"
 
-#include "common/program_folder.h"
-#include "common/safe_name.h"
+#include "core/common/program_folder.h"
+#include "core/common/safe_name.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "valves/catalogue_valve_check.h"
+#include "core/valves/catalogue_valve_check.h"
 
-#include "valves/process_valves.h"
-#include "valves/slot_valve.h"
+#include "core/valves/process_valves.h"
+#include "core/valves/slot_valve.h"
 
 namespace tarvio {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "project/slot_valve_check.h"
+#include "core/project/slot_valve_check.h"
 
 namespace tarvio {
 

@@ -1,8 +1,8 @@
-#include "valves/presetting_advice.h"
+#include "core/valves/presetting_advice.h"
 
-#include "lang/translate.h"
-#include "units/flow.h"
-#include "units/pressure.h"
+#include "core/lang/translate.h"
+#include "core/units/flow.h"
+#include "core/units/pressure.h"
 
 #include <algorithm>
 #include <cmath>

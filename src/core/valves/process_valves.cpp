@@ -1,4 +1,4 @@
-#include "valves/process_valves.h"
+#include "core/valves/process_valves.h"
 
 namespace tarvio {
 

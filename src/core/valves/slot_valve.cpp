@@ -1,6 +1,6 @@
-#include "valves/slot_valve.h"
+#include "core/valves/slot_valve.h"
 
-#include "valves/valve_document.h"
+#include "core/valves/valve_document.h"
 
 namespace tarvio {
 

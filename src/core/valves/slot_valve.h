@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/error.h"
-#include "common/text.h"
-#include "project/project.h"
-#include "valves/valve.h"
+#include "core/common/error.h"
+#include "core/common/text.h"
+#include "core/project/project.h"
+#include "core/valves/valve.h"
 
 #include <optional>
 

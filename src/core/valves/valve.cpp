@@ -1,6 +1,6 @@
-#include "valves/valve.h"
+#include "core/valves/valve.h"
 
-#include "valves/valve_names.h"
+#include "core/valves/valve_names.h"
 
 #include <cmath>
 #include <span>

@@ -1,9 +1,9 @@
-#include "valves/valve_catalogue.h"
+#include "core/valves/valve_catalogue.h"
 
-#include "common/program_folder.h"
-#include "documents/xml_load.h"
-#include "valves/catalogue_folder.h"
-#include "valves/valve_names.h"
+#include "core/common/program_folder.h"
+#include "core/documents/xml_load.h"
+#include "core/valves/catalogue_folder.h"
+#include "core/valves/valve_names.h"
 
 namespace tarvio {
 

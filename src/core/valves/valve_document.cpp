@@ -1,8 +1,8 @@
-#include "valves/valve_document.h"
+#include "core/valves/valve_document.h"
 
-#include "documents/field_table.h"
-#include "lang/translate.h"
-#include "valves/catalogue_folder.h"
+#include "core/documents/field_table.h"
+#include "core/lang/translate.h"
+#include "core/valves/catalogue_folder.h"
 
 #include <array>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/error.h"
-#include "documents/document_source.h"
-#include "valves/valve.h"
+#include "core/common/error.h"
+#include "core/documents/document_source.h"
+#include "core/valves/valve.h"
 
 #include <optional>
 

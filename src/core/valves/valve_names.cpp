@@ -1,4 +1,4 @@
-#include "valves/valve_names.h"
+#include "core/valves/valve_names.h"
 
 #include <algorithm>
 

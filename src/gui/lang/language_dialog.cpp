@@ -1,9 +1,9 @@
 #include "gui/lang/language_dialog.h"
 
+#include "core/lang/language_choice.h"
+#include "core/lang/message_catalogue.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/qt_text.h"
-#include "lang/language_choice.h"
-#include "lang/message_catalogue.h"
 
 #include <QButtonGroup>
 #include <QGuiApplication>

@@ -2,10 +2,18 @@
 // closing, and the title and command states.
 #include "gui/main/main_window.h"
 
-#include "common/error.h"
-#include "common/number.h"
-#include "documents/user_folder.h"
-#include "documents/version.h"
+#include "core/common/error.h"
+#include "core/common/number.h"
+#include "core/documents/user_folder.h"
+#include "core/documents/version.h"
+#include "core/lang/language_choice.h"
+#include "core/lang/message_catalogue.h"
+#include "core/lang/translate.h"
+#include "core/settings/settings.h"
+#include "core/valves/process_valves.h"
+#include "core/valves/slot_valve.h"
+#include "core/valves/valve.h"
+#include "core/valves/valve_catalogue.h"
 #include "gui/main/project_tree_view.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
@@ -16,14 +24,6 @@
 #include "gui/records/new_record_dialog.h"
 #include "gui/records/records_window.h"
 #include "gui/units/unit_selection_dialog.h"
-#include "lang/language_choice.h"
-#include "lang/message_catalogue.h"
-#include "lang/translate.h"
-#include "settings/settings.h"
-#include "valves/process_valves.h"
-#include "valves/slot_valve.h"
-#include "valves/valve.h"
-#include "valves/valve_catalogue.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "common/text.h"
+#include "core/common/text.h"
+#include "core/main/branch_page_rules.h"
+#include "core/main/command_states.h"
+#include "core/main/page_field.h"
+#include "core/main/project_page_rules.h"
+#include "core/main/project_session.h"
+#include "core/main/project_tree.h"
+#include "core/main/window_placement.h"
+#include "core/output/export_file.h"
+#include "core/project/project.h"
+#include "core/settings/settings.h"
 #include "gui/main/filled_texts.h"
 #include "gui/main/main_menus.h"
 #include "gui/main/page_controls.h"
-#include "main/branch_page_rules.h"
-#include "main/command_states.h"
-#include "main/page_field.h"
-#include "main/project_page_rules.h"
-#include "main/project_session.h"
-#include "main/project_tree.h"
-#include "main/window_placement.h"
-#include "output/export_file.h"
-#include "project/project.h"
-#include "settings/settings.h"
 
 #include <QMainWindow>
 #include <filesystem>

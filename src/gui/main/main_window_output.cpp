@@ -1,13 +1,13 @@
 // The main window's output commands: the project report into the print preview, printed from
 // there, and the project exported to XLS, HTML or CSV.
+#include "core/lang/translate.h"
+#include "core/output/project_export.h"
+#include "core/output/project_report.h"
 #include "gui/main/main_window.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/print_preview.h"
 #include "gui/platform/save_names.h"
-#include "lang/translate.h"
-#include "output/project_export.h"
-#include "output/project_report.h"
 #include "print/settings_margins.h"
 
 namespace tarvio::gui {

@@ -1,12 +1,12 @@
 // Ok and Cancel of the property pages: the fields read for the page rules, the field at fault
 // focused, and the close box's question while an edit is pending.
+#include "core/lang/translate.h"
+#include "core/main/branch_commands.h"
+#include "core/valves/process_valves.h"
+#include "core/valves/slot_valve.h"
 #include "gui/main/main_window.h"
 #include "gui/main/project_tree_view.h"
 #include "gui/platform/dialogs.h"
-#include "lang/translate.h"
-#include "main/branch_commands.h"
-#include "valves/process_valves.h"
-#include "valves/slot_valve.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,20 +1,20 @@
 // The project and branch pages: filled from the model in the current units, their hints, and
 // locked while they hold unconfirmed edits.
+#include "core/lang/translate.h"
+#include "core/main/page_hints.h"
+#include "core/main/presetting_suggestion.h"
+#include "core/units/date_text.h"
+#include "core/units/flow.h"
+#include "core/units/pressure.h"
+#include "core/valves/process_valves.h"
+#include "core/valves/slot_valve.h"
+#include "core/valves/valve_catalogue.h"
+#include "core/valves/valve_names.h"
 #include "gui/main/filling_scope.h"
 #include "gui/main/main_window.h"
 #include "gui/main/project_tree_view.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/qt_text.h"
-#include "lang/translate.h"
-#include "main/page_hints.h"
-#include "main/presetting_suggestion.h"
-#include "units/date_text.h"
-#include "units/flow.h"
-#include "units/pressure.h"
-#include "valves/process_valves.h"
-#include "valves/slot_valve.h"
-#include "valves/valve_catalogue.h"
-#include "valves/valve_names.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,12 +1,12 @@
 // The main window's texts, through the message lookup, and the Language command.
-#include "documents/version.h"
+#include "core/documents/version.h"
+#include "core/lang/language_choice.h"
+#include "core/lang/message_catalogue.h"
+#include "core/lang/translate.h"
+#include "core/main/menu_mnemonics.h"
 #include "gui/lang/language_dialog.h"
 #include "gui/main/main_window.h"
 #include "gui/platform/qt_text.h"
-#include "lang/language_choice.h"
-#include "lang/message_catalogue.h"
-#include "lang/translate.h"
-#include "main/menu_mnemonics.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,13 +1,13 @@
 // The project tree of the main window and the branch commands on it.
-#include "common/error.h"
+#include "core/common/error.h"
+#include "core/lang/translate.h"
+#include "core/main/branch_commands.h"
+#include "core/valves/process_valves.h"
 #include "gui/main/main_window.h"
 #include "gui/main/project_tree_view.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/qt_text.h"
-#include "lang/translate.h"
-#include "main/branch_commands.h"
-#include "valves/process_valves.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "gui/platform/chart.h"
 
+#include "core/records/axis_steps.h"
 #include "gui/platform/qt_text.h"
-#include "records/axis_steps.h"
 
 #include <QBarSeries>
 #include <QBarSet>

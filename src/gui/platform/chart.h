@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/text.h"
-#include "records/chart_values.h"
+#include "core/common/text.h"
+#include "core/records/chart_values.h"
 
 #include <QChartView>
 #include <QColor>

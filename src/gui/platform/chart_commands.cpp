@@ -1,12 +1,12 @@
 #include "gui/platform/chart_commands.h"
 
+#include "core/lang/translate.h"
+#include "core/settings/settings.h"
 #include "gui/platform/chart.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/named_actions.h"
 #include "gui/platform/qt_text.h"
-#include "lang/translate.h"
-#include "settings/settings.h"
 
 #include <QAction>
 #include <QPrinter>

@@ -1,9 +1,9 @@
 #include "gui/platform/error_display.h"
 
-#include "common/error.h"
-#include "common/number.h"
+#include "core/common/error.h"
+#include "core/common/number.h"
+#include "core/lang/translate.h"
 #include "gui/platform/dialogs.h"
-#include "lang/translate.h"
 
 #include <exception>
 

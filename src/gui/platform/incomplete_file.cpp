@@ -1,7 +1,7 @@
 #include "gui/platform/incomplete_file.h"
 
+#include "core/lang/translate.h"
 #include "gui/platform/dialogs.h"
-#include "lang/translate.h"
 
 namespace tarvio::gui {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/text.h"
-#include "documents/document_read.h"
+#include "core/common/text.h"
+#include "core/documents/document_read.h"
 
 #include <functional>
 #include <optional>

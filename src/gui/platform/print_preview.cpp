@@ -1,9 +1,9 @@
 #include "gui/platform/print_preview.h"
 
-#include "common/error.h"
+#include "core/common/error.h"
+#include "core/lang/translate.h"
 #include "gui/platform/qt_print_device.h"
 #include "gui/platform/qt_text.h"
-#include "lang/translate.h"
 #include "print/paged_print_device.h"
 #include "print/report_font.h"
 

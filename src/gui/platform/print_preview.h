@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/text.h"
-#include "output/report_printing.h"
+#include "core/common/text.h"
+#include "core/output/report_printing.h"
 
 #include <QDialog>
 #include <memory>

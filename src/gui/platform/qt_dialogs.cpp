@@ -1,7 +1,7 @@
 #include "gui/platform/qt_dialogs.h"
 
+#include "core/lang/translate.h"
 #include "gui/platform/qt_text.h"
-#include "lang/translate.h"
 
 #include <QAbstractButton>
 #include <QDir>

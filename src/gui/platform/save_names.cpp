@@ -1,7 +1,7 @@
 #include "gui/platform/save_names.h"
 
+#include "core/lang/translate.h"
 #include "gui/platform/dialogs.h"
-#include "lang/translate.h"
 
 #include <system_error>
 

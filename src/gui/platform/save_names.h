@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/text.h"
-#include "output/export_file.h"
+#include "core/common/text.h"
+#include "core/output/export_file.h"
 
 #include <filesystem>
 #include <optional>

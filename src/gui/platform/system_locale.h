@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/user_locale.h"
+#include "core/common/user_locale.h"
 
 namespace tarvio::gui {
 

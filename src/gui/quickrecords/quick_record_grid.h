@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/text_table.h"
+#include "core/output/text_table.h"
 
 #include <QAbstractTableModel>
 #include <QColor>

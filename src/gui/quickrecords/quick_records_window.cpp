@@ -2,6 +2,10 @@
 // printing; filling the table and the three bar charts from the records read.
 #include "gui/quickrecords/quick_records_window.h"
 
+#include "core/lang/translate.h"
+#include "core/quickrecords/quick_record_file.h"
+#include "core/quickrecords/quick_records_output.h"
+#include "core/records/records_output.h"
 #include "gui/platform/chart.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
@@ -9,10 +13,6 @@
 #include "gui/platform/qt_text.h"
 #include "gui/platform/save_names.h"
 #include "gui/quickrecords/quick_record_grid.h"
-#include "lang/translate.h"
-#include "quickrecords/quick_record_file.h"
-#include "quickrecords/quick_records_output.h"
-#include "records/records_output.h"
 
 #include <QStatusBar>
 #include <QTabWidget>

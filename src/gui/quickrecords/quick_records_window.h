@@ -1,12 +1,12 @@
 #pragma once
 
-#include "common/text.h"
+#include "core/common/text.h"
+#include "core/output/export_file.h"
+#include "core/output/text_table.h"
+#include "core/quickrecords/quick_record.h"
+#include "core/quickrecords/quick_records_view.h"
+#include "core/settings/settings.h"
 #include "gui/platform/chart_commands.h"
-#include "output/export_file.h"
-#include "output/text_table.h"
-#include "quickrecords/quick_record.h"
-#include "quickrecords/quick_records_view.h"
-#include "settings/settings.h"
 
 #include <QDialog>
 #include <array>

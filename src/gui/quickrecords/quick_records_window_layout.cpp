@@ -1,11 +1,11 @@
 // The controls of the quick records window, each named as the rest of the program and the tests
 // know it: the menu, the table with its status line and the three bar charts on their tabs.
+#include "core/quickrecords/quick_records_output.h"
 #include "gui/platform/chart.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/named_actions.h"
 #include "gui/quickrecords/quick_record_grid.h"
 #include "gui/quickrecords/quick_records_window.h"
-#include "quickrecords/quick_records_output.h"
 
 #include <QAction>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 // The quick records window's texts, through the message lookup, set each time the window is
 // shown. The export heading, the separator line and the chart titles keep their designed texts.
+#include "core/lang/message_catalogue.h"
+#include "core/lang/translate.h"
 #include "gui/platform/qt_text.h"
 #include "gui/quickrecords/quick_records_window.h"
-#include "lang/message_catalogue.h"
-#include "lang/translate.h"
 
 #include <QAction>
 #include <QMenu>

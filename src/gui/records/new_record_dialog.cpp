@@ -1,14 +1,14 @@
 #include "gui/records/new_record_dialog.h"
 
+#include "core/lang/translate.h"
+#include "core/records/record_header.h"
+#include "core/valves/process_valves.h"
+#include "core/valves/valve_catalogue.h"
+#include "core/valves/valve_document.h"
+#include "core/valves/valve_names.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/qt_text.h"
-#include "lang/translate.h"
-#include "records/record_header.h"
-#include "valves/process_valves.h"
-#include "valves/valve_catalogue.h"
-#include "valves/valve_document.h"
-#include "valves/valve_names.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "records/new_record_rules.h"
-#include "settings/settings.h"
+#include "core/records/new_record_rules.h"
+#include "core/settings/settings.h"
 
 #include <QDialog>
 

@@ -2,7 +2,11 @@
 // title; filling the fields, the table and the charts from the record.
 #include "gui/records/records_window.h"
 
-#include "common/error.h"
+#include "core/common/error.h"
+#include "core/lang/translate.h"
+#include "core/records/record_file.h"
+#include "core/records/records_output.h"
+#include "core/valves/process_valves.h"
 #include "gui/platform/chart.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
@@ -10,11 +14,7 @@
 #include "gui/platform/print_preview.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/save_names.h"
-#include "lang/translate.h"
 #include "print/settings_margins.h"
-#include "records/record_file.h"
-#include "records/records_output.h"
-#include "valves/process_valves.h"
 
 #include <QEvent>
 #include <QLabel>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "common/text.h"
+#include "core/common/text.h"
+#include "core/output/export_file.h"
+#include "core/records/device_link.h"
+#include "core/records/device_read.h"
+#include "core/records/memory_image.h"
+#include "core/records/record.h"
+#include "core/records/records_view.h"
+#include "core/settings/settings.h"
 #include "gui/platform/chart_commands.h"
-#include "output/export_file.h"
-#include "records/device_link.h"
-#include "records/device_read.h"
-#include "records/memory_image.h"
-#include "records/record.h"
-#include "records/records_view.h"
-#include "settings/settings.h"
 
 #include <QDialog>
 #include <array>

@@ -1,11 +1,11 @@
 // The records window's commands that go through the link to the instrument: a new recording
 // and a read of its memory, from here or from the main window, and the question whether the
 // window may close.
+#include "core/records/record_header.h"
+#include "core/valves/process_valves.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/qt_text.h"
 #include "gui/records/records_window.h"
-#include "records/record_header.h"
-#include "valves/process_valves.h"
 
 #include <QStatusBar>
 

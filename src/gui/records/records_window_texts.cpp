@@ -1,9 +1,9 @@
 // The records window's texts, through the message lookup, set each time the window is shown or
 // becomes active.
+#include "core/lang/message_catalogue.h"
+#include "core/lang/translate.h"
 #include "gui/platform/qt_text.h"
 #include "gui/records/records_window.h"
-#include "lang/message_catalogue.h"
-#include "lang/translate.h"
 
 #include <QAction>
 #include <QLabel>

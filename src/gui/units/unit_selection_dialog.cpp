@@ -1,7 +1,7 @@
 #include "gui/units/unit_selection_dialog.h"
 
+#include "core/lang/translate.h"
 #include "gui/platform/qt_text.h"
-#include "lang/translate.h"
 
 #include <QComboBox>
 #include <QFrame>

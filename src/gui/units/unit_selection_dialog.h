@@ -1,7 +1,7 @@
 #pragma once
 
-#include "units/flow.h"
-#include "units/pressure.h"
+#include "core/units/flow.h"
+#include "core/units/pressure.h"
 
 #include <QDialog>
 

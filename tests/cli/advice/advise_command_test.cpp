@@ -1,4 +1,4 @@
-#include "project/project_file.h"
+#include "core/project/project_file.h"
 #include "support/cli_run.h"
 #include "support/test_folders.h"
 

@@ -1,7 +1,7 @@
 // Every command that reads a project, record or quick record file, given a file of another kind,
 // one cut short, one with an error in its content, or one whose texts hold TABs and line ends.
-#include "project/project_file.h"
-#include "records/record_file.h"
+#include "core/project/project_file.h"
+#include "core/records/record_file.h"
 #include "support/cli_run.h"
 #include "support/quick_record_writer.h"
 #include "support/test_folders.h"

@@ -1,4 +1,4 @@
-#include "common/file_bytes.h"
+#include "core/common/file_bytes.h"
 #include "support/not_a_file.h"
 #include "support/test_folders.h"
 

@@ -1,7 +1,7 @@
-#include "common/error.h"
-#include "common/number.h"
-#include "common/text.h"
-#include "common/user_locale.h"
+#include "core/common/error.h"
+#include "core/common/number.h"
+#include "core/common/text.h"
+#include "core/common/user_locale.h"
 #include "support/scoped_globals.h"
 
 #include <cfloat>

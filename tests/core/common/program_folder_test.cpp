@@ -1,6 +1,6 @@
-#include "common/executable_path.h"
-#include "common/program_folder.h"
-#include "common/text.h"
+#include "core/common/executable_path.h"
+#include "core/common/program_folder.h"
+#include "core/common/text.h"
 #include "support/scoped_globals.h"
 
 #include <gtest/gtest.h>

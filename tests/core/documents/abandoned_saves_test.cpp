@@ -1,7 +1,7 @@
 // What killed saves leave beside a file goes with the next save of that file, and nothing else
 // does.
 #include "core/documents/failing_stream.h"
-#include "documents/replacing_file.h"
+#include "core/documents/replacing_file.h"
 #include "support/platform.h"
 #include "support/test_folders.h"
 

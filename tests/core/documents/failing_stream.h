@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/replacing_file.h"
+#include "core/documents/replacing_file.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "common/error.h"
-#include "common/text.h"
-#include "common/user_locale.h"
-#include "documents/field_table.h"
+#include "core/common/error.h"
+#include "core/common/text.h"
+#include "core/common/user_locale.h"
+#include "core/documents/field_table.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"
 

@@ -1,4 +1,4 @@
-#include "documents/ini_file.h"
+#include "core/documents/ini_file.h"
 #include "support/not_a_file.h"
 #include "support/test_folders.h"
 

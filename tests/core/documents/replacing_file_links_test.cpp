@@ -1,6 +1,6 @@
 // Saving through links: a chain that never ends is an error, and a link that someone else
 // planted in a folder everyone may write is not followed. POSIX only: symbolic links.
-#include "documents/replacing_file.h"
+#include "core/documents/replacing_file.h"
 #include "support/platform.h"
 #include "support/test_folders.h"
 

@@ -1,7 +1,7 @@
 // The access rights of a file replaced whole: nobody else reads the new content while it is
 // written, and the new file carries the old one's rights or the save fails. POSIX only: Windows
 // keeps no rights for the group and others.
-#include "documents/replacing_file.h"
+#include "core/documents/replacing_file.h"
 #include "support/platform.h"
 #include "support/test_folders.h"
 

@@ -1,7 +1,7 @@
-#include "common/file_bytes.h"
-#include "common/text.h"
+#include "core/common/file_bytes.h"
+#include "core/common/text.h"
 #include "core/documents/failing_stream.h"
-#include "documents/replacing_file.h"
+#include "core/documents/replacing_file.h"
 #include "support/platform.h"
 #include "support/test_folders.h"
 

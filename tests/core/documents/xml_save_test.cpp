@@ -1,8 +1,8 @@
-#include "common/text.h"
-#include "common/user_locale.h"
+#include "core/common/text.h"
+#include "core/common/user_locale.h"
 #include "core/documents/failing_stream.h"
-#include "documents/xml_load.h"
-#include "documents/xml_save.h"
+#include "core/documents/xml_load.h"
+#include "core/documents/xml_save.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"
 

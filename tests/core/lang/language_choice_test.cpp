@@ -1,8 +1,8 @@
-#include "common/error.h"
-#include "common/program_folder.h"
-#include "lang/language_choice.h"
-#include "lang/message_catalogue.h"
-#include "lang/translate.h"
+#include "core/common/error.h"
+#include "core/common/program_folder.h"
+#include "core/lang/language_choice.h"
+#include "core/lang/message_catalogue.h"
+#include "core/lang/translate.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"
 

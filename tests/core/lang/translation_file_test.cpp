@@ -1,4 +1,4 @@
-#include "lang/translation_file.h"
+#include "core/lang/translation_file.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "main/branch_commands.h"
+#include "core/main/branch_commands.h"
 
 #include <gtest/gtest.h>
 

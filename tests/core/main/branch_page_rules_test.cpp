@@ -1,4 +1,4 @@
-#include "main/branch_page_rules.h"
+#include "core/main/branch_page_rules.h"
 #include "page_rules_fixture.h"
 
 #include <functional>

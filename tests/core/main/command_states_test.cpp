@@ -1,4 +1,4 @@
-#include "main/command_states.h"
+#include "core/main/command_states.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "main/menu_mnemonics.h"
+#include "core/main/menu_mnemonics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "main/page_field.h"
+#include "core/main/page_field.h"
+#include "core/project/project.h"
 #include "page_rules_fixture.h"
-#include "project/project.h"
 
 #include <gtest/gtest.h>
 

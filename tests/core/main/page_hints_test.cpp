@@ -1,4 +1,4 @@
-#include "main/page_hints.h"
+#include "core/main/page_hints.h"
 #include "support/scoped_globals.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "main/page_field.h"
+#include "core/main/page_field.h"
 #include "support/scoped_globals.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "main/presetting_suggestion.h"
+#include "core/main/presetting_suggestion.h"
 #include "page_rules_fixture.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "main/project_page_rules.h"
+#include "core/main/project_page_rules.h"
 #include "page_rules_fixture.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
-#include "common/user_locale.h"
-#include "main/project_tree.h"
+#include "core/common/user_locale.h"
+#include "core/main/project_tree.h"
+#include "core/units/flow.h"
+#include "core/units/pressure.h"
 #include "support/scoped_globals.h"
-#include "units/flow.h"
-#include "units/pressure.h"
 
 #include <gtest/gtest.h>
 

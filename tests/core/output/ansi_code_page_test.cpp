@@ -1,4 +1,4 @@
-#include "output/ansi_code_page.h"
+#include "core/output/ansi_code_page.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "core/output/csv_writer.h"
 #include "core/output/hex_bytes.h"
 #include "core/output/table_of.h"
-#include "output/csv_writer.h"
 #include "support/platform.h"
 #include "support/small_disk.h"
 #include "support/test_folders.h"

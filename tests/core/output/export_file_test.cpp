@@ -1,5 +1,5 @@
-#include "common/text.h"
-#include "output/export_file.h"
+#include "core/common/text.h"
+#include "core/output/export_file.h"
 #include "support/platform.h"
 #include "support/test_folders.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lang/message_catalogue.h"
+#include "core/lang/message_catalogue.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"
 

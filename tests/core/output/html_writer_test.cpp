@@ -1,5 +1,5 @@
+#include "core/output/html_writer.h"
 #include "core/output/table_of.h"
-#include "output/html_writer.h"
 #include "support/test_folders.h"
 
 #include <gtest/gtest.h>

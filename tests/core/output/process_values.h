@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/user_locale.h"
+#include "core/common/user_locale.h"
+#include "core/units/flow.h"
+#include "core/units/pressure.h"
 #include "support/scoped_globals.h"
-#include "units/flow.h"
-#include "units/pressure.h"
 
 namespace tarvio::test {
 

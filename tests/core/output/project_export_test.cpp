@@ -1,9 +1,9 @@
+#include "core/output/csv_writer.h"
 #include "core/output/german.h"
+#include "core/output/html_writer.h"
 #include "core/output/process_values.h"
-#include "output/csv_writer.h"
-#include "output/html_writer.h"
-#include "output/project_export.h"
-#include "output/xls_writer.h"
+#include "core/output/project_export.h"
+#include "core/output/xls_writer.h"
 #include "support/test_folders.h"
 
 #include <gtest/gtest.h>

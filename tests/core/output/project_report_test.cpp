@@ -1,7 +1,7 @@
-#include "common/number.h"
+#include "core/common/number.h"
 #include "core/output/german.h"
 #include "core/output/process_values.h"
-#include "output/project_report.h"
+#include "core/output/project_report.h"
 
 #include <gtest/gtest.h>
 #include <optional>

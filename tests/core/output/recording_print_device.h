@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/text.h"
-#include "output/print_device.h"
+#include "core/common/text.h"
+#include "core/output/print_device.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,5 @@
 #include "core/output/recording_print_device.h"
-#include "output/report_printing.h"
+#include "core/output/report_printing.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

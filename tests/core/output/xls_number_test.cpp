@@ -1,4 +1,4 @@
-#include "output/xls_number.h"
+#include "core/output/xls_number.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "core/output/hex_bytes.h"
 #include "core/output/process_values.h"
 #include "core/output/table_of.h"
-#include "output/xls_writer.h"
+#include "core/output/xls_writer.h"
 #include "support/test_folders.h"
 
 #include <gtest/gtest.h>

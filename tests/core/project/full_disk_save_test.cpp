@@ -1,4 +1,4 @@
-#include "project/project_file.h"
+#include "core/project/project_file.h"
 #include "support/platform.h"
 #include "support/small_disk.h"
 #include "support/test_folders.h"

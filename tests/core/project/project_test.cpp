@@ -1,6 +1,6 @@
-#include "common/user_locale.h"
-#include "project/project.h"
-#include "project/slot_valve_check.h"
+#include "core/common/user_locale.h"
+#include "core/project/project.h"
+#include "core/project/slot_valve_check.h"
 #include "support/scoped_globals.h"
 
 #include <gtest/gtest.h>

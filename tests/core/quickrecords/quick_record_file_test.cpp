@@ -1,5 +1,5 @@
+#include "core/quickrecords/quick_record_file.h"
 #include "core/quickrecords/quick_record_fixture.h"
-#include "quickrecords/quick_record_file.h"
 #include "support/document_read_print.h"
 #include "support/document_source.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "common/user_locale.h"
+#include "core/common/user_locale.h"
+#include "core/units/flow.h"
+#include "core/units/pressure.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"
-#include "units/flow.h"
-#include "units/pressure.h"
 
 #include <gtest/gtest.h>
 #include <string>

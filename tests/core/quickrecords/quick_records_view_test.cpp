@@ -1,6 +1,6 @@
 #include "core/quickrecords/quick_record_fixture.h"
-#include "quickrecords/quick_records_view.h"
-#include "valves/process_valves.h"
+#include "core/quickrecords/quick_records_view.h"
+#include "core/valves/process_valves.h"
 
 #include <gtest/gtest.h>
 

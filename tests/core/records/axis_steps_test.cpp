@@ -1,4 +1,4 @@
-#include "records/axis_steps.h"
+#include "core/records/axis_steps.h"
 #include "support/axis_ticks.h"
 
 #include <cmath>

@@ -1,5 +1,5 @@
+#include "core/records/device_read.h"
 #include "core/records/memory_image_fixture.h"
-#include "records/device_read.h"
 
 #include <string>
 #include <vector>

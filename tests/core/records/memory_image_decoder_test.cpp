@@ -1,8 +1,8 @@
+#include "core/records/memory_image_decoder.h"
 #include "core/records/memory_image_fixture.h"
-#include "records/memory_image_decoder.h"
-#include "records/record_file.h"
-#include "records/records_view.h"
-#include "valves/valve_document.h"
+#include "core/records/record_file.h"
+#include "core/records/records_view.h"
+#include "core/valves/valve_document.h"
 
 #include <algorithm>
 #include <cmath>

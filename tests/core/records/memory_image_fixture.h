@@ -1,7 +1,7 @@
 #pragma once
 
-#include "records/memory_image.h"
-#include "records/record_header.h"
+#include "core/records/memory_image.h"
+#include "core/records/record_header.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"
 

@@ -1,6 +1,6 @@
-#include "common/error.h"
-#include "records/new_record_rules.h"
-#include "settings/settings.h"
+#include "core/common/error.h"
+#include "core/records/new_record_rules.h"
+#include "core/settings/settings.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"
 

@@ -1,12 +1,12 @@
-#include "common/error.h"
+#include "core/common/error.h"
 #include "core/documents/failing_stream.h"
+#include "core/documents/xml_save.h"
+#include "core/records/record_file.h"
 #include "core/records/record_fixture.h"
-#include "documents/xml_save.h"
-#include "records/record_file.h"
+#include "core/valves/valve_document.h"
+#include "core/valves/valve_names.h"
 #include "support/document_read_print.h"
 #include "support/document_source.h"
-#include "valves/valve_document.h"
-#include "valves/valve_names.h"
 
 #include <functional>
 #include <gtest/gtest.h>

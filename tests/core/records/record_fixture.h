@@ -1,12 +1,12 @@
 #pragma once
 
-#include "common/text.h"
-#include "common/user_locale.h"
-#include "records/record.h"
+#include "core/common/text.h"
+#include "core/common/user_locale.h"
+#include "core/records/record.h"
+#include "core/units/flow.h"
+#include "core/units/pressure.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"
-#include "units/flow.h"
-#include "units/pressure.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "core/records/record_fixture.h"
-#include "records/records_output.h"
+#include "core/records/records_output.h"
 
 #include <gtest/gtest.h>
 

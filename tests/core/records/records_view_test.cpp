@@ -1,6 +1,6 @@
+#include "core/records/chart_title.h"
 #include "core/records/record_fixture.h"
-#include "records/chart_title.h"
-#include "records/records_view.h"
+#include "core/records/records_view.h"
 
 #include <gtest/gtest.h>
 

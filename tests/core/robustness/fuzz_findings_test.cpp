@@ -1,11 +1,11 @@
 // Inputs the fuzz targets found, each read as its target reads it and held to the same rule.
-#include "common/program_folder.h"
-#include "documents/xml_save.h"
-#include "records/record_file.h"
+#include "core/common/program_folder.h"
+#include "core/documents/xml_save.h"
+#include "core/records/record_file.h"
+#include "core/valves/valve.h"
+#include "core/valves/valve_document.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"
-#include "valves/valve.h"
-#include "valves/valve_document.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

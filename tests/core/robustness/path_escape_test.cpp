@@ -2,18 +2,18 @@
 // makers, the language index's file names) stays inside its folder, whatever it holds: "..",
 // absolute paths, either separator, drive letters, NUL characters. Bait files wait outside each
 // folder; none of them may ever be read or written.
-#include "common/error.h"
-#include "common/program_folder.h"
-#include "lang/message_catalogue.h"
-#include "lang/translate.h"
-#include "main/project_session.h"
-#include "project/project_file.h"
-#include "records/record_file.h"
+#include "core/common/error.h"
+#include "core/common/program_folder.h"
+#include "core/lang/message_catalogue.h"
+#include "core/lang/translate.h"
+#include "core/main/project_session.h"
+#include "core/project/project_file.h"
+#include "core/records/record_file.h"
+#include "core/valves/process_valves.h"
+#include "core/valves/valve_catalogue.h"
+#include "core/valves/valve_document.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"
-#include "valves/process_valves.h"
-#include "valves/valve_catalogue.h"
-#include "valves/valve_document.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -2,11 +2,11 @@
 // a mix or a part. POSIX only: the save runs in a child process that is killed with SIGKILL.
 #ifndef _WIN32
 
-#include "common/number.h"
-#include "documents/ini_file.h"
-#include "project/project_file.h"
-#include "records/record_file.h"
-#include "settings/settings.h"
+#include "core/common/number.h"
+#include "core/documents/ini_file.h"
+#include "core/project/project_file.h"
+#include "core/records/record_file.h"
+#include "core/settings/settings.h"
 #include "support/test_folders.h"
 
 #include <chrono>

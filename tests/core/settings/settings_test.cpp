@@ -1,12 +1,12 @@
-#include "common/user_locale.h"
-#include "documents/user_folder.h"
-#include "lang/message_catalogue.h"
-#include "settings/settings.h"
+#include "core/common/user_locale.h"
+#include "core/documents/user_folder.h"
+#include "core/lang/message_catalogue.h"
+#include "core/settings/settings.h"
+#include "core/units/flow.h"
+#include "core/units/pressure.h"
 #include "support/platform.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"
-#include "units/flow.h"
-#include "units/pressure.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

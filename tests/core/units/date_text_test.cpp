@@ -1,6 +1,6 @@
-#include "common/user_locale.h"
+#include "core/common/user_locale.h"
+#include "core/units/date_text.h"
 #include "support/scoped_globals.h"
-#include "units/date_text.h"
 
 #include <gtest/gtest.h>
 

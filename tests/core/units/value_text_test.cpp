@@ -1,8 +1,8 @@
-#include "common/user_locale.h"
+#include "core/common/user_locale.h"
+#include "core/units/flow.h"
+#include "core/units/pressure.h"
+#include "core/units/temperature.h"
 #include "support/scoped_globals.h"
-#include "units/flow.h"
-#include "units/pressure.h"
-#include "units/temperature.h"
 
 #include <gtest/gtest.h>
 

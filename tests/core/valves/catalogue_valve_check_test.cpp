@@ -1,7 +1,7 @@
-#include "common/error.h"
+#include "core/common/error.h"
+#include "core/valves/catalogue_valve_check.h"
+#include "core/valves/process_valves.h"
 #include "fixture_catalogue.h"
-#include "valves/catalogue_valve_check.h"
-#include "valves/process_valves.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "valves/valve.h"
+#include "core/valves/valve.h"
 
 #include <gtest/gtest.h>
 

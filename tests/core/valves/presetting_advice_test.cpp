@@ -1,7 +1,7 @@
+#include "core/valves/presetting_advice.h"
+#include "core/valves/valve_document.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"
-#include "valves/presetting_advice.h"
-#include "valves/valve_document.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

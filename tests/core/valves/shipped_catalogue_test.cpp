@@ -1,8 +1,8 @@
+#include "core/valves/valve_catalogue.h"
+#include "core/valves/valve_document.h"
+#include "core/valves/valve_names.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"
-#include "valves/valve_catalogue.h"
-#include "valves/valve_document.h"
-#include "valves/valve_names.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
+#include "core/valves/catalogue_folder.h"
+#include "core/valves/valve_catalogue.h"
 #include "fixture_catalogue.h"
-#include "valves/catalogue_folder.h"
-#include "valves/valve_catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "common/error.h"
+#include "core/common/error.h"
+#include "core/valves/valve_document.h"
+#include "core/valves/valve_names.h"
 #include "expect_reset.h"
 #include "fixture_catalogue.h"
 #include "support/platform.h"
-#include "valves/valve_document.h"
-#include "valves/valve_names.h"
 
 #include <gtest/gtest.h>
 #include <tuple>

@@ -1,4 +1,4 @@
-#include "valves/valve.h"
+#include "core/valves/valve.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
+#include "core/valves/valve.h"
 #include "expect_reset.h"
-#include "valves/valve.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

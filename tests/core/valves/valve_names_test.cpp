@@ -1,5 +1,5 @@
-#include "common/text.h"
-#include "valves/valve_names.h"
+#include "core/common/text.h"
+#include "core/valves/valve_names.h"
 
 #include <gtest/gtest.h>
 

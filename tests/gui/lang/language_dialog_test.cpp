@@ -1,6 +1,6 @@
+#include "core/lang/message_catalogue.h"
 #include "gui/lang/language_dialog.h"
 #include "gui/platform/scripted_dialogs.h"
-#include "lang/message_catalogue.h"
 #include "support/qt_application.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"

@@ -1,7 +1,7 @@
+#include "core/records/record_file.h"
 #include "gui/main/given_file.h"
 #include "gui/main/program_windows.h"
 #include "main_window_fixture.h"
-#include "records/record_file.h"
 #include "support/quick_record_writer.h"
 
 #include <QDialog>

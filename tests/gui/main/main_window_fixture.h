@@ -1,16 +1,16 @@
 #pragma once
 
-#include "common/program_folder.h"
-#include "common/user_locale.h"
+#include "core/common/program_folder.h"
+#include "core/common/user_locale.h"
+#include "core/lang/message_catalogue.h"
+#include "core/project/project_file.h"
+#include "core/units/flow.h"
+#include "core/units/pressure.h"
 #include "gui/main/main_window.h"
 #include "gui/platform/scripted_dialogs.h"
-#include "lang/message_catalogue.h"
-#include "project/project_file.h"
 #include "support/qt_application.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"
-#include "units/flow.h"
-#include "units/pressure.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
+#include "core/settings/settings.h"
 #include "main_window_fixture.h"
-#include "settings/settings.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -1,6 +1,6 @@
 // Open of a project file that is cut short or of another kind.
+#include "core/records/record_file.h"
 #include "main_window_fixture.h"
-#include "records/record_file.h"
 #include "support/quick_record_writer.h"
 
 namespace tarvio::gui::test {

@@ -1,7 +1,7 @@
+#include "core/output/project_export.h"
+#include "core/output/project_report.h"
 #include "gui/units/unit_selection_dialog.h"
 #include "main_window_fixture.h"
-#include "output/project_export.h"
-#include "output/project_report.h"
 
 #include <QAccessible>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "main/single_instance_lock.h"
+#include "core/main/single_instance_lock.h"
 #include "support/test_folders.h"
 
 #include <QProcess>

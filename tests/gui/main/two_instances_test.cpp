@@ -1,5 +1,5 @@
+#include "core/main/single_instance_lock.h"
 #include "gui/main/file_hand_over.h"
-#include "main/single_instance_lock.h"
 #include "support/qt_application.h"
 #include "support/test_folders.h"
 

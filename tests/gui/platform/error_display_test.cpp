@@ -1,4 +1,4 @@
-#include "common/error.h"
+#include "core/common/error.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/scripted_dialogs.h"

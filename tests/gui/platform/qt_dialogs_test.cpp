@@ -1,6 +1,6 @@
+#include "core/lang/message_catalogue.h"
 #include "gui/platform/qt_dialogs.h"
 #include "gui/platform/qt_text.h"
-#include "lang/message_catalogue.h"
 #include "support/qt_application.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"

@@ -1,7 +1,7 @@
 // Open of a quick record file that is cut short or of another kind.
-#include "project/project_file.h"
+#include "core/project/project_file.h"
+#include "core/records/record_file.h"
 #include "quick_records_window_fixture.h"
-#include "records/record_file.h"
 
 namespace tarvio::gui::test {
 namespace {

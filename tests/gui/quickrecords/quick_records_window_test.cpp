@@ -1,4 +1,4 @@
-#include "common/number.h"
+#include "core/common/number.h"
 #include "quick_records_window_fixture.h"
 #include "support/pdf_file.h"
 

@@ -1,8 +1,8 @@
 #include "core/records/memory_image_fixture.h"
-#include "records/record_header.h"
+#include "core/records/record_header.h"
+#include "core/units/flow.h"
+#include "core/valves/valve_document.h"
 #include "records_window_fixture.h"
-#include "units/flow.h"
-#include "valves/valve_document.h"
 
 #include <QLineEdit>
 #include <QMenu>

@@ -1,14 +1,14 @@
+#include "core/lang/message_catalogue.h"
+#include "core/records/record_header.h"
+#include "core/valves/process_valves.h"
+#include "core/valves/valve_catalogue.h"
+#include "core/valves/valve_names.h"
 #include "gui/main/program_windows.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/scripted_dialogs.h"
-#include "lang/message_catalogue.h"
-#include "records/record_header.h"
 #include "support/qt_application.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"
-#include "valves/process_valves.h"
-#include "valves/valve_catalogue.h"
-#include "valves/valve_names.h"
 
 #include <QCheckBox>
 #include <QComboBox>

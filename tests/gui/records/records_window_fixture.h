@@ -1,10 +1,10 @@
 #pragma once
 
-#include "common/text.h"
+#include "core/common/text.h"
+#include "core/records/record.h"
+#include "core/records/record_file.h"
 #include "gui/platform/chart.h"
 #include "gui/records/records_window.h"
-#include "records/record.h"
-#include "records/record_file.h"
 #include "support/window_commands.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 // Open of a record file that is cut short, of another kind, or names a broken valve document.
-#include "project/project_file.h"
+#include "core/project/project_file.h"
 #include "records_window_fixture.h"
 #include "support/quick_record_writer.h"
 
