@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <string>
 #include <string_view>
 
 namespace tarvio::fuzz {
@@ -14,9 +13,9 @@ namespace tarvio::fuzz {
 // language files copied into it, set as the program folder, removed when the process ends.
 const std::filesystem::path& ProgramFolderCopy();
 
-// The input as the file at the path, created or replaced.
+// The input as the file at the path, created or replaced: for a reader that finds its file by
+// name alone.
 void WriteInput(const std::filesystem::path& path, std::string_view bytes);
-std::string FileBytes(const std::filesystem::path& path);
 
 std::string_view AsBytes(const uint8_t* data, size_t size);
 

@@ -1,6 +1,7 @@
-// The project reader as Open runs it: the file read into the project made from the template,
+// The project reader as Open runs it: the input read into the project made from the template,
 // each branch's valve looked up in the catalogue, an incomplete file refused and then taken;
 // then written, read and written again.
+#include "core/documents/xml_save.h"
 #include "core/main/project_session.h"
 #include "core/project/project_file.h"
 #include "fuzz_support.h"
@@ -24,33 +25,49 @@ void ExpectStoredValues(const TProject& project) {
     }
 }
 
-// The first write's bytes come back from the second: what the writer gives, the reader takes.
-void ExpectStableWrite(TProject project) {
-    const auto folder = fuzz::ProgramFolderCopy();
-    fuzz::Expect(WriteProject(folder / "first.proj", project), "the project is written");
-    TProject read;
-    fuzz::Expect(ReadProject(folder / "first.proj", read) == DocumentRead::Whole,
+// Written, read back into the same project and written again: the first write's bytes come
+// back. The write clears the project's Modified flag.
+void ExpectStableWrite(TProject& project) {
+    CXmlSave first(CXmlSave::InMemory{});
+    fuzz::Expect(WriteProject(first, "first.proj", project), "the project is written");
+    fuzz::Expect(ReadProject(DocumentSource(first.Bytes(), "first.proj"), project) ==
+                     DocumentRead::Whole,
                  "the written project is read whole");
-    fuzz::Expect(WriteProject(folder / "second.proj", read), "the project is written again");
-    fuzz::Expect(fuzz::FileBytes(folder / "first.proj") == fuzz::FileBytes(folder / "second.proj"),
+    CXmlSave second(CXmlSave::InMemory{});
+    fuzz::Expect(WriteProject(second, "second.proj", project), "the project is written again");
+    fuzz::Expect(first.Bytes() == second.Bytes(),
                  "write, read, write gives the first write's bytes");
+}
+
+// The new project every input is opened over, made from the template once: each New would
+// read the same template again.
+const TProject& NewFromTemplate() {
+    static const TProject made = [] {
+        ProjectSession session;
+        fuzz::Expect(session.New(ValveSelection{u"Brennvik", u"BV-M DN10_15.xml", 3}),
+                     "the template is read");
+        return session.Project();
+    }();
+    return made;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const auto file = fuzz::ProgramFolderCopy() / "input.proj";
-    fuzz::WriteInput(file, fuzz::AsBytes(data, size));
+    fuzz::ProgramFolderCopy(); // the template and the catalogue the branches' valves are in
+    const DocumentSource input(fuzz::AsBytes(data, size), "input.proj");
     fuzz::Reading([&] {
-        ProjectSession session;
-        session.New(ValveSelection{u"Brennvik", u"BV-M DN10_15.xml", 3});
-        const TProject before = session.Project();
-        const DocumentRead refused = session.Open(file).read;
+        // One session for every input, its project made new for each: Open depends on nothing
+        // else of it.
+        static ProjectSession session;
+        session.Project() = NewFromTemplate();
+        const DocumentRead refused = session.Open(input).read;
         if (refused == DocumentRead::NotRead)
             return;
         if (refused == DocumentRead::Incomplete) {
-            fuzz::Expect(session.Project() == before, "a refused incomplete file changes nothing");
-            fuzz::Expect(session.Open(file, ValveFlags::Refresh, IncompleteFile::Take).read ==
+            fuzz::Expect(session.Project() == NewFromTemplate(),
+                         "a refused incomplete file changes nothing");
+            fuzz::Expect(session.Open(input, ValveFlags::Refresh, IncompleteFile::Take).read ==
                              DocumentRead::Incomplete,
                          "an incomplete file is read incomplete again");
             fuzz::Expect(session.Project().IsNew && session.Project().Modified &&

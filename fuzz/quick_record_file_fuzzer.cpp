@@ -5,18 +5,17 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace tarvio;
-    const auto file = fuzz::ProgramFolderCopy() / "input.qrec";
-    fuzz::WriteInput(file, fuzz::AsBytes(data, size));
+    const DocumentSource input(fuzz::AsBytes(data, size), "input.qrec");
     fuzz::Reading([&] {
         static QuickRecords records;
         const int32_t countBefore = records.QuickRecordCount;
-        const DocumentRead refused = ReadQuickRecordFile(file, records);
+        const DocumentRead refused = ReadQuickRecordFile(input, records);
         if (refused == DocumentRead::NotRead)
             return;
         if (refused == DocumentRead::Incomplete) {
             fuzz::Expect(records.QuickRecordCount == countBefore,
                          "a refused incomplete file changes nothing");
-            fuzz::Expect(ReadQuickRecordFile(file, records, IncompleteFile::Take) ==
+            fuzz::Expect(ReadQuickRecordFile(input, records, IncompleteFile::Take) ==
                              DocumentRead::Incomplete,
                          "an incomplete file is read incomplete again");
         }

@@ -1,4 +1,4 @@
-// The translation file and master list reader: the file's units as the message catalogue
+// The translation file and master list reader: the input's units as the message catalogue
 // reads both, and every master text looked up in the translations.
 #include "core/common/file_bytes.h"
 #include "core/common/utf16_file.h"
@@ -8,11 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace tarvio;
-    const auto file = fuzz::ProgramFolderCopy() / "language" / "input.txt";
-    fuzz::WriteInput(file, fuzz::AsBytes(data, size));
-    const auto bytes = ReadFileBytes(file);
-    fuzz::Expect(bytes.has_value(), "the input is read");
-    Text units = Utf16LeUnits(*bytes);
+    Text units = Utf16LeUnits(fuzz::AsBytes(data, size));
     if (!units.empty())
         units.erase(units.begin());
 

@@ -1,4 +1,4 @@
-// The valve document reader: the file as a maker's valve document, loaded, its Kv worked out
+// The valve document reader: the input as a maker's valve document, loaded, its Kv worked out
 // at the document's presetting range and its flow at a few pressures.
 #include "core/valves/valve.h"
 #include "core/valves/valve_document.h"
@@ -24,18 +24,14 @@ void ExpectComputedValues(TValve valve) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const auto folder = [] {
-        auto maker = fuzz::ProgramFolderCopy() / "Valves" / "Fuzz";
-        std::filesystem::create_directories(maker);
-        return maker;
-    }();
-    fuzz::WriteInput(folder / "input.xml", fuzz::AsBytes(data, size));
-    fuzz::Reading([] {
+    fuzz::ProgramFolderCopy(); // the languages the description of a direct Kv is looked up in
+    const DocumentSource input(fuzz::AsBytes(data, size), "input.xml");
+    fuzz::Reading([&] {
         TValve valve;
         valve.Manufacturer = u"Fuzz";
         valve.Valve = u"input.xml";
         valve.Presetting = 2;
-        if (!LoadCharacteristic(valve))
+        if (!LoadCharacteristic(valve, input))
             return;
         fuzz::ExpectNumber(valve.A01, "A01");
         fuzz::ExpectNumber(valve.A02, "A02");

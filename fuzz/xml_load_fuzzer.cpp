@@ -6,10 +6,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace tarvio;
-    const auto file = fuzz::ProgramFolderCopy() / "input.xml";
-    fuzz::WriteInput(file, fuzz::AsBytes(data, size));
     CXmlLoad xml;
-    fuzz::Expect(xml.Open(file), "the input opens");
+    fuzz::Expect(xml.Open(DocumentSource(fuzz::AsBytes(data, size), "input.xml")),
+                 "the input opens");
     if (!xml.CheckHeader())
         return 0;
     const size_t units = size / 2;

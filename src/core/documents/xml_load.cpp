@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <utility>
 
 #ifdef __SSE2__
@@ -146,26 +148,29 @@ ItemEnd ScanItem(const char16_t*& p, const char16_t* end, Text& tag, Text& value
 
 } // namespace
 
-bool CXmlLoad::Open(const std::filesystem::path& path) {
+bool CXmlLoad::Open(const DocumentSource& document) {
     Close();
     Level = 0;
     SwapBytes = true;
     incomplete_ = false;
-    const auto bytes = ReadFileBytes(path);
-    if (!bytes)
-        return false;
-    path_ = path;
+    std::optional<std::string> read;
+    if (!document.Bytes()) {
+        read = ReadFileBytes(document.File());
+        if (!read)
+            return false;
+    }
+    const std::string_view bytes = read ? std::string_view(*read) : *document.Bytes();
+    path_ = document.File();
     // An odd trailing byte is the end of the file. The units are copied whole where the
     // machine's order is the file's: the scan then reads them as they are.
-    units_.emplace(bytes->size() / 2);
+    units_.emplace(bytes.size() / 2);
     if constexpr (std::endian::native == std::endian::little) {
         if (!units_->empty()) // an empty vector may have no storage to copy into
-            std::memcpy(units_->data(), bytes->data(), 2 * units_->size());
+            std::memcpy(units_->data(), bytes.data(), 2 * units_->size());
     } else {
         for (size_t i = 0; i < units_->size(); ++i)
-            (*units_)[i] =
-                static_cast<char16_t>(static_cast<unsigned char>((*bytes)[2 * i]) |
-                                      static_cast<unsigned char>((*bytes)[2 * i + 1]) << 8);
+            (*units_)[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
+                                                 static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include "core/common/error.h"
 #include "core/common/number.h"
 #include "core/common/text.h"
+#include "core/documents/document_source.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -22,14 +23,17 @@ public:
     Text Value;
     bool SwapBytes = false;
 
-    // False for anything but a regular file of at most kMaxFileBytes (see ReadFileBytes).
-    bool Open(const std::filesystem::path& path);
+    // False for a file that is anything but a regular file of at most kMaxFileBytes (see
+    // ReadFileBytes); bytes in memory always open.
+    bool Open(const DocumentSource& document);
     bool IsOpen() const { return units_.has_value(); }
     // Consumes the first line; true when it contains "xml". Decides SwapBytes.
     bool CheckHeader();
     // True once the file ended inside an element or inside an item (which is then not handed
     // out): what was read is all there is of an incomplete document.
     bool Incomplete() const { return incomplete_; }
+    // The units of the document not yet scanned.
+    size_t UnitsLeft() const { return units_ ? units_->size() - position_ : 0; }
     int32_t ReadNext() {
         Tag.clear();
         Value.clear();
@@ -64,21 +68,35 @@ public:
     bool ReadByte(std::u16string_view name, uint8_t& out) const {
         if (Tag != name)
             return false;
-        out = static_cast<uint8_t>(IntegerValue() & 0xFF);
+        out = ByteValue();
         return true;
     }
     bool ReadBool(std::u16string_view name, bool& out) const {
         if (Tag != name)
             return false;
-        out = IntegerValue() > 0;
+        out = FlagValue();
         return true;
     }
     bool ReadFloat(std::u16string_view name, double& out) const {
         if (Tag != name)
             return false;
-        out = ParseNumber(Value);
+        out = RealValue();
         return true;
     }
+
+    // The current item's value in each form, as the Read... operations take it, for a caller
+    // that has matched the tag itself.
+    int32_t IntegerValue() const {
+        try {
+            return StrToInt(Value);
+        } catch (const Error& error) {
+            RaiseHere(error.Message());
+        }
+    }
+    // The low eight bits of the integer.
+    uint8_t ByteValue() const { return static_cast<uint8_t>(IntegerValue() & 0xFF); }
+    bool FlagValue() const { return IntegerValue() > 0; }
+    double RealValue() const { return ParseNumber(Value); }
 
     void Close();
 
@@ -88,14 +106,6 @@ public:
     [[noreturn]] void RaiseHere(Text message) const;
 
 private:
-    int32_t IntegerValue() const {
-        try {
-            return StrToInt(Value);
-        } catch (const Error& error) {
-            RaiseHere(error.Message());
-        }
-    }
-
     // The rest of ReadNext: an item with a tag, or the end of the document.
     int32_t ReadItem();
     // Exchanges the bytes of the units still to read once SwapBytes asks for the other order.

@@ -2,41 +2,60 @@
 
 #include "core/common/number.h"
 
+#include <algorithm>
+
 namespace tarvio {
 
 namespace {
+
 constexpr std::u16string_view kDeclaration =
     u"<?xml version = \"1.0\" encoding = \"UNICODE\" standalone = \"yes\"?>";
+
+// The unit's two bytes, low byte first; gives where the next unit goes.
+char* PutUnit(char* out, char16_t unit) {
+    *out++ = static_cast<char>(unit & 0xFF);
+    *out++ = static_cast<char>(unit >> 8);
+    return out;
 }
 
+} // namespace
+
 CXmlSave::CXmlSave(ReplacingFile::StreamFilter filter) : file_(std::move(filter)) {}
+
+CXmlSave::CXmlSave(InMemory) : inMemory_(true) {}
 
 bool CXmlSave::Open(const std::filesystem::path& path) {
     Level = 0;
     buffer_.clear();
-    return file_.Open(path);
+    return inMemory_ || file_.Open(path);
+}
+
+char* CXmlSave::Extend(size_t units) {
+    const size_t at = buffer_.size();
+    buffer_.resize(at + 2 * units);
+    return buffer_.data() + at;
 }
 
 void CXmlSave::WriteUnits(std::u16string_view units) {
-    for (const char16_t unit : units) {
-        buffer_.push_back(static_cast<char>(unit & 0xFF));
-        buffer_.push_back(static_cast<char>(unit >> 8));
-    }
+    char* out = Extend(units.size());
+    for (const char16_t unit : units)
+        out = PutUnit(out, unit);
 }
 
 // A TAB, CR or LF would end the item on reading and put the reader's level off, so that every
 // later element came back empty: each is written as a blank.
 void CXmlSave::WriteValue(std::u16string_view text) {
+    char* out = Extend(text.size());
     for (const char16_t unit : text) {
         const bool endsTheItem = unit == u'\t' || unit == u'\r' || unit == u'\n';
-        const char16_t written = endsTheItem ? u' ' : unit;
-        WriteUnits({&written, 1});
+        out = PutUnit(out, endsTheItem ? u' ' : unit);
     }
 }
 
 void CXmlSave::WriteIndent() {
+    char* out = Extend(static_cast<size_t>(std::max(Level, 0)));
     for (int32_t i = 0; i < Level; ++i)
-        WriteUnits(u"\t");
+        out = PutUnit(out, u'\t');
 }
 
 void CXmlSave::WriteHeader() {
@@ -85,6 +104,8 @@ void CXmlSave::WriteFloat(std::u16string_view name, double value) {
 }
 
 bool CXmlSave::Close() {
+    if (inMemory_)
+        return true;
     if (!file_.IsOpen())
         return false;
     file_.Write(buffer_);

@@ -20,10 +20,11 @@ bool ProjectSession::New(const ValveSelection& valve) {
     return made;
 }
 
-OpenResult ProjectSession::Open(const std::filesystem::path& file, ValveFlags flags,
+OpenResult ProjectSession::Open(const DocumentSource& document, ValveFlags flags,
                                 IncompleteFile incomplete) {
+    const std::filesystem::path& file = document.File();
     TProject read = project_;
-    OpenResult result{ReadProject(file, read, incomplete), std::nullopt};
+    OpenResult result{ReadProject(document, read, incomplete), std::nullopt};
     const bool whole = result.read == DocumentRead::Whole;
     const bool taken =
         result.read == DocumentRead::Incomplete && incomplete == IncompleteFile::Take;

@@ -2,6 +2,7 @@
 
 #include "core/common/error.h"
 #include "core/documents/document_read.h"
+#include "core/documents/document_source.h"
 #include "core/project/project.h"
 #include "core/project/slot_valve_check.h"
 #include "core/valves/catalogue_valve_check.h"
@@ -53,7 +54,7 @@ public:
     // that ends before its end changes nothing either, unless it is to be taken: then what it
     // holds is opened without a file, as a new project that is modified, so that no save
     // writes over the cut file unasked.
-    OpenResult Open(const std::filesystem::path& file, ValveFlags flags = ValveFlags::Refresh,
+    OpenResult Open(const DocumentSource& document, ValveFlags flags = ValveFlags::Refresh,
                     IncompleteFile incomplete = IncompleteFile::Refuse);
 
     // Opens a project kept for a run that did not end by closing, as Open would, as the

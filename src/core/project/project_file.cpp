@@ -1,13 +1,12 @@
 #include "core/project/project_file.h"
 
 #include "core/common/program_folder.h"
+#include "core/documents/field_table.h"
 #include "core/documents/xml_load.h"
 #include "core/documents/xml_save.h"
 #include "core/lang/translate.h"
 
 #include <algorithm>
-#include <span>
-#include <variant>
 
 namespace tarvio {
 
@@ -19,13 +18,6 @@ using namespace std::string_view_literals;
 
 constexpr std::u16string_view kDevice = u"Tarvio";
 constexpr std::u16string_view kFormatVersion = u"15.0.0";
-
-// One stored element: its tag and the member that holds it. The member's type is the element's
-// kind (text, integer, real or flag), so reading and writing cannot take two forms of it.
-template <typename Record> struct Field {
-    std::u16string_view tag;
-    std::variant<Text Record::*, int32_t Record::*, double Record::*, bool Record::*> member;
-};
 
 // The project's leaves, in the written order.
 constexpr Field<TProject> kProjectFields[] = {
@@ -53,52 +45,6 @@ constexpr Field<TBranch> kBranchFields[] = {
     {u"Flow", &TBranch::Flow},
     {u"State", &TBranch::State},
 };
-
-bool ReadValue(const CXmlLoad& xml, std::u16string_view tag, Text& out) {
-    return xml.ReadText(tag, out);
-}
-bool ReadValue(const CXmlLoad& xml, std::u16string_view tag, int32_t& out) {
-    return xml.ReadInt(tag, out);
-}
-bool ReadValue(const CXmlLoad& xml, std::u16string_view tag, double& out) {
-    return xml.ReadFloat(tag, out);
-}
-bool ReadValue(const CXmlLoad& xml, std::u16string_view tag, bool& out) {
-    return xml.ReadBool(tag, out);
-}
-
-void WriteValue(CXmlSave& xml, std::u16string_view tag, const Text& value) {
-    xml.WriteText(tag, value);
-}
-void WriteValue(CXmlSave& xml, std::u16string_view tag, int32_t value) {
-    xml.WriteInt(tag, value);
-}
-void WriteValue(CXmlSave& xml, std::u16string_view tag, double value) {
-    xml.WriteFloat(tag, value);
-}
-void WriteValue(CXmlSave& xml, std::u16string_view tag, bool value) {
-    xml.WriteBool(tag, value);
-}
-
-// The current item goes to the first field of its tag, if any.
-template <typename Record>
-void ReadLeaf(const CXmlLoad& xml, std::span<const Field<Record>> fields, Record& record) {
-    for (const Field<Record>& field : fields) {
-        if (xml.Tag != field.tag)
-            continue;
-        const auto read = [&](auto member) { return ReadValue(xml, field.tag, record.*member); };
-        std::visit(read, field.member);
-        return;
-    }
-}
-
-template <typename Record>
-void WriteLeaves(CXmlSave& xml, std::span<const Field<Record>> fields, const Record& record) {
-    for (const Field<Record>& field : fields) {
-        const auto write = [&](auto member) { WriteValue(xml, field.tag, record.*member); };
-        std::visit(write, field.member);
-    }
-}
 
 // A count of branches below 0 is an error of the document; one above the table's slots reads
 // as the full table.
@@ -143,10 +89,10 @@ TProject Stored(const TProject& project) {
 
 } // namespace
 
-DocumentRead ReadProject(const std::filesystem::path& path, TProject& project,
+DocumentRead ReadProject(const DocumentSource& document, TProject& project,
                          IncompleteFile incomplete) {
     CXmlLoad xml; // closed on every path when it goes
-    if (!xml.Open(path) || !xml.CheckHeader())
+    if (!xml.Open(document) || !xml.CheckHeader())
         return DocumentRead::NotRead;
     // Read into a copy so that a read ending half-way never leaves a mix of two projects.
     TProject read = project;

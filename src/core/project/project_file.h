@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/documents/document_read.h"
+#include "core/documents/document_source.h"
 #include "core/documents/xml_save.h"
 #include "core/project/project.h"
 
@@ -14,7 +15,7 @@ namespace tarvio {
 // Incomplete, and taken only when asked for. On NotRead, on a refused incomplete file, and when
 // the document raises its error (a value that is not an integer, a Branch_Count below 0, each
 // placed at its element), the project is left exactly as it was.
-DocumentRead ReadProject(const std::filesystem::path& path, TProject& project,
+DocumentRead ReadProject(const DocumentSource& document, TProject& project,
                          IncompleteFile incomplete = IncompleteFile::Refuse);
 
 // Writes the project in the fixed element order. True only when the whole file was written and

@@ -1,5 +1,6 @@
 #include "core/quickrecords/quick_record_file.h"
 
+#include "core/documents/field_table.h"
 #include "core/documents/xml_load.h"
 
 #include <vector>
@@ -12,26 +13,30 @@ namespace {
 // every item read.
 using namespace std::string_view_literals;
 
-void ReadQuickRecordLeaf(const CXmlLoad& xml, TQRecords& record) {
-    xml.ReadText(u"Device"sv, record.Device) || xml.ReadText(u"Version"sv, record.Version) ||
-        xml.ReadText(u"Description"sv, record.Description) ||
-        xml.ReadFloat(u"Pressure"sv, record.Pressure) || xml.ReadFloat(u"Flow"sv, record.Flow) ||
-        xml.ReadFloat(u"Requested_Flow"sv, record.Requested_Flow) ||
-        xml.ReadText(u"Manufacturer"sv, record.Manufacturer) ||
-        xml.ReadText(u"Valve_File"sv, record.Valve_File) ||
-        xml.ReadFloat(u"Init_Presetting"sv, record.Init_Presetting) ||
-        xml.ReadFloat(u"Presetting"sv, record.Presetting) || xml.ReadText(u"Date"sv, record.Date) ||
-        xml.ReadText(u"Time"sv, record.Time);
-}
+// The leaves of a quick record.
+constexpr Field<TQRecords> kQuickRecordFields[] = {
+    {u"Device", &TQRecords::Device},
+    {u"Version", &TQRecords::Version},
+    {u"Description", &TQRecords::Description},
+    {u"Pressure", &TQRecords::Pressure},
+    {u"Flow", &TQRecords::Flow},
+    {u"Requested_Flow", &TQRecords::Requested_Flow},
+    {u"Manufacturer", &TQRecords::Manufacturer},
+    {u"Valve_File", &TQRecords::Valve_File},
+    {u"Init_Presetting", &TQRecords::Init_Presetting},
+    {u"Presetting", &TQRecords::Presetting},
+    {u"Date", &TQRecords::Date},
+    {u"Time", &TQRecords::Time},
+};
 
 } // namespace
 
-DocumentRead ReadQuickRecordFile(const std::filesystem::path& path, QuickRecords& records,
+DocumentRead ReadQuickRecordFile(const DocumentSource& document, QuickRecords& records,
                                  IncompleteFile incomplete) {
     CXmlLoad xml; // closed on every path when it goes
     // The instrument names the root as it likes, but never as a project or a record.
-    if (!xml.Open(path) || !xml.CheckHeader() || xml.ReadNext() != 1 || xml.Tag == u"Project"sv ||
-        xml.Tag == u"Record"sv)
+    if (!xml.Open(document) || !xml.CheckHeader() || xml.ReadNext() != 1 ||
+        xml.Tag == u"Project"sv || xml.Tag == u"Record"sv)
         return DocumentRead::NotRead;
     std::vector<TQRecords>& read = records.ReadSet;
     read.resize(kMaxQuickRecords);
@@ -43,7 +48,7 @@ DocumentRead ReadQuickRecordFile(const std::filesystem::path& path, QuickRecords
                 break;
             read[static_cast<size_t>(count++)] = TQRecords{};
         } else if (count > 0 && !xml.Tag.empty()) { // a TAB of the indentation claims nothing
-            ReadQuickRecordLeaf(xml, read[static_cast<size_t>(count - 1)]);
+            ReadLeaf<TQRecords>(xml, kQuickRecordFields, read[static_cast<size_t>(count - 1)]);
         }
     } while (xml.ReadNext() != 0);
     const DocumentRead result = xml.Incomplete() ? DocumentRead::Incomplete : DocumentRead::Whole;

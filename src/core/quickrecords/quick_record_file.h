@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/documents/document_read.h"
+#include "core/documents/document_source.h"
 #include "core/quickrecords/quick_record.h"
 
 #include <filesystem>
@@ -13,7 +14,7 @@ namespace tarvio {
 // opened, its first line lacks "xml", or its root never opened or is named Project or Record (a
 // file of another kind). A file that ends before its end is Incomplete, and taken only when
 // asked for.
-DocumentRead ReadQuickRecordFile(const std::filesystem::path& path, QuickRecords& records,
+DocumentRead ReadQuickRecordFile(const DocumentSource& document, QuickRecords& records,
                                  IncompleteFile incomplete = IncompleteFile::Refuse);
 
 } // namespace tarvio

@@ -19,6 +19,12 @@ struct TZaznamData {
     bool operator==(const TZaznamData&) const = default;
 };
 
+// Whether the sample holds no text. Asked of every entry of a table, so one comparison, not five.
+inline bool IsEmpty(const TZaznamData& sample) {
+    return (sample.Date.size() | sample.Time.size() | sample.Pressure.size() | sample.Flow.size() |
+            sample.Temperature.size()) == 0;
+}
+
 // The texts that describe the record in the records window.
 struct TZaznam {
     Text Place;

@@ -2,6 +2,7 @@
 
 #include "core/common/error.h"
 #include "core/documents/document_read.h"
+#include "core/documents/document_source.h"
 #include "core/documents/xml_save.h"
 #include "core/records/record.h"
 #include "core/valves/valve.h"
@@ -33,15 +34,14 @@ struct RecordRead {
 // taken only when asked for. A non-integer Options or IsDirectKv raises the conversion error
 // placed at its element, and again nothing changes: the record, currentValve and recordValve2
 // change only once the whole file was read.
-RecordRead ReadRecordFile(const std::filesystem::path& path, RecordModel& record,
-                          TValve& currentValve, TValve& recordValve2,
-                          IncompleteFile incomplete = IncompleteFile::Refuse);
+RecordRead ReadRecordFile(const DocumentSource& document, RecordModel& record, TValve& currentValve,
+                          TValve& recordValve2, IncompleteFile incomplete = IncompleteFile::Refuse);
 
 // Writes the record under RecordFilePath(path), each sample with its date; a second series or
 // a second valve as a second Record element. True only when the whole file was written and
 // replaced the previous one, which otherwise stays untouched.
 bool WriteRecordFile(const std::filesystem::path& path, const RecordModel& record);
-// As WriteRecordFile, through the writer given (tests inject failing streams).
+// As WriteRecordFile, through the writer given: one in memory, or one whose stream fails.
 bool WriteRecordFile(CXmlSave& xml, const std::filesystem::path& path, const RecordModel& record);
 
 } // namespace tarvio

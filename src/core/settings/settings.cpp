@@ -159,7 +159,10 @@ std::filesystem::path SettingsFileToRead() {
 }
 
 Settings LoadSettings(const std::filesystem::path& file) {
-    const IniFile ini = file.empty() ? IniFile{} : IniFile::Load(file);
+    return ReadSettings(file.empty() ? IniFile{} : IniFile::Load(file));
+}
+
+Settings ReadSettings(const IniFile& ini) {
     Settings settings;
     settings.flowUnit = ClampFlowUnit(ini.ReadInteger(u"Units", u"Flow", settings.flowUnit));
     settings.pressureUnit =
@@ -215,12 +218,16 @@ bool SaveSettings(const std::filesystem::path& file, const Settings& settings,
                   const RecordProposals& fields) {
     if (file.empty())
         return false;
-    const IniFile before = IniFile::Load(file);
+    return SettingsIni(settings, fields, IniFile::Load(file)).Save(file);
+}
+
+IniFile SettingsIni(const Settings& settings, const RecordProposals& fields,
+                    const IniFile& previous) {
     IniFile ini;
     WriteKeys(ini, settings, fields);
-    WriteRecentAndPlaces(ini, settings, before);
-    ini.AddMissing(before);
-    return ini.Save(file);
+    WriteRecentAndPlaces(ini, settings, previous);
+    ini.AddMissing(previous);
+    return ini;
 }
 
 bool SaveSettings(const std::filesystem::path& file, const Settings& settings) {

@@ -2,6 +2,7 @@
 
 #include "core/common/screen_rect.h"
 #include "core/common/text.h"
+#include "core/documents/ini_file.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -82,6 +83,8 @@ std::filesystem::path SettingsFileToRead();
 // Every key with its default, the unit codes limited to their tables. An empty path or a missing
 // or unreadable file gives the defaults.
 Settings LoadSettings(const std::filesystem::path& file);
+// As LoadSettings, from the INI file read.
+Settings ReadSettings(const IniFile& ini);
 
 // What the page set-up chooses, the paper, its orientation and the margins, taken from one
 // settings into another.
@@ -102,5 +105,8 @@ bool SaveSettings(const std::filesystem::path& file, const Settings& settings,
                   const RecordProposals& fields);
 // As above with the proposals as loaded.
 bool SaveSettings(const std::filesystem::path& file, const Settings& settings);
+// What SaveSettings writes over the file that held `previous`.
+IniFile SettingsIni(const Settings& settings, const RecordProposals& fields,
+                    const IniFile& previous);
 
 } // namespace tarvio

@@ -102,19 +102,6 @@ std::optional<double> Bisect(TrialValve& trial, Bracket bracket, double requeste
     return std::midpoint(bracket.from, bracket.to);
 }
 
-// The presetting of the kinds whose flow is a line in it. Only asked within a bracket, where
-// the flow changes with the presetting, so the slope is not zero.
-std::optional<double> ClosedForm(const TValve& valve, double dp, double requestedFlow) {
-    switch (valve.Type) {
-    case 1: // Kv = K01 + K02·p, the flow through it
-        return (requestedFlow / std::sqrt(10 * dp) - valve.K[0]) / valve.K[1];
-    case 6: // the presetting is the percentage of the flow K11
-        return 100 * requestedFlow / valve.K[10];
-    default:
-        return std::nullopt;
-    }
-}
-
 // Kinds 4, 5 and 15 turn a differential pressure into a flow through K16 alone.
 bool MeasuresOverFixedOrifice(const TValve& valve) {
     return !valve.IsDirectKv && (valve.Type == 4 || valve.Type == 5 || valve.Type == 15);
@@ -156,7 +143,9 @@ PresettingAdvice SuggestPresetting(const TValve& valve, double dp, double reques
     if (!bracket)
         return Because(AdviceOutcome::NotUnique);
     if (bracket->from < bracket->to) {
-        if (const std::optional<double> exact = ClosedForm(valve, dp, requestedFlow))
+        // Only asked within a bracket, where the flow changes with the presetting: a line's
+        // slope is then not zero.
+        if (const std::optional<double> exact = PresettingForFlow(valve, dp, requestedFlow))
             return Suggested(std::clamp(*exact, bracket->from, bracket->to));
     }
     const std::optional<double> presetting =

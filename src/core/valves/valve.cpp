@@ -124,32 +124,47 @@ double FlowOfController(const TValve& valve, double pressure) {
     return pressure > valve.MinPressure ? valve.ControlledFlow : kNotComputable;
 }
 
+// Presetting rules: the presetting at which the flow at a differential pressure is the one
+// given, for the kinds whose flow is a line in the presetting.
+
+// Kv = K01 + K02*p, the flow through it.
+double PresettingOfLine(const TValve& valve, double pressure, double flow) {
+    return (flow / std::sqrt(10 * pressure) - valve.K[0]) / valve.K[1];
+}
+
+// The presetting is the percentage of the flow K11.
+double PresettingOfLimiter(const TValve& valve, double, double flow) {
+    return 100 * flow / valve.K[10];
+}
+
 // A kind of characteristic the catalogue knows.
 struct ValveKind {
     uint8_t type;
     bool hasPresetting;
     void (*kv)(TValve& valve, double presetting);
     double (*flow)(const TValve& valve, double pressure);
+    // Null for a kind whose flow is no line in the presetting.
+    double (*presetting)(const TValve& valve, double pressure, double flow);
 };
 
 constexpr ValveKind kValveKinds[] = {
-    {0, true, KvOfQuartics, FlowOfKv},
-    {1, true, KvOfLine, FlowOfKv},
-    {2, false, KvOfK16, FlowOfKv},
-    {3, false, KvOfK16, FlowOfKv},
-    {4, true, KvOfQuarticsFlowByK16, FlowOfKv},
-    {5, true, KvOfQuarticsFlowByK16, FlowOfKv},
-    {6, true, KvOfLimiter, FlowOfLimiter},
-    {7, false, KvOfK16, FlowOfKv},
-    {8, true, KvOfPowerLaw, FlowOfPowerLaw},
-    {9, false, KvOfQuartics, FlowOfKv},
-    {kDirectKvKind, false, KvOfPresetting, FlowOfKv},
-    {11, true, KvOfQuartics, FlowOfKv},
-    {12, true, KvOfQuartics, FlowOfKv},
-    {13, true, KvOfQuartics, FlowOfKv},
-    {15, true, KvOfK16, FlowOfKv},
-    {16, true, KvOfPressureWindow, FlowOfPressureWindow},
-    {21, true, KvOfController, FlowOfController},
+    {0, true, KvOfQuartics, FlowOfKv, nullptr},
+    {1, true, KvOfLine, FlowOfKv, PresettingOfLine},
+    {2, false, KvOfK16, FlowOfKv, nullptr},
+    {3, false, KvOfK16, FlowOfKv, nullptr},
+    {4, true, KvOfQuarticsFlowByK16, FlowOfKv, nullptr},
+    {5, true, KvOfQuarticsFlowByK16, FlowOfKv, nullptr},
+    {6, true, KvOfLimiter, FlowOfLimiter, PresettingOfLimiter},
+    {7, false, KvOfK16, FlowOfKv, nullptr},
+    {8, true, KvOfPowerLaw, FlowOfPowerLaw, nullptr},
+    {9, false, KvOfQuartics, FlowOfKv, nullptr},
+    {kDirectKvKind, false, KvOfPresetting, FlowOfKv, nullptr},
+    {11, true, KvOfQuartics, FlowOfKv, nullptr},
+    {12, true, KvOfQuartics, FlowOfKv, nullptr},
+    {13, true, KvOfQuartics, FlowOfKv, nullptr},
+    {15, true, KvOfK16, FlowOfKv, nullptr},
+    {16, true, KvOfPressureWindow, FlowOfPressureWindow, nullptr},
+    {21, true, KvOfController, FlowOfController, nullptr},
 };
 
 // The row of a kind; null for a kind the catalogue does not know.
@@ -212,6 +227,14 @@ bool HasPresetting(const TValve& valve) {
 
 bool PresettingHoldsKv(const TValve& valve) {
     return !valve.IsDirectKv && valve.Type == kDirectKvKind;
+}
+
+std::optional<double> PresettingForFlow(const TValve& valve, double pressure, double flow) {
+    // A valve given by its Kv alone follows no characteristic.
+    const ValveKind* kind = valve.IsDirectKv ? nullptr : KindOf(valve.Type);
+    if (!kind || !kind->presetting)
+        return std::nullopt;
+    return kind->presetting(valve, pressure, flow);
 }
 
 bool IsKnownKind(uint8_t type) {

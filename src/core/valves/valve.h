@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace tarvio {
 
@@ -47,6 +48,10 @@ void UpdateKv(TValve& valve);
 // The flow (l/h) at a differential pressure (Pa); -1000 when it cannot be computed.
 double FlowFromPressure(const TValve& valve, double pressure);
 bool HasPresetting(const TValve& valve);
+// The presetting at which the valve gives the flow (l/h) at the differential pressure (Pa),
+// worked out directly for the kinds whose flow is a line in the presetting; none for the other
+// kinds and for a valve given by its Kv alone. Not clamped to the presetting range.
+std::optional<double> PresettingForFlow(const TValve& valve, double pressure, double flow);
 // A valve of the kind given by its Kv, whose presetting field holds that Kv; a valve given by a
 // direct Kv of its own holds it elsewhere.
 bool PresettingHoldsKv(const TValve& valve);

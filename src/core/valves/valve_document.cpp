@@ -1,5 +1,6 @@
 #include "core/valves/valve_document.h"
 
+#include "core/documents/field_table.h"
 #include "core/documents/xml_load.h"
 #include "core/lang/translate.h"
 #include "core/valves/catalogue_folder.h"
@@ -11,15 +12,20 @@ namespace tarvio {
 
 namespace {
 
+// The characteristic's leaves other than its coefficients.
+constexpr Field<TValve> kValveFields[] = {
+    {u"Name", &TValve::Name}, {u"Type", &TValve::Type}, {u"Img", &TValve::Img},
+    {u"Desc", &TValve::Desc}, {u"A01", &TValve::A01},   {u"A02", &TValve::A02},
+    {u"A03", &TValve::A03},
+};
+
+// K01 to K16: the coefficients K[0] to K[15].
 constexpr std::array<std::u16string_view, 16> kCoefficientNames = {
     u"K01", u"K02", u"K03", u"K04", u"K05", u"K06", u"K07", u"K08",
     u"K09", u"K10", u"K11", u"K12", u"K13", u"K14", u"K15", u"K16"};
 
 void ReadItem(const CXmlLoad& xml, TValve& valve) {
-    if (xml.ReadText(u"Name", valve.Name) || xml.ReadByte(u"Type", valve.Type) ||
-        xml.ReadText(u"Img", valve.Img) || xml.ReadText(u"Desc", valve.Desc) ||
-        xml.ReadFloat(u"A01", valve.A01) || xml.ReadFloat(u"A02", valve.A02) ||
-        xml.ReadFloat(u"A03", valve.A03))
+    if (ReadLeaf<TValve>(xml, kValveFields, valve))
         return;
     for (size_t i = 0; i < kCoefficientNames.size(); ++i) {
         if (xml.ReadFloat(kCoefficientNames[i], valve.K[i]))
@@ -38,8 +44,15 @@ void ResetAsNotLoaded(TValve& valve) {
 bool LoadCharacteristic(TValve& valve) {
     const std::optional<std::filesystem::path> path =
         ValveDocumentPath(valve.Manufacturer, valve.Valve);
+    if (path)
+        return LoadCharacteristic(valve, *path);
+    ResetAsNotLoaded(valve);
+    return false;
+}
+
+bool LoadCharacteristic(TValve& valve, const DocumentSource& document) {
     CXmlLoad xml;
-    const bool opened = path && xml.Open(*path);
+    const bool opened = xml.Open(document);
     // Read into a copy: a document that raises half-way leaves the valve as it was.
     TValve read = valve;
     ResetAsNotLoaded(read);

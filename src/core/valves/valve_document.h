@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/error.h"
+#include "core/documents/document_source.h"
 #include "core/valves/valve.h"
 
 #include <optional>
@@ -12,6 +13,8 @@ namespace tarvio {
 // safe) or fails the header test leaves the valve as ResetAsNotLoaded makes it, and gives false.
 // A Type that is not an integer raises the conversion error and leaves the valve as it was.
 bool LoadCharacteristic(TValve& valve);
+// As LoadCharacteristic, from the document given: the valve's, found elsewhere or in memory.
+bool LoadCharacteristic(TValve& valve, const DocumentSource& document);
 
 // As LoadCharacteristic, except that a document that raises leaves the valve as ResetAsNotLoaded
 // makes it, and its error is given back for the caller to show once it has finished: such a

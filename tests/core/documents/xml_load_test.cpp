@@ -2,6 +2,7 @@
 #include "core/common/text.h"
 #include "core/common/user_locale.h"
 #include "core/documents/xml_load.h"
+#include "support/document_source.h"
 #include "support/not_a_file.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"
@@ -36,6 +37,20 @@ std::string Scan(CXmlLoad& xml) {
     return items;
 }
 
+using test::Source;
+using test::SourceName;
+
+// The bytes as the file doc.xml in the folder, opened as the source says.
+void OpenDocument(CXmlLoad& xml, Source source, const test::ScratchFolder& folder,
+                  const std::string& bytes) {
+    if (source == Source::Bytes) {
+        ASSERT_TRUE(xml.Open(DocumentSource(bytes, folder / "doc.xml")));
+        return;
+    }
+    test::WriteBytes(folder / "doc.xml", bytes);
+    ASSERT_TRUE(xml.Open(folder / "doc.xml"));
+}
+
 struct ScanCase {
     const char* name;
     const char* body; // what follows the declaration line
@@ -51,13 +66,15 @@ class XmlScan : public testing::TestWithParam<ScanCase> {};
 
 TEST_P(XmlScan, DeliversItemsWithTheirLevels) {
     test::ScratchFolder folder;
-    test::WriteBytes(folder / "doc.xml",
+    for (const Source source : test::kSources) {
+        SCOPED_TRACE(SourceName(source));
+        CXmlLoad xml;
+        OpenDocument(xml, source, folder,
                      test::Utf16Le(std::string(kDeclaration) + GetParam().body));
-    CXmlLoad xml;
-    ASSERT_TRUE(xml.Open(folder / "doc.xml"));
-    ASSERT_TRUE(xml.CheckHeader());
-    EXPECT_EQ(Scan(xml), GetParam().items);
-    EXPECT_EQ(xml.Incomplete(), GetParam().incomplete);
+        ASSERT_TRUE(xml.CheckHeader());
+        EXPECT_EQ(Scan(xml), GetParam().items);
+        EXPECT_EQ(xml.Incomplete(), GetParam().incomplete);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -113,22 +130,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(XmlLoad, IntegerErrorsNameTheFileTheElementAndItsLine) {
     test::ScratchFolder folder;
-    // The value over two lines counts both.
-    test::WriteBytes(folder / "doc.xml", test::Utf16Le(std::string(kDeclaration) +
-                                                       "<R>\n\t<A>a\r\nb</A>\n\t<N>x1</N>\n"));
-    CXmlLoad xml;
-    ASSERT_TRUE(xml.Open(folder / "doc.xml"));
-    ASSERT_TRUE(xml.CheckHeader());
-    int32_t number = 0;
-    try {
-        while (xml.ReadNext() != 0)
-            xml.ReadInt(u"N", number);
-        FAIL() << "no error raised";
-    } catch (const Error& error) {
-        EXPECT_EQ(error.Message(), u"'x1' is not a valid integer value");
-        EXPECT_EQ(error.Place(), (DocumentPlace{FromPath(folder / "doc.xml"), u"N", 5}));
-        EXPECT_EQ(std::string(error.what()), "'x1' is not a valid integer value (" +
-                                                 (folder / "doc.xml").string() + ", line 5: <N>)");
+    for (const Source source : test::kSources) {
+        SCOPED_TRACE(SourceName(source));
+        // The value over two lines counts both.
+        CXmlLoad xml;
+        OpenDocument(
+            xml, source, folder,
+            test::Utf16Le(std::string(kDeclaration) + "<R>\n\t<A>a\r\nb</A>\n\t<N>x1</N>\n"));
+        ASSERT_TRUE(xml.CheckHeader());
+        int32_t number = 0;
+        try {
+            while (xml.ReadNext() != 0)
+                xml.ReadInt(u"N", number);
+            ADD_FAILURE() << "no error raised";
+        } catch (const Error& error) {
+            EXPECT_EQ(error.Message(), u"'x1' is not a valid integer value");
+            EXPECT_EQ(error.Place(), (DocumentPlace{FromPath(folder / "doc.xml"), u"N", 5}));
+            EXPECT_EQ(std::string(error.what()), "'x1' is not a valid integer value (" +
+                                                     (folder / "doc.xml").string() +
+                                                     ", line 5: <N>)");
+        }
     }
 }
 
@@ -147,12 +168,15 @@ class XmlHeader : public testing::TestWithParam<HeaderCase> {};
 
 TEST_P(XmlHeader, DecidesByFirstLineAndMark) {
     test::ScratchFolder folder;
-    test::WriteBytes(folder / "doc.xml", GetParam().bytes);
-    CXmlLoad xml;
-    ASSERT_TRUE(xml.Open(folder / "doc.xml"));
-    EXPECT_EQ(xml.CheckHeader(), GetParam().accepted);
-    if (GetParam().accepted) {
-        EXPECT_EQ(xml.SwapBytes, GetParam().swapped);
+    for (const Source source : test::kSources) {
+        SCOPED_TRACE(SourceName(source));
+        CXmlLoad xml;
+        OpenDocument(xml, source, folder, GetParam().bytes);
+        EXPECT_TRUE(xml.IsOpen());
+        EXPECT_EQ(xml.CheckHeader(), GetParam().accepted);
+        if (GetParam().accepted) {
+            EXPECT_EQ(xml.SwapBytes, GetParam().swapped);
+        }
     }
 }
 

@@ -53,6 +53,22 @@ TEST(XmlSave, WritesTheDialectByteForByte) {
     EXPECT_EQ(test::ReadBytes(folder / "doc.xml"), test::Utf16Le(kSampleDocument));
 }
 
+TEST(XmlSave, InMemoryWritesTheSameDocumentAndNoFile) {
+    const test::ScopedLocale comma(UserLocale{.decimalSeparator = u','});
+    test::ScratchFolder folder;
+    CXmlSave xml(CXmlSave::InMemory{});
+    ASSERT_TRUE(xml.Open(folder / "missing" / "doc.xml"));
+    WriteSample(xml);
+    EXPECT_TRUE(xml.Close());
+    EXPECT_EQ(xml.Bytes(), test::Utf16Le(kSampleDocument));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+    // Opened again, it starts a new document.
+    ASSERT_TRUE(xml.Open(folder / "doc.xml"));
+    xml.WriteHeader();
+    EXPECT_EQ(xml.Bytes(), test::Utf16Le(kDeclaration));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
 TEST(XmlSave, OpenFailsWithoutCreatingFolders) {
     test::ScratchFolder folder;
     CXmlSave xml;

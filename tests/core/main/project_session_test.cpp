@@ -2,6 +2,7 @@
 #include "core/main/project_session.h"
 #include "core/project/project_file.h"
 #include "support/document_read_print.h"
+#include "support/document_source.h"
 #include "support/test_folders.h"
 
 #include <gtest/gtest.h>
@@ -99,21 +100,27 @@ TEST_F(ProjectSessionTest, NewWithoutTheTemplateIsAnEmptyNewProjectNeverTheOldOn
 }
 
 TEST_F(ProjectSessionTest, OpenMakesTheReadProjectWholeWithItsValveFlags) {
-    ASSERT_TRUE(session.New({}));
     const auto path = ProjectFile("open.proj", {u"fixed.xml", u"bad one.xml", u"bad two.xml"});
-    const OpenResult result = session.Open(path);
-    EXPECT_EQ(result.read, DocumentRead::Whole);
-    ASSERT_TRUE(result.valveFailure);
-    EXPECT_EQ(result.valveFailure->Message(), u"error in bad one.xml");
-    const TProject& project = session.Project();
-    EXPECT_EQ(project.Name, u"open.proj");
-    EXPECT_EQ(project.FilePath, FromPath(path));
-    EXPECT_FALSE(project.IsNew);
-    EXPECT_FALSE(project.Modified);
-    EXPECT_EQ(valves.asked, (std::vector<Text>{u"", u"1", u"2", u"3"}));
-    EXPECT_FALSE(project.Branches[1].ValveOk);
-    EXPECT_TRUE(project.Branches[2].ValveOk);
-    EXPECT_TRUE(project.Branches[3].ValveOk);
+    for (const test::Source source : test::kSources) {
+        SCOPED_TRACE(test::SourceName(source));
+        ASSERT_TRUE(session.New({}));
+        valves.asked.clear();
+        const OpenResult result = test::ReadFrom(
+            source, path, [&](const auto& document) { return session.Open(document); });
+        EXPECT_EQ(result.read, DocumentRead::Whole);
+        ASSERT_TRUE(result.valveFailure);
+        EXPECT_EQ(result.valveFailure->Message(), u"error in bad one.xml");
+        const TProject& project = session.Project();
+        EXPECT_EQ(project.Name, u"open.proj");
+        EXPECT_EQ(project.FilePath, FromPath(path));
+        EXPECT_FALSE(project.IsNew);
+        EXPECT_FALSE(project.Modified);
+        EXPECT_EQ(valves.asked, (std::vector<Text>{u"", u"1", u"2", u"3"}));
+        EXPECT_FALSE(project.Branches[1].ValveOk);
+        EXPECT_TRUE(project.Branches[2].ValveOk);
+        EXPECT_TRUE(project.Branches[3].ValveOk);
+        EXPECT_EQ(session.DialogFolder(), scratch.Path());
+    }
 }
 
 TEST_F(ProjectSessionTest, OpenWithoutValveFlagsAsksNoValve) {

@@ -6,6 +6,7 @@
 #include "core/documents/xml_save.h"
 #include "core/project/project_file.h"
 #include "support/document_read_print.h"
+#include "support/document_source.h"
 #include "support/scoped_globals.h"
 #include "support/test_folders.h"
 
@@ -90,6 +91,11 @@ TEST_F(ProjectFile, RoundTripsByteForByte) {
         TProject read;
         ASSERT_EQ(ReadProject(File(bytes), read), DocumentRead::Whole);
         EXPECT_EQ(Write(read), bytes);
+        // Written in memory, the same bytes, and no file.
+        CXmlSave memory(CXmlSave::InMemory{});
+        ASSERT_TRUE(WriteProject(memory, folder / "in memory.proj", read));
+        EXPECT_EQ(memory.Bytes(), bytes);
+        EXPECT_FALSE(std::filesystem::exists(folder / "in memory.proj"));
     }
 }
 
@@ -233,16 +239,26 @@ class ProjectRead : public ProjectFile, public testing::WithParamInterface<ReadC
 // Refused, a file that is not read whole changes nothing; taken, it changes what it holds.
 TEST_P(ProjectRead, ChangesOnlyWhatTheFileHolds) {
     const auto path = Document(GetParam().body);
-    TProject refused = Previous();
-    ASSERT_EQ(ReadProject(path, refused), GetParam().read);
-    if (GetParam().read != DocumentRead::Whole) {
-        EXPECT_EQ(refused, Previous());
+    for (const test::Source source : test::kSources) {
+        SCOPED_TRACE(test::SourceName(source));
+        TProject refused = Previous();
+        ASSERT_EQ(
+            test::ReadFrom(source, path,
+                           [&](const auto& document) { return ReadProject(document, refused); }),
+            GetParam().read);
+        if (GetParam().read != DocumentRead::Whole) {
+            EXPECT_EQ(refused, Previous());
+        }
+        TProject project = Previous();
+        ASSERT_EQ(test::ReadFrom(source, path,
+                                 [&](const auto& document) {
+                                     return ReadProject(document, project, IncompleteFile::Take);
+                                 }),
+                  GetParam().read);
+        TProject expected = Previous();
+        GetParam().expect(expected);
+        EXPECT_EQ(project, expected);
     }
-    TProject project = Previous();
-    ASSERT_EQ(ReadProject(path, project, IncompleteFile::Take), GetParam().read);
-    TProject expected = Previous();
-    GetParam().expect(expected);
-    EXPECT_EQ(project, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -401,18 +417,23 @@ TEST_F(ProjectFile, DocumentErrorsNameTheirPlaceAndLeaveTheProjectUntouched) {
          {{}, u"Branch_Count", 22}},
     };
     for (const auto& c : cases) {
-        TProject project = Previous();
-        const auto path = Document(c.body);
-        try {
-            ReadProject(path, project);
-            ADD_FAILURE() << "no error: " << c.body;
-        } catch (const Error& error) {
-            EXPECT_EQ(error.Message(), c.message);
-            DocumentPlace place = c.place;
-            place.file = FromPath(path);
-            EXPECT_EQ(error.Place(), place) << ToUtf8(c.message);
+        for (const test::Source source : test::kSources) {
+            TProject project = Previous();
+            const auto path = Document(c.body);
+            try {
+                test::ReadFrom(source, path, [&](const auto& document) {
+                    return ReadProject(document, project);
+                });
+                ADD_FAILURE() << "no error " << test::SourceName(source) << ": " << c.body;
+            } catch (const Error& error) {
+                EXPECT_EQ(error.Message(), c.message);
+                DocumentPlace place = c.place;
+                place.file = FromPath(path);
+                EXPECT_EQ(error.Place(), place)
+                    << ToUtf8(c.message) << " " << test::SourceName(source);
+            }
+            EXPECT_EQ(project, Previous());
         }
-        EXPECT_EQ(project, Previous());
     }
 }
 

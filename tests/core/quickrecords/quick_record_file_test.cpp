@@ -1,6 +1,7 @@
 #include "core/quickrecords/quick_record_file.h"
 #include "core/quickrecords/quick_record_fixture.h"
 #include "support/document_read_print.h"
+#include "support/document_source.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -180,15 +181,25 @@ TEST_P(QuickRecordRead, ChangesOnlyWhatTheFileHolds) {
                                        "earlier.qrec"),
                                   records),
               DocumentRead::Whole);
+    const QuickRecords earlier = records;
     const auto path = Document(GetParam().lines);
-    ASSERT_EQ(ReadQuickRecordFile(path, records), GetParam().read);
-    if (GetParam().read != DocumentRead::Whole)
-        ExpectTheEarlierFile();
-    ASSERT_EQ(ReadQuickRecordFile(path, records, IncompleteFile::Take), GetParam().read);
-    if (GetParam().read == DocumentRead::NotRead)
-        ExpectTheEarlierFile();
-    else
-        GetParam().expect(records);
+    for (const test::Source source : test::kSources) {
+        SCOPED_TRACE(test::SourceName(source));
+        records = earlier;
+        const auto read = [&](IncompleteFile incomplete) {
+            return test::ReadFrom(source, path, [&](const auto& document) {
+                return ReadQuickRecordFile(document, records, incomplete);
+            });
+        };
+        ASSERT_EQ(read(IncompleteFile::Refuse), GetParam().read);
+        if (GetParam().read != DocumentRead::Whole)
+            ExpectTheEarlierFile();
+        ASSERT_EQ(read(IncompleteFile::Take), GetParam().read);
+        if (GetParam().read == DocumentRead::NotRead)
+            ExpectTheEarlierFile();
+        else
+            GetParam().expect(records);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

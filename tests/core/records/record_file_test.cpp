@@ -6,6 +6,7 @@
 #include "core/valves/valve_document.h"
 #include "core/valves/valve_names.h"
 #include "support/document_read_print.h"
+#include "support/document_source.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -93,6 +94,11 @@ TEST_F(RecordFile, FullRecordReadsBackWhole) {
     // Read and written again, the file is the same to the byte.
     EXPECT_TRUE(WriteRecordFile(scratch / "again.reco", Read(path)));
     EXPECT_EQ(test::ReadBytes(scratch / "again.reco"), test::ReadBytes(path));
+    // So are the bytes written in memory, where no file is made.
+    CXmlSave memory(CXmlSave::InMemory{});
+    ASSERT_TRUE(WriteRecordFile(memory, scratch / "in memory", record));
+    EXPECT_EQ(memory.Bytes(), test::ReadBytes(path));
+    EXPECT_FALSE(std::filesystem::exists(scratch / "in memory.reco"));
     // Samples past midnight keep their own date.
     EXPECT_EQ(Read(path).RecordSet[0].Date, u"7.3.2014");
     EXPECT_EQ(Read(path).RecordSet[kMaxRecordSamples - 1].Date, u"8.3.2014");
@@ -278,19 +284,29 @@ TEST_F(RecordFile, NonIntegerValueLeavesRecordAndValvesAsTheyWere) {
         {"<Record>", "\t<Options>3</Options>", "</Record>", "<Record>",
          "\t<Manufacturer>Velmora</Manufacturer>", "\t<IsDirectKv>yes</IsDirectKv>", "</Record>"},
     };
-    for (const auto& lines : files) {
-        EXPECT_THROW(ReadRecordFile(Document(lines), record, current, second), Error);
-        ExpectSameRecord(record, before);
-        EXPECT_EQ(current.Manufacturer, currentBefore.Manufacturer);
-        EXPECT_EQ(current.Valve, currentBefore.Valve);
-        EXPECT_EQ(current.Presetting, currentBefore.Presetting);
-        EXPECT_EQ(second.Manufacturer, secondBefore.Manufacturer);
-    }
-    try {
-        ReadRecordFile(Document(files[0]), record, current, second);
-    } catch (const Error& error) {
-        EXPECT_EQ(error.Message(), u"'x1' is not a valid integer value");
-        EXPECT_EQ(error.Place(), (DocumentPlace{FromPath(scratch / "in.reco"), u"Options", 10}));
+    for (const test::Source source : test::kSources) {
+        SCOPED_TRACE(test::SourceName(source));
+        const auto read = [&](const std::filesystem::path& path) {
+            return test::ReadFrom(source, path, [&](const auto& document) {
+                return ReadRecordFile(document, record, current, second);
+            });
+        };
+        for (const auto& lines : files) {
+            EXPECT_THROW(read(Document(lines)), Error);
+            ExpectSameRecord(record, before);
+            EXPECT_EQ(current.Manufacturer, currentBefore.Manufacturer);
+            EXPECT_EQ(current.Valve, currentBefore.Valve);
+            EXPECT_EQ(current.Presetting, currentBefore.Presetting);
+            EXPECT_EQ(second.Manufacturer, secondBefore.Manufacturer);
+        }
+        try {
+            read(Document(files[0]));
+            ADD_FAILURE() << "no error";
+        } catch (const Error& error) {
+            EXPECT_EQ(error.Message(), u"'x1' is not a valid integer value");
+            EXPECT_EQ(error.Place(),
+                      (DocumentPlace{FromPath(scratch / "in.reco"), u"Options", 10}));
+        }
     }
 }
 
@@ -400,6 +416,30 @@ TEST_F(RecordFile, SecondFileLeavesNothingOfTheFirst) {
     EXPECT_EQ(record.RecordTexts.ValveMaker, u"Brennvik");
 }
 
+TEST_F(RecordFile, AReadEmptiesEveryEntryOfTheTablesPastWhatItHolds) {
+    // As a decoded record may leave them: entries filled past its count, the last one too.
+    RecordModel record;
+    for (TZaznamData& sample : record.RecordSet)
+        sample = Sample(1);
+    for (TZaznamData& sample : record.RecordSet2)
+        sample = Sample(2);
+    record.RecordCount = 1;
+    const std::vector<std::string> lines = {
+        "<Record>",       "\t<Records>",   "\t\t<Measure>",  "\t\t\t<Time>9:00:00</Time>",
+        "\t\t</Measure>", "\t\t<Measure>", "\t\t</Measure>", "\t</Records>",
+        "</Record>"};
+    ASSERT_EQ(ReadRecordFile(Document(lines), record, current, second).read, DocumentRead::Whole);
+    RecordModel fresh;
+    ASSERT_EQ(ReadRecordFile(Document(lines), fresh, current, second).read, DocumentRead::Whole);
+    ASSERT_EQ(record.RecordCount, 2);
+    EXPECT_EQ(record.RecordSet[0].Time, u"9:00:00");
+    for (size_t i = 1; i < record.RecordSet.size(); ++i)
+        ASSERT_TRUE(IsEmpty(record.RecordSet[i])) << "sample " << i;
+    for (const TZaznamData& sample : record.RecordSet2)
+        EXPECT_TRUE(IsEmpty(sample));
+    EXPECT_TRUE(record == fresh);
+}
+
 TEST_F(RecordFile, PresettingTextOnlyForANamedValveWithPresettings) {
     const struct {
         const char* maker;
@@ -450,20 +490,29 @@ class RecordFileRead : public RecordFile, public testing::WithParamInterface<Rec
 // Refused, a file that is not read whole changes nothing; taken, it gives what it holds.
 TEST_P(RecordFileRead, ChangesOnlyWhatTheFileHolds) {
     const auto path = Document(GetParam().lines);
-    RecordModel record = FullRecord(3);
-    current.Manufacturer = u"Brennvik";
-    current.Valve = u"BV-S DN20.xml";
-    ASSERT_EQ(ReadRecordFile(path, record, current, second).read, GetParam().read);
-    if (GetParam().read != DocumentRead::Whole) {
-        ExpectSameRecord(record, FullRecord(3));
-        EXPECT_EQ(current.Valve, u"BV-S DN20.xml");
+    for (const test::Source source : test::kSources) {
+        SCOPED_TRACE(test::SourceName(source));
+        RecordModel record = FullRecord(3);
+        current = TValve{};
+        current.Manufacturer = u"Brennvik";
+        current.Valve = u"BV-S DN20.xml";
+        second = TValve{};
+        const auto read = [&](IncompleteFile incomplete) {
+            return test::ReadFrom(source, path, [&](const auto& document) {
+                return ReadRecordFile(document, record, current, second, incomplete).read;
+            });
+        };
+        ASSERT_EQ(read(IncompleteFile::Refuse), GetParam().read);
+        if (GetParam().read != DocumentRead::Whole) {
+            ExpectSameRecord(record, FullRecord(3));
+            EXPECT_EQ(current.Valve, u"BV-S DN20.xml");
+        }
+        ASSERT_EQ(read(IncompleteFile::Take), GetParam().read);
+        if (GetParam().read == DocumentRead::NotRead)
+            ExpectSameRecord(record, FullRecord(3));
+        else
+            GetParam().expect(record);
     }
-    ASSERT_EQ(ReadRecordFile(path, record, current, second, IncompleteFile::Take).read,
-              GetParam().read);
-    if (GetParam().read == DocumentRead::NotRead)
-        ExpectSameRecord(record, FullRecord(3));
-    else
-        GetParam().expect(record);
 }
 
 const std::vector<std::string> kSample = {"\t<Records>", "\t\t<Measure>", "\t\t\t<Time>1</Time>",

@@ -82,7 +82,8 @@ TEST_F(SettingsTest, RoundTripWritesEveryKeyInOrderAndKeepsUnknownOnes) {
     UserLocale locale;
     locale.decimalSeparator = u',';
     const test::ScopedLocale comma(locale);
-    test::WriteBytes(File(), "[Window]\nWidth=900\n[Options]\nLanguage=1\nTheme=dark\n");
+    const std::string previous = "[Window]\nWidth=900\n[Options]\nLanguage=1\nTheme=dark\n";
+    test::WriteBytes(File(), previous);
     Settings settings = LoadSettings(File());
     EXPECT_EQ(settings.language, 1);
     settings.pressureUnit = 5;
@@ -96,22 +97,27 @@ TEST_F(SettingsTest, RoundTripWritesEveryKeyInOrderAndKeepsUnknownOnes) {
                           u"ZŠ Kmochova",
                           u"Stoupačky C a D"};
     ASSERT_TRUE(SaveSettings(File(), settings));
-    EXPECT_EQ(test::ReadBytes(File()),
-              "[Units]\nFlow=1\nPressure=5\n\n[Options]\nLanguage=1\nPort=2\nTheme=dark\n\n"
-              "[Print]\nLeft=25\nRight=25\nTop=10\nBottom=25\nPaper=A4\nOrientation=0\n\n"
-              "[Records]\nCount=10\n"
-              "Place=Kotelna 2\nDescription=-\nPeriodH=0\nPeriodM=0\nPeriodS=1\n"
-              "Presetting=3,25\n\n[Balancing]\nTolerance=7,5\nFirm=Teplo Servis s.r.o.\n"
-              "Technician=Jana Nováková\nClient=Město Kolín\nSite=ZŠ Kmochova\n"
-              "Remark=Stoupačky C a D\n\n[Window]\nWidth=900\n\n");
-    const Settings again = LoadSettings(File());
-    EXPECT_EQ(again.pressureUnit, 5);
-    EXPECT_EQ(again.printTop, 10);
-    EXPECT_EQ(again.records.place, u"Kotelna 2");
-    EXPECT_EQ(again.records.presetting, u"3,25");
-    EXPECT_EQ(again.balancing.tolerance, 7.5);
-    EXPECT_EQ(again.balancing.technician, u"Jana Nováková");
-    EXPECT_EQ(again.balancing.remark, u"Stoupačky C a D");
+    const std::string saved =
+        "[Units]\nFlow=1\nPressure=5\n\n[Options]\nLanguage=1\nPort=2\nTheme=dark\n\n"
+        "[Print]\nLeft=25\nRight=25\nTop=10\nBottom=25\nPaper=A4\nOrientation=0\n\n"
+        "[Records]\nCount=10\nPlace=Kotelna 2\nDescription=-\nPeriodH=0\nPeriodM=0\nPeriodS=1\n"
+        "Presetting=3,25\n\n[Balancing]\nTolerance=7,5\nFirm=Teplo Servis s.r.o.\n"
+        "Technician=Jana Nováková\nClient=Město Kolín\nSite=ZŠ Kmochova\n"
+        "Remark=Stoupačky C a D\n\n[Window]\nWidth=900\n\n";
+    EXPECT_EQ(test::ReadBytes(File()), saved);
+    // The same in memory, without the file.
+    EXPECT_EQ(SettingsIni(settings, settings.records, IniFile::FromBytes(previous)).ToBytes(),
+              saved);
+    for (const Settings& again : {LoadSettings(File()), ReadSettings(IniFile::FromBytes(saved))}) {
+        EXPECT_EQ(again.pressureUnit, 5);
+        EXPECT_EQ(again.printTop, 10);
+        EXPECT_EQ(again.language, 1);
+        EXPECT_EQ(again.records.place, u"Kotelna 2");
+        EXPECT_EQ(again.records.presetting, u"3,25");
+        EXPECT_EQ(again.balancing.tolerance, 7.5);
+        EXPECT_EQ(again.balancing.technician, u"Jana Nováková");
+        EXPECT_EQ(again.balancing.remark, u"Stoupačky C a D");
+    }
 }
 
 TEST_F(SettingsTest, ToleranceIsHeldInTenthsFromZeroToAHundred) {

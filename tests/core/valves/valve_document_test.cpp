@@ -6,6 +6,7 @@
 #include "support/platform.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace tarvio {
 namespace {
@@ -132,6 +133,37 @@ TEST(LoadCharacteristic, WithATypeThatIsNotAnIntegerRaisesAndLeavesTheValveAsItW
     EXPECT_EQ(valve.A02, 5);
     EXPECT_EQ(valve.K[0], 0.5);
     EXPECT_EQ(valve.Kv, 3.5);
+}
+
+TEST(LoadCharacteristic, FromTheBytesOfADocumentReadsItAsItsFile) {
+    FixtureCatalogue catalogue;
+    catalogue.WriteValve("Maker", "Line.xml",
+                         {"<Name>Line</Name>", "<Type>1</Type>", "<A01>1</A01>", "<A02>5</A02>",
+                          "<K01>0.5</K01>", "<K02>1</K02>"});
+    test::WriteBytes(catalogue.Valves() / "Maker" / "Utf8.xml",
+                     "<?xml version=\"1.0\"?>\n<Valve>\n\t<Type>6</Type>\n</Valve>\n");
+    catalogue.WriteValve("Maker", "Bad.xml", {"<Name>Bad</Name>", "<Type>six</Type>"});
+    for (const char16_t* file : {u"Line.xml", u"Utf8.xml"}) {
+        const auto path = catalogue.Valves() / "Maker" / ToPath(file);
+        TValve fromFile = Selected(u"Maker", file, 7);
+        TValve fromBytes = fromFile;
+        const std::string bytes = test::ReadBytes(path);
+        EXPECT_EQ(LoadCharacteristic(fromBytes, DocumentSource(bytes, path)),
+                  LoadCharacteristic(fromFile));
+        const auto shown = [](const TValve& valve) {
+            return std::tuple(valve.Name, valve.Desc, valve.Type, valve.A01, valve.A02, valve.K,
+                              valve.Presetting, valve.Kv, valve.FlowKv);
+        };
+        EXPECT_EQ(shown(fromBytes), shown(fromFile)) << ToUtf8(file);
+    }
+    const auto bad = catalogue.Valves() / "Maker" / "Bad.xml";
+    TValve valve = Selected(u"Maker", u"Bad.xml");
+    try {
+        LoadCharacteristic(valve, DocumentSource(test::ReadBytes(bad), bad));
+        ADD_FAILURE() << "no error";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.Place(), (DocumentPlace{FromPath(bad), u"Type", 4}));
+    }
 }
 
 TEST(LoadCharacteristic, WithABadHeaderKeepsTheResetCharacteristicAndGivesFalse) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 #include <vector>
 
 namespace tarvio {
@@ -131,6 +132,24 @@ TEST(IsKnownKind, HoldsForExactlyTheKindsThatUpdateKv) {
         UpdateKv(valve);
         EXPECT_EQ(valve.Kv != -7 || valve.FlowKv != -7, expected) << "kind " << type;
     }
+}
+
+TEST(PresettingForFlow, GivesBackTheFlowForTheKindsWhoseFlowIsALineInThePresetting) {
+    for (int type = 0; type <= 255; ++type) {
+        TValve valve = PiecewiseValve(static_cast<uint8_t>(type), 0);
+        const std::optional<double> presetting = PresettingForFlow(valve, 20000, 250);
+        ASSERT_EQ(presetting.has_value(), type == 1 || type == 6) << "kind " << type;
+        if (!presetting)
+            continue;
+        valve.Presetting = *presetting;
+        UpdateKv(valve);
+        EXPECT_NEAR(FlowFromPressure(valve, 20000), 250, 1e-9) << "kind " << type;
+    }
+    // A valve given by its Kv alone follows no characteristic.
+    TValve direct = PiecewiseValve(1, 0);
+    direct.IsDirectKv = true;
+    direct.DirectKv = 2;
+    EXPECT_FALSE(PresettingForFlow(direct, 20000, 250));
 }
 
 TEST(UpdateKv, OfADirectKvValveIgnoresTheCharacteristic) {
