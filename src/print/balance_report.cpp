@@ -8,6 +8,7 @@
 #include "core/units/date_text.h"
 #include "print/gui_application.h"
 #include "print/pdf_metadata.h"
+#include "print/qt_text.h"
 #include "print/ratio_chart_image.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -50,10 +51,6 @@ const QColor kWithin(222, 242, 214);
 const QColor kOutside(250, 218, 214);
 const QColor kHeadRow(189, 214, 239);
 
-QString Q(const Text& text) {
-    return QString::fromStdU16String(text);
-}
-
 QFont ReportTextFont(double points, bool bold = false) {
     QFont font;
     font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
@@ -75,7 +72,7 @@ void AddParagraph(QTextCursor& cursor, const Text& text, double points, bool bol
     block.setTopMargin(spaceBefore);
     block.setBottomMargin(4);
     cursor.insertBlock(block, CharFormat(points, bold));
-    cursor.insertText(Q(text));
+    cursor.insertText(ToQString(text));
 }
 
 QTextTableFormat TableFormat(std::span<const double> percents, double border) {
@@ -105,7 +102,7 @@ void SetCell(QTextTable& table, int row, int column, const Text& text, bool bold
         cell.setFormat(format);
     }
     QTextCursor cursor = cell.firstCursorPosition();
-    cursor.insertText(Q(text), CharFormat(kBasePoints, bold));
+    cursor.insertText(ToQString(text), CharFormat(kBasePoints, bold));
 }
 
 void AddHead(QTextCursor& cursor, const TProject& project, const BalanceComparison& comparison,
@@ -239,7 +236,7 @@ void AddSignature(QTextCursor& cursor) {
                              Translate(u"Signature")};
     for (int column = 0; column < 4; ++column) {
         QTextCursor cell = table->cellAt(0, column).firstCursorPosition();
-        cell.insertText(Q(captions[column]), CharFormat(kBasePoints, true));
+        cell.insertText(ToQString(captions[column]), CharFormat(kBasePoints, true));
         // Room to write in by hand.
         for (int line = 0; line < 3; ++line)
             cell.insertBlock();
@@ -291,8 +288,8 @@ QColor VerdictColour(Verdict verdict) {
 }
 
 Text TodayText() {
-    const QString today = QDate::currentDate().toString(Q(CurrentLocale().shortDateFormat));
-    return NormaliseDateText(today.toStdU16String());
+    const QString today = QDate::currentDate().toString(ToQString(CurrentLocale().shortDateFormat));
+    return NormaliseDateText(FromQString(today));
 }
 
 BalanceReport::BalanceReport(const TProject& project, const BalanceComparison& comparison,
@@ -310,10 +307,10 @@ void BalanceReport::Build(const std::vector<std::pair<int, size_t>>& breaks) {
     QTextDocument& document = *document_;
     document.setDefaultFont(ReportTextFont(kBasePoints));
     document.setDocumentMargin(0);
-    document.setMetaInformation(QTextDocument::DocumentTitle, Q(title_));
+    document.setMetaInformation(QTextDocument::DocumentTitle, ToQString(title_));
     QTextCursor cursor(&document);
     cursor.setBlockCharFormat(CharFormat(16, true));
-    cursor.insertText(Q(Translate(u"Balancing report")), CharFormat(16, true));
+    cursor.insertText(ToQString(Translate(u"Balancing report")), CharFormat(16, true));
     AddParagraph(cursor, project_.Name, 12, true);
     AddHead(cursor, project_, comparison_, heading_);
 
@@ -398,10 +395,10 @@ bool PrintBalanceReport(BalanceReport& report, QPagedPaintDevice& device,
         document.documentLayout()->draw(&painter, context);
         painter.restore();
         painter.setFont(ReportTextFont(kFootPoints));
-        painter.drawText(
-            pages.foot, Qt::AlignRight | Qt::AlignBottom,
-            Q(Filled(Translate(u"Page %1 of %2"),
-                     {FromUtf8(std::to_string(page + 1)), FromUtf8(std::to_string(pages.count))})));
+        painter.drawText(pages.foot, Qt::AlignRight | Qt::AlignBottom,
+                         ToQString(Filled(Translate(u"Page %1 of %2"),
+                                          {FromUtf8(std::to_string(page + 1)),
+                                           FromUtf8(std::to_string(pages.count))})));
     }
     if (painter.isActive())
         printed = painter.end() && printed;
