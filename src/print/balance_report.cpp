@@ -7,9 +7,11 @@
 #include "core/lang/translate.h"
 #include "core/units/date_text.h"
 #include "print/gui_application.h"
+#include "print/page_margins.h"
 #include "print/pdf_metadata.h"
 #include "print/qt_text.h"
 #include "print/ratio_chart_image.h"
+#include "print/settings_margins.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -39,7 +41,6 @@ namespace {
 constexpr int kPdfDotsPerInch = 1200;
 // The resolution of the lengths a document gives in pixels (image sizes, paddings).
 constexpr double kDocumentDotsPerInch = 96;
-constexpr double kMillimetresPerInch = 25.4;
 constexpr double kBasePoints = 9;
 constexpr double kFootPoints = 8;
 // The chart is drawn this many pixels wide, and as high as its share of the width says.
@@ -344,15 +345,8 @@ void BalanceReport::Build(const std::vector<std::pair<int, size_t>>& breaks) {
 
 ReportPages LayOutForPages(BalanceReport& report, QPagedPaintDevice& device,
                            const QMarginsF& millimetres) {
-    const double dotsX = device.logicalDpiX() / kMillimetresPerInch;
-    const double dotsY = device.logicalDpiY() / kMillimetresPerInch;
-    const auto clamp = [](double mm) { return std::clamp(mm, 0.0, 100.0); };
-    const QRectF paper(0, 0, device.width(), device.height());
-    QRectF within =
-        paper.adjusted(clamp(millimetres.left()) * dotsX, clamp(millimetres.top()) * dotsY,
-                       -clamp(millimetres.right()) * dotsX, -clamp(millimetres.bottom()) * dotsY);
-    if (!within.isValid())
-        within = paper;
+    const QRectF within = WithinMargins(QRectF(0, 0, device.width(), device.height()), millimetres,
+                                        device.logicalDpiX(), device.logicalDpiY());
     const double footHeight = kFootPoints / 72.0 * device.logicalDpiY() * 2;
     ReportPages pages;
     pages.body = within.adjusted(0, 0, 0, -footHeight);
@@ -428,17 +422,12 @@ std::optional<std::string> BalanceReportPdf(BalanceReport& report, Paper paper,
                            metadata);
 }
 
-QMarginsF BalanceReportMargins(const Settings& settings) {
-    return QMarginsF(settings.printLeft, settings.printTop, settings.printRight,
-                     settings.printBottom);
-}
-
 std::optional<std::string> BalanceReportPdf(const TProject& project,
                                             const BalanceComparison& comparison,
                                             const BalanceReportHeading& heading, Paper paper,
                                             const Settings& settings) {
     BalanceReport report(project, comparison, heading);
-    return BalanceReportPdf(report, paper, BalanceReportMargins(settings));
+    return BalanceReportPdf(report, paper, SettingsMillimetres(settings));
 }
 
 } // namespace tarvio::print
