@@ -7,6 +7,7 @@
 #include "core/quickrecords/quick_records_view.h"
 #include "core/settings/settings.h"
 #include "gui/platform/chart_commands.h"
+#include "gui/platform/records_file_menu.h"
 
 #include <QDialog>
 #include <array>
@@ -15,7 +16,6 @@
 #include <memory>
 
 class QAction;
-class QMenu;
 class QStatusBar;
 class QTabWidget;
 class QWidget;
@@ -100,14 +100,8 @@ private:
     std::function<void(const std::filesystem::path&)> fileUsed_ = [](const std::filesystem::path&) {
     };
 
-    QMenu* menuitemFile_ = nullptr;
-    QAction* menuitemRecords_ = nullptr;
+    RecordsFileMenu fileMenu_;
     QAction* menuitemOpen_ = nullptr;
-    QAction* menuitemExportXls_ = nullptr;
-    QAction* menuitemExportHtm_ = nullptr;
-    QAction* menuitemExportCsv_ = nullptr;
-    QAction* menuitemPageSetup_ = nullptr;
-    QAction* menuitemClose_ = nullptr;
 
     QTabWidget* pageControl1_ = nullptr;
     QWidget* tabsheetTable_ = nullptr;

@@ -5,8 +5,8 @@
 #include "gui/platform/chart_band.h"
 #include "gui/platform/chart_scroll_bar.h"
 #include "gui/platform/error_display.h"
-#include "gui/platform/export_menu_items.h"
 #include "gui/platform/named_actions.h"
+#include "gui/platform/records_file_menu.h"
 #include "gui/platform/text_table_model.h"
 #include "gui/platform/text_table_view.h"
 #include "gui/quickrecords/quick_records_window.h"
@@ -15,7 +15,6 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
-#include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -63,35 +62,27 @@ void TformQuickRecords::CreateControls() {
 }
 
 void TformQuickRecords::CreateMenu() {
-    auto* bar = new QMenuBar(this);
-    bar->setObjectName("MainMenu1");
-    layout()->setMenuBar(bar);
-    menuitemFile_ = new QMenu(bar);
-    menuitemFile_->setObjectName("menuitemFile");
-    bar->addMenu(menuitemFile_);
-    menuitemRecords_ = MenuLine(menuitemFile_, "menuitemRecords", "-------- Records --------");
-    menuitemOpen_ = NamedAction(menuitemFile_, "menuitemOpen");
-    menuitemFile_->addAction(menuitemOpen_);
-    MenuLine(menuitemFile_, "menuitemExport", "-------- Export --------");
-    menuitemExportXls_ = NamedAction(menuitemFile_, "menuitemExportXls");
-    menuitemExportHtm_ = NamedAction(menuitemFile_, "menuitemExportHtm");
-    menuitemExportCsv_ = NamedAction(menuitemFile_, "menuitemExportCsv");
-    menuitemFile_->addActions({menuitemExportXls_, menuitemExportHtm_, menuitemExportCsv_});
-    menuitemFile_->addSeparator();
-    menuitemPageSetup_ = NamedAction(menuitemFile_, "menuitemPageSetup");
-    menuitemFile_->addAction(menuitemPageSetup_);
-    MenuLine(menuitemFile_, "N1", "--------------------");
-    menuitemClose_ = NamedAction(menuitemFile_, "menuitemClose");
-    menuitemFile_->addAction(menuitemClose_);
+    const auto recordItems = [this](QMenu& file) {
+        menuitemOpen_ = NamedAction(&file, "menuitemOpen");
+        file.addAction(menuitemOpen_);
+    };
+    fileMenu_ = AddRecordsFileMenu(*this, dialogs_,
+                                   {.file = "menuitemFile",
+                                    .records = "menuitemRecords",
+                                    .recordsText = "-------- Records --------",
+                                    .exportLine = "menuitemExport",
+                                    .exportXls = "menuitemExportXls",
+                                    .exportHtm = "menuitemExportHtm",
+                                    .exportCsv = "menuitemExportCsv",
+                                    .pageSetup = "menuitemPageSetup",
+                                    .close = "menuitemClose"},
+                                   recordItems, [this](ExportFormat f) { ExportTable(f); });
 
     Connect(menuitemOpen_, [this] { menuitemOpenClick(); });
-    Connect(menuitemExportXls_, [this] { menuitemExportXlsClick(); });
-    Connect(menuitemExportHtm_, [this] { menuitemExportHtmClick(); });
-    Connect(menuitemExportCsv_, [this] { menuitemExportCsvClick(); });
-    AddExportItems(*menuitemFile_, *menuitemExportCsv_, dialogs_, *this,
-                   [this](ExportFormat f) { ExportTable(f); });
-    Connect(menuitemPageSetup_, [this] { menuitemPageSetupClick(); });
-    connect(menuitemClose_, &QAction::triggered, this, &QDialog::reject);
+    Connect(fileMenu_.exportXls, [this] { menuitemExportXlsClick(); });
+    Connect(fileMenu_.exportHtm, [this] { menuitemExportHtmClick(); });
+    Connect(fileMenu_.exportCsv, [this] { menuitemExportCsvClick(); });
+    Connect(fileMenu_.pageSetup, [this] { menuitemPageSetupClick(); });
 }
 
 QWidget* TformQuickRecords::CreateTableTab() {

@@ -11,6 +11,7 @@
 #include "core/settings/settings.h"
 #include "core/valves/valve.h"
 #include "gui/platform/chart_commands.h"
+#include "gui/platform/records_file_menu.h"
 
 #include <QDialog>
 #include <array>
@@ -21,7 +22,6 @@
 class QAction;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QStatusBar;
 class QTabWidget;
 class QTimer;
@@ -171,17 +171,11 @@ private:
     QLabel* diaValveCapt2_ = nullptr;
     QLabel* diaPresetCapt2_ = nullptr;
 
-    QMenu* mFile_ = nullptr;
-    QAction* mRecords_ = nullptr;
+    RecordsFileMenu fileMenu_;
     QAction* mOpen_ = nullptr;
     QAction* actNewRecord_ = nullptr;
     QAction* actReadRecord_ = nullptr;
     QAction* actSavaAsRecord1_ = nullptr;
-    QAction* mExportXls_ = nullptr;
-    QAction* mExportHtm_ = nullptr;
-    QAction* mExportCsv_ = nullptr;
-    QAction* mPageSetup_ = nullptr;
-    QAction* mClose_ = nullptr;
     QAction* diaPrint_ = nullptr;
 
     QTabWidget* pageControl1_ = nullptr;

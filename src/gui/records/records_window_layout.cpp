@@ -5,8 +5,8 @@
 #include "gui/platform/chart.h"
 #include "gui/platform/chart_scroll_bar.h"
 #include "gui/platform/error_display.h"
-#include "gui/platform/export_menu_items.h"
 #include "gui/platform/named_actions.h"
+#include "gui/platform/records_file_menu.h"
 #include "gui/platform/text_table_view.h"
 #include "gui/records/records_window.h"
 
@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -129,52 +128,44 @@ QWidget* TRecordsF::CreateLeftPanel() {
 }
 
 void TRecordsF::CreateMenu() {
-    auto* bar = new QMenuBar(this);
-    bar->setObjectName("MainMenu1");
-    layout()->setMenuBar(bar);
-    mFile_ = new QMenu(bar);
-    mFile_->setObjectName("mFile");
-    bar->addMenu(mFile_);
-    mRecords_ = MenuLine(mFile_, "mRecords", "");
     actNewRecord_ = NamedAction(this, "actNewRecord");
     actNewRecord_->setText("New record");
     actReadRecord_ = NamedAction(this, "actReadRecord");
     actReadRecord_->setText("Read record");
-    LinkedItem(mFile_, "New1", actNewRecord_)->setText(actNewRecord_->text());
-    mOpen_ = NamedAction(mFile_, "mOpen");
-    mFile_->addAction(mOpen_);
-    LinkedItem(mFile_, "Read1", actReadRecord_)->setText(actReadRecord_->text());
-    actSavaAsRecord1_ = NamedAction(mFile_, "actSavaAsRecord1");
-    actSavaAsRecord1_->setText("Save as...");
-    mFile_->addAction(actSavaAsRecord1_);
+    const auto recordItems = [this](QMenu& file) {
+        LinkedItem(&file, "New1", actNewRecord_)->setText(actNewRecord_->text());
+        mOpen_ = NamedAction(&file, "mOpen");
+        file.addAction(mOpen_);
+        LinkedItem(&file, "Read1", actReadRecord_)->setText(actReadRecord_->text());
+        actSavaAsRecord1_ = NamedAction(&file, "actSavaAsRecord1");
+        actSavaAsRecord1_->setText("Save as...");
+        file.addAction(actSavaAsRecord1_);
+    };
+    fileMenu_ = AddRecordsFileMenu(*this, dialogs_,
+                                   {.file = "mFile",
+                                    .records = "mRecords",
+                                    .recordsText = "",
+                                    .exportLine = "Records1",
+                                    .exportXls = "mExportXls",
+                                    .exportHtm = "mExportHtm",
+                                    .exportCsv = "mExportCsv",
+                                    .pageSetup = "mPageSetup",
+                                    .close = "mClose"},
+                                   recordItems, [this](ExportFormat f) { ExportTable(f); });
     // Without an instrument link a new recording or a read of its memory cannot be had.
     for (QAction* unavailable : {actNewRecord_, actReadRecord_}) {
         unavailable->setEnabled(false);
         unavailable->setVisible(false);
     }
-    MenuLine(mFile_, "Records1", "-------- Export --------");
-    mExportXls_ = NamedAction(mFile_, "mExportXls");
-    mExportHtm_ = NamedAction(mFile_, "mExportHtm");
-    mExportCsv_ = NamedAction(mFile_, "mExportCsv");
-    mFile_->addActions({mExportXls_, mExportHtm_, mExportCsv_});
-    mFile_->addSeparator();
-    mPageSetup_ = NamedAction(mFile_, "mPageSetup");
-    mFile_->addAction(mPageSetup_);
-    MenuLine(mFile_, "N1", "--------------------");
-    mClose_ = NamedAction(mFile_, "mClose");
-    mFile_->addAction(mClose_);
 
     Connect(mOpen_, [this] { actOpenRecordExecute(); });
     Connect(actNewRecord_, [this] { actNewRecordExecute(); });
     Connect(actReadRecord_, [this] { actReadRecordExecute(); });
     Connect(actSavaAsRecord1_, [this] { actSavaAsRecordExecute(); });
-    Connect(mExportXls_, [this] { mExportXlsClick(); });
-    Connect(mExportHtm_, [this] { mExportHtmClick(); });
-    Connect(mExportCsv_, [this] { mExportCsvClick(); });
-    AddExportItems(*mFile_, *mExportCsv_, dialogs_, *this,
-                   [this](ExportFormat f) { ExportTable(f); });
-    Connect(mPageSetup_, [this] { mPageSetupClick(); });
-    connect(mClose_, &QAction::triggered, this, &QDialog::reject);
+    Connect(fileMenu_.exportXls, [this] { mExportXlsClick(); });
+    Connect(fileMenu_.exportHtm, [this] { mExportHtmClick(); });
+    Connect(fileMenu_.exportCsv, [this] { mExportCsvClick(); });
+    Connect(fileMenu_.pageSetup, [this] { mPageSetupClick(); });
 }
 
 QWidget* TRecordsF::CreateTableTab() {
