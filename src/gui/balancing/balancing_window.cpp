@@ -11,8 +11,8 @@
 #include "gui/platform/chart_band.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
+#include "gui/platform/export_command.h"
 #include "gui/platform/qt_text.h"
-#include "gui/platform/save_names.h"
 #include "print/balance_report.h"
 
 #include <QDoubleSpinBox>
@@ -235,9 +235,7 @@ void TBalancingF::FillChart() {
 }
 
 void TBalancingF::ExportTable(ExportFormat format) {
-    const auto chosen = ExportName(dialogs_, this, format);
-    if (chosen && !SaveRecordsTable(BalanceTable(comparison_), *chosen, format))
-        ShowFileError(dialogs_, this, FromPath(ExportFileName(*chosen, format)));
+    ExportTableAs(dialogs_, this, BalanceTable(comparison_), format, &SaveRecordsTable);
 }
 
 void TBalancingF::ShowReport() {

@@ -12,6 +12,7 @@
 #include "gui/platform/chart_band.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
+#include "gui/platform/export_command.h"
 #include "gui/platform/incomplete_file.h"
 #include "gui/platform/page_setup.h"
 #include "gui/platform/qt_text.h"
@@ -131,17 +132,10 @@ void TformQuickRecords::menuitemPageSetupClick() {
 }
 
 void TformQuickRecords::ExportTable(ExportFormat format) {
-    const auto chosen = ExportName(dialogs_, this, format);
-    if (!chosen)
-        return;
     // One table, written as the records window writes its own, in the file's order whatever the
     // order shown.
-    const std::filesystem::path written = ExportFileName(*chosen, format);
-    if (!SaveRecordsTable(Table(), *chosen, format)) {
-        ShowFileError(dialogs_, this, FromPath(written));
-        return;
-    }
-    StatusText(ExportedText(written));
+    if (const auto written = ExportTableAs(dialogs_, this, Table(), format, &SaveRecordsTable))
+        StatusText(ExportedText(*written));
 }
 
 void TformQuickRecords::StatusText(const Text& text) {

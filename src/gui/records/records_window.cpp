@@ -12,6 +12,7 @@
 #include "gui/platform/chart.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
+#include "gui/platform/export_command.h"
 #include "gui/platform/incomplete_file.h"
 #include "gui/platform/page_setup.h"
 #include "gui/platform/print_preview.h"
@@ -210,15 +211,9 @@ void TRecordsF::mPageSetupClick() {
 
 void TRecordsF::ExportTable(ExportFormat format) {
     // The record's table in the file's order, whatever the order shown, as tarvio-cli writes it.
-    const auto chosen = ExportName(dialogs_, this, format);
-    if (!chosen)
-        return;
-    const std::filesystem::path written = ExportFileName(*chosen, format);
-    if (!SaveRecordsTable(RecordsTable(view_), *chosen, format)) {
-        ShowFileError(dialogs_, this, FromPath(written));
-        return;
-    }
-    StatusText(ExportedText(written));
+    if (const auto written =
+            ExportTableAs(dialogs_, this, RecordsTable(view_), format, &SaveRecordsTable))
+        StatusText(ExportedText(*written));
 }
 
 void TRecordsF::Printtableofrecords1Click() {
