@@ -3,7 +3,7 @@
 #include "core/quickrecords/quick_records_output.h"
 #include "gui/platform/chart.h"
 #include "gui/platform/chart_band.h"
-#include "gui/platform/chart_scroll_bar.h"
+#include "gui/platform/chart_tab.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/named_actions.h"
 #include "gui/platform/records_file_menu.h"
@@ -112,33 +112,26 @@ QWidget* TformQuickRecords::CreateTableTab() {
 QWidget* TformQuickRecords::CreateChartTab(ChartIndex index, const char* tabName,
                                            const char* chartName, const char* buttonWord,
                                            const char* title) {
-    auto* tab = new QWidget(this);
-    tab->setObjectName(tabName);
-    auto* layout = new QVBoxLayout(tab);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto* tools = new QToolBar(tab);
-    tools->setObjectName(QString("toolbar") + buttonWord);
-    tools->setStyleSheet(QString("QToolBar { background-color: %1; }").arg(kToolBars.name()));
     const auto name = [buttonWord](const char* button) {
         return QString("button") + button + buttonWord + "Chart";
     };
-    const ChartButtons& buttons = chartButtons_[static_cast<size_t>(index)] = AddChartButtons(
-        *tools, {name("ZoomIn"), name("ZoomOut"), name("Zoom100"), name("SetTitle"), name("Print"),
-                 name("ExportPng"), name("ExportSvg"), name("Copy")});
-    layout->addWidget(tools);
-
     const QColor colours[] = {QColor(134, 158, 242), QColor(0, 179, 89), QColor(255, 104, 104)};
-    auto* chart = new Chart(Chart::Kind::Bar, colours[index], tab);
-    chart->setObjectName(chartName);
-    chart->SetTitleLines({FromUtf8(title)});
-    charts_[static_cast<size_t>(index)] = chart;
+    const ChartTab shown =
+        AddChartTab(*this, chartCommands_, settings_,
+                    {.tab = tabName,
+                     .toolBar = QString("toolbar") + buttonWord,
+                     .buttons = {name("ZoomIn"), name("ZoomOut"), name("Zoom100"), name("SetTitle"),
+                                 name("Print"), name("ExportPng"), name("ExportSvg"), name("Copy")},
+                     .chart = chartName},
+                    Chart::Kind::Bar, colours[index]);
+    shown.layout->setSpacing(0);
+    shown.tools->setStyleSheet(QString("QToolBar { background-color: %1; }").arg(kToolBars.name()));
+    shown.chart->SetTitleLines({FromUtf8(title)});
+    chartButtons_[static_cast<size_t>(index)] = shown.buttons;
+    charts_[static_cast<size_t>(index)] = shown.chart;
     if (index == kFlowDeviance)
-        devianceBand_ = new ChartBand(*chart);
-    chartCommands_.Connect(buttons, *chart, settings_);
-    layout->addWidget(chart, 1);
-    layout->addWidget(new ChartScrollBar(*chart, tab));
-    return tab;
+        devianceBand_ = new ChartBand(*shown.chart);
+    return shown.tab;
 }
 
 void TformQuickRecords::Connect(QAction* action, std::function<void()> command) {

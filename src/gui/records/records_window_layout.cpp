@@ -3,7 +3,7 @@
 // the status line.
 #include "core/records/records_output.h"
 #include "gui/platform/chart.h"
-#include "gui/platform/chart_scroll_bar.h"
+#include "gui/platform/chart_tab.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/named_actions.h"
 #include "gui/platform/records_file_menu.h"
@@ -188,36 +188,29 @@ QWidget* TRecordsF::CreateTableTab() {
 }
 
 QWidget* TRecordsF::CreateChartTab(ChartIndex index, const char* tabName, const char* suffix) {
-    auto* tab = new QWidget(this);
-    tab->setObjectName(tabName);
-    auto* layout = new QVBoxLayout(tab);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* tools = new QToolBar(tab);
-    tools->setObjectName(QString("ToolBar") + suffix);
-    const ChartButtons& buttons = chartButtons_[static_cast<size_t>(index)] =
-        AddChartButtons(*tools, {QString("diaZoomIn") + suffix, QString("diaZoomOut") + suffix,
-                                 QString("diaZoom100") + suffix, QString("diaTitle") + suffix,
-                                 QString("diaPrint") + suffix, QString("diaExportPng") + suffix,
-                                 QString("diaExportSvg") + suffix, QString("diaCopy") + suffix});
-    layout->addWidget(tools);
-
     // Pressure blue, flow green, temperature red, as the instrument shows them.
     const QColor colours[] = {QColor(0, 0, 255), QColor(0, 128, 0), QColor(255, 0, 0)};
     const char* names[] = {"ChartP", "ChartF", "ChartT"};
-    auto* chart = new Chart(Chart::Kind::Line, colours[index], tab);
-    chart->setObjectName(names[index]);
-    charts_[static_cast<size_t>(index)] = chart;
-    chartCommands_.Connect(buttons, *chart, settings_);
-    layout->addWidget(chart, 1);
-    layout->addWidget(new ChartScrollBar(*chart, tab));
+    const ChartTab shown =
+        AddChartTab(*this, chartCommands_, settings_,
+                    {.tab = tabName,
+                     .toolBar = QString("ToolBar") + suffix,
+                     .buttons = {QString("diaZoomIn") + suffix, QString("diaZoomOut") + suffix,
+                                 QString("diaZoom100") + suffix, QString("diaTitle") + suffix,
+                                 QString("diaPrint") + suffix, QString("diaExportPng") + suffix,
+                                 QString("diaExportSvg") + suffix, QString("diaCopy") + suffix},
+                     .chart = names[index]},
+                    Chart::Kind::Line, colours[index]);
+    chartButtons_[static_cast<size_t>(index)] = shown.buttons;
+    charts_[static_cast<size_t>(index)] = shown.chart;
     // The channel's minimum, maximum and mean over the part shown.
-    auto* statistics = new QLabel(tab);
+    auto* statistics = new QLabel(shown.tab);
     statistics->setObjectName(QString("diaStatistics") + suffix);
     statistics->setContentsMargins(6, 2, 6, 2);
     chartStatistics_[static_cast<size_t>(index)] = statistics;
-    layout->addWidget(statistics);
-    connect(chart, &Chart::ShownRangeChanged, this, [this, index] { ShowStatistics(index); });
-    return tab;
+    shown.layout->addWidget(statistics);
+    connect(shown.chart, &Chart::ShownRangeChanged, this, [this, index] { ShowStatistics(index); });
+    return shown.tab;
 }
 
 void TRecordsF::Connect(QAction* action, std::function<void()> command) {
