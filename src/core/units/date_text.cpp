@@ -66,15 +66,6 @@ bool ExpectSeparator(std::u16string_view text, size_t& i, char16_t separator) {
     return true;
 }
 
-bool IsLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int DaysInMonth(int month, int year) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
-}
-
 // h:mm or h:mm:ss after the date.
 bool IsTime(std::u16string_view text, size_t i, char16_t separator) {
     const auto hours = ReadNumber(text, i, 1, 2);
@@ -116,8 +107,7 @@ std::optional<CalendarDate> ReadDateText(std::u16string_view text, const UserLoc
         else
             date.year = i - start == 2 ? 2000 + *number : *number;
     }
-    if (date.month < 1 || date.month > 12 || date.day < 1 ||
-        date.day > DaysInMonth(date.month, date.year))
+    if (!IsCalendarDay(date))
         return std::nullopt;
     if (i < text.size()) {
         if (text[i] != u' ')
