@@ -11,17 +11,13 @@ namespace tarvio {
 
 namespace {
 
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
-
 // The digits of a field of at least `fewest` and at most `most` digits, as a number.
 std::optional<int> Digits(std::u16string_view field, size_t fewest, size_t most) {
     if (field.size() < fewest || field.size() > most)
         return std::nullopt;
     int value = 0;
     for (const char16_t c : field) {
-        if (!IsDigit(c))
+        if (!IsDecimalDigit(c))
             return std::nullopt;
         value = value * 10 + (c - u'0');
     }

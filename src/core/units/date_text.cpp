@@ -12,10 +12,6 @@ namespace tarvio {
 
 namespace {
 
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
-
 // The order of day ('d'), month ('M') and year ('y') in a short date form such as "dd.MM.yyyy".
 std::optional<std::array<char16_t, 3>> FieldOrder(std::u16string_view form) {
     std::array<char16_t, 3> order{};
@@ -37,9 +33,9 @@ std::optional<std::array<char16_t, 3>> FieldOrder(std::u16string_view form) {
 std::optional<int> ReadNumber(std::u16string_view text, size_t& i, size_t min, size_t max) {
     size_t length = 0;
     int value = 0;
-    while (i + length < text.size() && IsDigit(text[i + length]) && length < max)
+    while (i + length < text.size() && IsDecimalDigit(text[i + length]) && length < max)
         value = value * 10 + (text[i + length++] - u'0');
-    if (length < min || (i + length < text.size() && IsDigit(text[i + length])))
+    if (length < min || (i + length < text.size() && IsDecimalDigit(text[i + length])))
         return std::nullopt;
     i += length;
     return value;
