@@ -4,7 +4,6 @@
 #include "gui/platform/chart.h"
 #include "gui/platform/chart_band.h"
 #include "gui/platform/chart_tab.h"
-#include "gui/platform/error_display.h"
 #include "gui/platform/named_actions.h"
 #include "gui/platform/records_file_menu.h"
 #include "gui/platform/text_table_model.h"
@@ -132,10 +131,6 @@ QWidget* TformQuickRecords::CreateChartTab(ChartIndex index, const char* tabName
     if (index == kFlowDeviance)
         devianceBand_ = new ChartBand(*shown.chart);
     return shown.tab;
-}
-
-void TformQuickRecords::Connect(QAction* action, std::function<void()> command) {
-    connect(action, &QAction::triggered, this, Guarded(dialogs_, this, std::move(command)));
 }
 
 } // namespace tarvio::gui

@@ -4,7 +4,6 @@
 #include "core/records/records_output.h"
 #include "gui/platform/chart.h"
 #include "gui/platform/chart_tab.h"
-#include "gui/platform/error_display.h"
 #include "gui/platform/named_actions.h"
 #include "gui/platform/records_file_menu.h"
 #include "gui/platform/text_table_view.h"
@@ -211,10 +210,6 @@ QWidget* TRecordsF::CreateChartTab(ChartIndex index, const char* tabName, const 
     shown.layout->addWidget(statistics);
     connect(shown.chart, &Chart::ShownRangeChanged, this, [this, index] { ShowStatistics(index); });
     return shown.tab;
-}
-
-void TRecordsF::Connect(QAction* action, std::function<void()> command) {
-    connect(action, &QAction::triggered, this, Guarded(dialogs_, this, std::move(command)));
 }
 
 } // namespace tarvio::gui
