@@ -43,11 +43,13 @@ RecordsFileMenu AddRecordsFileMenu(QDialog& window, Dialogs& dialogs,
     return menu;
 }
 
-void SetRecordsFileMenuTexts(const RecordsFileMenu& menu) {
+void SetRecordsFileMenuTexts(const RecordsFileMenu& menu, QAction& open,
+                             std::u16string_view openCaption) {
     const auto set = [](QAction* action, std::u16string_view text) {
         action->setText(ToQString(Translate(text)));
     };
     menu.file->setTitle(ToQString(Translate(u"File")));
+    open.setText(ToQString(TranslateEllipsis(openCaption)));
     menu.records->setText(ToQString(u"--------- " + Translate(u"Records") + u" ---------"));
     set(menu.close, Translatable(u"Exit"));
     set(menu.exportXls, Translatable(u"Export to XLS"));

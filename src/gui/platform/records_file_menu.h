@@ -3,6 +3,7 @@
 #include "core/output/export_file.h"
 
 #include <functional>
+#include <string_view>
 
 class QAction;
 class QDialog;
@@ -47,7 +48,9 @@ RecordsFileMenu AddRecordsFileMenu(QDialog& window, Dialogs& dialogs,
                                    const std::function<void(QMenu&)>& recordItems,
                                    const std::function<void(ExportFormat)>& exportTo);
 
-// The menu's texts through the message lookup; the window's own items are the window's.
-void SetRecordsFileMenuTexts(const RecordsFileMenu& menu);
+// The menu's texts through the message lookup, the window's Open item given its caption (with an
+// ellipsis) right after the menu's title; the window's other items are the window's.
+void SetRecordsFileMenuTexts(const RecordsFileMenu& menu, QAction& open,
+                             std::u16string_view openCaption);
 
 } // namespace tarvio::gui

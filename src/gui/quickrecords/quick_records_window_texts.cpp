@@ -14,8 +14,7 @@ namespace tarvio::gui {
 
 void TformQuickRecords::SetQuickRecordTexts() {
     LoadTranslationTable();
-    SetRecordsFileMenuTexts(fileMenu_);
-    menuitemOpen_->setText(ToQString(TranslateEllipsis(u"Open quick record file")));
+    SetRecordsFileMenuTexts(fileMenu_, *menuitemOpen_, Translatable(u"Open quick record file"));
     stringgridRecords_->SetCommandTexts();
     const auto tab = [this](QWidget* page, std::u16string_view text) {
         pageControl1_->setTabText(pageControl1_->indexOf(page), ToQString(Translate(text)));

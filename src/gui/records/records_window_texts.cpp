@@ -18,8 +18,7 @@ void TRecordsF::ApplyTexts() {
     const auto set = [](QAction* action, std::u16string_view text) {
         action->setText(ToQString(Translate(text)));
     };
-    SetRecordsFileMenuTexts(fileMenu_);
-    mOpen_->setText(ToQString(TranslateEllipsis(u"Open")));
+    SetRecordsFileMenuTexts(fileMenu_, *mOpen_, Translatable(u"Open"));
     stringGrid1_->SetCommandTexts();
     diaPlaceCapt_->setText(ToQString(Translate(u"Place")));
     diaDescriptionCapt_->setText(ToQString(Translate(u"Description")));
