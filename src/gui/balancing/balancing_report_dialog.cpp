@@ -5,6 +5,7 @@
 #include "core/lang/translate.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
+#include "gui/platform/named_actions.h"
 #include "gui/platform/qt_text.h"
 #include "print/balance_report.h"
 #include "print/settings_margins.h"
@@ -29,8 +30,7 @@ QLineEdit* NamedEdit(QWidget* parent, const char* name, const Text& text) {
 }
 
 QPushButton* NamedButton(QWidget* parent, const char* name, const Text& text) {
-    auto* button = new QPushButton(ToQString(text), parent);
-    button->setObjectName(name);
+    auto* button = Named(new QPushButton(ToQString(text), parent), name);
     button->setAutoDefault(false);
     return button;
 }

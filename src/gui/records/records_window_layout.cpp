@@ -27,23 +27,15 @@ namespace tarvio::gui {
 namespace {
 
 QLineEdit* Field(QWidget* parent, const char* name) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
+    auto* edit = Named(new QLineEdit(parent), name);
     // The record's own texts: nothing typed here would reach the record.
     edit->setReadOnly(true);
     return edit;
 }
 
-QLabel* Caption(QWidget* parent, const char* name) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    return label;
-}
-
 // A button of the left panel that runs an action; the menu carries these commands instead.
 QToolButton* HiddenButton(QWidget* parent, const char* name, QAction* action) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
+    auto* button = Named(new QToolButton(parent), name);
     button->setDefaultAction(action);
     button->setVisible(false);
     return button;
@@ -91,29 +83,29 @@ QWidget* TRecordsF::CreateLeftPanel() {
     auto* form = new QFormLayout(panel);
     form->setRowWrapPolicy(QFormLayout::WrapAllRows);
     form->setContentsMargins(0, 0, 0, 0);
-    diaPlaceCapt_ = Caption(panel, "diaPlaceCapt");
+    diaPlaceCapt_ = Named(new QLabel(panel), "diaPlaceCapt");
     diaPlace_ = Field(panel, "diaPlace");
     form->addRow(diaPlaceCapt_, diaPlace_);
-    diaDescriptionCapt_ = Caption(panel, "diaDescriptionCapt");
+    diaDescriptionCapt_ = Named(new QLabel(panel), "diaDescriptionCapt");
     diaDescription_ = Field(panel, "diaDescription");
     form->addRow(diaDescriptionCapt_, diaDescription_);
-    diaValveCapt_ = Caption(panel, "diaValveCapt");
+    diaValveCapt_ = Named(new QLabel(panel), "diaValveCapt");
     diaValve_ = Field(panel, "diaValve");
     form->addRow(diaValveCapt_, diaValve_);
     diaValve2_ = Field(panel, "diaValve2");
     form->addRow(diaValve2_);
-    diaPresetCapt_ = Caption(panel, "diaPresetCapt");
+    diaPresetCapt_ = Named(new QLabel(panel), "diaPresetCapt");
     diaPreset_ = Field(panel, "diaPreset");
     form->addRow(diaPresetCapt_, diaPreset_);
 
     // The second record set's valve, shown only for a record that has one.
-    diaValveCapt2_ = Caption(panel, "diaValveCapt2");
+    diaValveCapt2_ = Named(new QLabel(panel), "diaValveCapt2");
     diaValveCapt2_->setText("Valve 2");
     diaValveB_ = Field(panel, "diaValveB");
     form->addRow(diaValveCapt2_, diaValveB_);
     diaValveB2_ = Field(panel, "diaValveB2");
     form->addRow(diaValveB2_);
-    diaPresetCapt2_ = Caption(panel, "diaPresetCapt2");
+    diaPresetCapt2_ = Named(new QLabel(panel), "diaPresetCapt2");
     diaPresetCapt2_->setText("Presetting 2");
     diaPreset2_ = Field(panel, "diaPreset2");
     form->addRow(diaPresetCapt2_, diaPreset2_);
