@@ -3,28 +3,18 @@
 #include "core/lang/message_catalogue.h"
 #include "core/lang/translate.h"
 #include "gui/platform/qt_text.h"
+#include "gui/platform/records_file_menu.h"
 #include "gui/platform/text_table_view.h"
 #include "gui/quickrecords/quick_records_window.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QTabWidget>
 
 namespace tarvio::gui {
 
 void TformQuickRecords::SetQuickRecordTexts() {
     LoadTranslationTable();
-    const auto set = [](QAction* action, std::u16string_view text) {
-        action->setText(ToQString(Translate(text)));
-    };
-    menuitemFile_->setTitle(ToQString(Translate(u"File")));
-    menuitemOpen_->setText(ToQString(TranslateEllipsis(u"Open quick record file")));
-    menuitemRecords_->setText(ToQString(u"--------- " + Translate(u"Records") + u" ---------"));
-    set(menuitemClose_, Translatable(u"Exit"));
-    set(menuitemExportXls_, Translatable(u"Export to XLS"));
-    set(menuitemExportCsv_, Translatable(u"Export to CSV"));
-    set(menuitemExportHtm_, Translatable(u"Export to HTM"));
-    menuitemPageSetup_->setText(ToQString(TranslateEllipsis(u"Page set-up")));
+    SetRecordsFileMenuTexts(fileMenu_, *menuitemOpen_, Translatable(u"Open quick record file"));
     stringgridRecords_->SetCommandTexts();
     const auto tab = [this](QWidget* page, std::u16string_view text) {
         pageControl1_->setTabText(pageControl1_->indexOf(page), ToQString(Translate(text)));

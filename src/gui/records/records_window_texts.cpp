@@ -3,12 +3,12 @@
 #include "core/lang/message_catalogue.h"
 #include "core/lang/translate.h"
 #include "gui/platform/qt_text.h"
+#include "gui/platform/records_file_menu.h"
 #include "gui/platform/text_table_view.h"
 #include "gui/records/records_window.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QMenu>
 #include <QTabWidget>
 
 namespace tarvio::gui {
@@ -18,14 +18,7 @@ void TRecordsF::ApplyTexts() {
     const auto set = [](QAction* action, std::u16string_view text) {
         action->setText(ToQString(Translate(text)));
     };
-    mFile_->setTitle(ToQString(Translate(u"File")));
-    mOpen_->setText(ToQString(TranslateEllipsis(u"Open")));
-    mRecords_->setText(ToQString(u"--------- " + Translate(u"Records") + u" ---------"));
-    set(mClose_, Translatable(u"Exit"));
-    set(mExportXls_, Translatable(u"Export to XLS"));
-    set(mExportCsv_, Translatable(u"Export to CSV"));
-    set(mExportHtm_, Translatable(u"Export to HTM"));
-    mPageSetup_->setText(ToQString(TranslateEllipsis(u"Page set-up")));
+    SetRecordsFileMenuTexts(fileMenu_, *mOpen_, Translatable(u"Open"));
     stringGrid1_->SetCommandTexts();
     diaPlaceCapt_->setText(ToQString(Translate(u"Place")));
     diaDescriptionCapt_->setText(ToQString(Translate(u"Description")));
