@@ -7,6 +7,7 @@
 #include "core/lang/translate.h"
 
 #include <algorithm>
+#include <span>
 
 namespace tarvio {
 
@@ -77,29 +78,42 @@ bool ReadProjectItems(CXmlLoad& xml, TProject& project) {
     return true;
 }
 
-// What the file holds of a project: this program's device and format version, whatever the
-// project was read with, and a branch count within the table.
-TProject Stored(const TProject& project) {
-    TProject stored = project;
-    stored.Device = kDevice;
-    stored.Version = kFormatVersion;
-    stored.Branch_Count = static_cast<int32_t>(project.LiveBranches().size());
-    return stored;
+// The project's own leaves as the file holds them: this program's device and format version,
+// whatever the project was read with, and a branch count within the table; the others as the
+// project holds them.
+void WriteProjectLeaves(CXmlSave& xml, const TProject& project) {
+    for (const Field<TProject>& field : kProjectFields) {
+        if (field.tag == u"Device"sv)
+            xml.WriteText(field.tag, kDevice);
+        else if (field.tag == u"Version"sv)
+            xml.WriteText(field.tag, kFormatVersion);
+        else if (field.tag == u"Branch_Count"sv)
+            xml.WriteInt(field.tag, static_cast<int32_t>(project.LiveBranches().size()));
+        else
+            WriteLeaves<TProject>(xml, std::span(&field, 1), project);
+    }
 }
 
 } // namespace
 
-DocumentRead ReadProject(const DocumentSource& document, TProject& project,
-                         IncompleteFile incomplete) {
+DocumentRead ReadProjectCopy(const DocumentSource& document, const TProject& project,
+                             TProject& read) {
     CXmlLoad xml; // closed on every path when it goes
     if (!xml.Open(document) || !xml.CheckHeader())
         return DocumentRead::NotRead;
-    // Read into a copy so that a read ending half-way never leaves a mix of two projects.
-    TProject read = project;
+    read = project;
     if (!ReadProjectItems(xml, read))
         return DocumentRead::NotRead;
-    const DocumentRead result = xml.Incomplete() ? DocumentRead::Incomplete : DocumentRead::Whole;
-    if (result == DocumentRead::Whole || incomplete == IncompleteFile::Take)
+    return xml.Incomplete() ? DocumentRead::Incomplete : DocumentRead::Whole;
+}
+
+DocumentRead ReadProject(const DocumentSource& document, TProject& project,
+                         IncompleteFile incomplete) {
+    // Read into a copy so that a read ending half-way never leaves a mix of two projects.
+    TProject read;
+    const DocumentRead result = ReadProjectCopy(document, project, read);
+    if (result == DocumentRead::Whole ||
+        (result == DocumentRead::Incomplete && incomplete == IncompleteFile::Take))
         project = std::move(read);
     return result;
 }
@@ -107,12 +121,11 @@ DocumentRead ReadProject(const DocumentSource& document, TProject& project,
 bool WriteProject(CXmlSave& xml, const std::filesystem::path& path, const TProject& project) {
     if (!xml.Open(path))
         return false;
-    const TProject stored = Stored(project);
     xml.WriteHeader();
     xml.BeginElement(u"Project");
-    WriteLeaves<TProject>(xml, kProjectFields, stored);
+    WriteProjectLeaves(xml, project);
     xml.BeginElement(u"Branches");
-    for (const TBranch& slot : stored.UsedSlots()) {
+    for (const TBranch& slot : project.UsedSlots()) {
         xml.BeginElement(u"Branch");
         WriteLeaves<TBranch>(xml, kBranchFields, slot);
         xml.EndElement(u"Branch");
