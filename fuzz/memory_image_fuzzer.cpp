@@ -1,8 +1,9 @@
 // The memory image decoder with the header fields it reads. The input is laid out as
 //   byte 0 channel flags, 1 month, 2 year less 2000, 3..4 image end (little endian),
 //   5..12 presetting and 13..20 direct Kv (IEEE doubles, little endian), 21 the decimal
-//   separator (odd: ","), then maker, valve, place, description and sensor serial number as
-//   UTF-8 lines, and the rest as the image's bytes from the first sample offset on.
+//   separator (bit 0: ",") and the image end's reach (bit 1: as the header gives it, else at
+//   most the end of the input's samples), then maker, valve, place, description and sensor serial
+//   number as UTF-8 lines, and the rest as the image's bytes from the first sample offset on.
 // A header whose reals are not finite is skipped: neither the new record dialog nor the
 // command line's header file lets one through. Each image is decoded into a fresh valve and
 // record and into ones an earlier read left behind; both give the same samples.
@@ -139,6 +140,20 @@ void ExpectValue(const Text& text, std::u16string_view mark, const char* what) {
     }
 }
 
+// Equal texts, compared as bytes: a comparison of texts goes unit by unit, each unit a call of
+// the coverage instrumentation, which would make it the dearest part of the run.
+bool SameText(const Text& a, const Text& b) {
+    return a.size() == b.size() &&
+           std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
+}
+
+bool SameSample(const TZaznamData& a, const TZaznamData& b) {
+    static_assert(sizeof(TZaznamData) == 5 * sizeof(Text), "every text of a sample compared");
+    return SameText(a.Date, b.Date) && SameText(a.Time, b.Time) &&
+           SameText(a.Pressure, b.Pressure) && SameText(a.Flow, b.Flow) &&
+           SameText(a.Temperature, b.Temperature);
+}
+
 void ExpectDecoded(const RecordModel& record, const TRecordHeader& header) {
     const uint8_t flags = header.ChannelFlags;
     fuzz::Expect(record.RecordCount == ExpectedCount(header),
@@ -150,6 +165,10 @@ void ExpectDecoded(const RecordModel& record, const TRecordHeader& header) {
                  "the sample tables keep their size");
     for (int32_t i = 0; i < record.RecordCount; ++i) {
         const TZaznamData& sample = record.RecordSet[static_cast<size_t>(i)];
+        // A sample the same as the one before has been checked: most of an image is a steady
+        // run of them.
+        if (i > 0 && SameSample(sample, record.RecordSet[static_cast<size_t>(i - 1)]))
+            continue;
         fuzz::Expect(!sample.Date.empty() && !sample.Time.empty(), "every sample has its time");
         if (flags & kChannelPressure)
             ExpectValue(sample.Pressure, u"-1000000", "Pressure");
@@ -166,20 +185,6 @@ void ExpectDecoded(const RecordModel& record, const TRecordHeader& header) {
     }
     fuzz::ExpectNumber(record.Valve.Presetting, "Presetting");
     fuzz::ExpectNumber(record.Valve.DirectKv, "DirectKv");
-}
-
-// Equal texts, compared as bytes: a comparison of texts goes unit by unit, each unit a call of
-// the coverage instrumentation, which would make it the dearest part of the run.
-bool SameText(const Text& a, const Text& b) {
-    return a.size() == b.size() &&
-           std::memcmp(a.data(), b.data(), a.size() * sizeof(char16_t)) == 0;
-}
-
-bool SameSample(const TZaznamData& a, const TZaznamData& b) {
-    static_assert(sizeof(TZaznamData) == 5 * sizeof(Text), "every text of a sample compared");
-    return SameText(a.Date, b.Date) && SameText(a.Time, b.Time) &&
-           SameText(a.Pressure, b.Pressure) && SameText(a.Flow, b.Flow) &&
-           SameText(a.Temperature, b.Temperature);
 }
 
 void Clear(TZaznamData& sample) {
@@ -255,18 +260,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::optional<TRecordHeader> header = HeaderOf(input);
     if (!header)
         return 0;
+    const std::string_view samples = input.Rest().substr(
+        0, std::min(input.Rest().size(), MemoryImage::kAddressable - MemoryImage::kFirstSample));
     static KeptImage kept;
-    const MemoryImage& image = kept.Holding(input.Rest().substr(
-        0, std::min(input.Rest().size(), MemoryImage::kAddressable - MemoryImage::kFirstSample)));
+    const MemoryImage& image = kept.Holding(samples);
+    // An image end far past the input's samples decodes thousands of zero samples: half the
+    // inputs take it as it is, the others end where their samples end.
+    TRecordHeader decoded = *header;
+    if (!(static_cast<uint8_t>(bytes[21]) & 2))
+        decoded.ImageEnd = static_cast<uint16_t>(
+            std::min<size_t>(decoded.ImageEnd, MemoryImage::kFirstSample + samples.size()));
 
     static KeptRecord fresh{RecordModel{}};
     TValve valve;
-    DecodeMemoryImage(image, *header, valve, fresh.Record());
-    ExpectDecoded(fresh.Record(), *header);
+    DecodeMemoryImage(image, decoded, valve, fresh.Record());
+    ExpectDecoded(fresh.Record(), decoded);
 
     static KeptRecord earlier{EarlierRead().record};
     TValve earlierValve = EarlierRead().valve;
-    DecodeMemoryImage(image, *header, earlierValve, earlier.Record());
+    DecodeMemoryImage(image, decoded, earlierValve, earlier.Record());
     fuzz::Expect(SameDecode(fresh.Record(), earlier.Record()),
                  "what an earlier read left behind never changes a decode");
     fresh.PutBack();
