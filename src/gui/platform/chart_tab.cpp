@@ -1,7 +1,10 @@
 #include "gui/platform/chart_tab.h"
 
+#include "core/lang/translate.h"
 #include "gui/platform/chart_scroll_bar.h"
+#include "gui/platform/qt_text.h"
 
+#include <QTabWidget>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -25,6 +28,14 @@ ChartTab AddChartTab(QWidget& window, ChartCommands& commands, const Settings& s
     shown.layout->addWidget(shown.chart, 1);
     shown.layout->addWidget(new ChartScrollBar(*shown.chart, shown.tab));
     return shown;
+}
+
+void SetTabTexts(QTabWidget& tabs, std::initializer_list<TabCaption> captions,
+                 std::span<const ChartButtons> buttons) {
+    for (const TabCaption& shown : captions)
+        tabs.setTabText(tabs.indexOf(shown.tab), ToQString(Translate(shown.caption)));
+    for (const ChartButtons& chartButtons : buttons)
+        SetChartButtonTexts(chartButtons);
 }
 
 } // namespace tarvio::gui

@@ -5,8 +5,12 @@
 
 #include <QString>
 #include <array>
+#include <initializer_list>
+#include <span>
+#include <string_view>
 
 class QColor;
+class QTabWidget;
 class QToolBar;
 class QVBoxLayout;
 class QWidget;
@@ -39,5 +43,16 @@ struct ChartTab {
 // margins the settings hold when pressed.
 ChartTab AddChartTab(QWidget& window, ChartCommands& commands, const Settings& settings,
                      const ChartTabNames& names, Chart::Kind kind, const QColor& colour);
+
+// A tab of a window's tab widget and its caption before the message lookup.
+struct TabCaption {
+    QWidget* tab;
+    std::u16string_view caption;
+};
+
+// The tabs' captions through the message lookup in the order given, then the texts of the
+// charts' buttons.
+void SetTabTexts(QTabWidget& tabs, std::initializer_list<TabCaption> captions,
+                 std::span<const ChartButtons> buttons);
 
 } // namespace tarvio::gui

@@ -2,13 +2,13 @@
 // shown. The export heading, the separator line and the chart titles keep their designed texts.
 #include "core/lang/message_catalogue.h"
 #include "core/lang/translate.h"
+#include "gui/platform/chart_tab.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/records_file_menu.h"
 #include "gui/platform/text_table_view.h"
 #include "gui/quickrecords/quick_records_window.h"
 
 #include <QAction>
-#include <QTabWidget>
 
 namespace tarvio::gui {
 
@@ -16,15 +16,12 @@ void TformQuickRecords::SetQuickRecordTexts() {
     LoadTranslationTable();
     SetRecordsFileMenuTexts(fileMenu_, *menuitemOpen_, Translatable(u"Open quick record file"));
     stringgridRecords_->SetCommandTexts();
-    const auto tab = [this](QWidget* page, std::u16string_view text) {
-        pageControl1_->setTabText(pageControl1_->indexOf(page), ToQString(Translate(text)));
-    };
-    tab(tabsheetTable_, Translatable(u"Table of quick records"));
-    tab(chartTabs_[kPressure], Translatable(u"Pressure chart"));
-    tab(chartTabs_[kFlow], Translatable(u"Flow chart"));
-    tab(chartTabs_[kFlowDeviance], Translatable(u"Flow deviance chart"));
-    for (const ChartButtons& buttons : chartButtons_)
-        SetChartButtonTexts(buttons);
+    SetTabTexts(*pageControl1_,
+                {{tabsheetTable_, Translatable(u"Table of quick records")},
+                 {chartTabs_[kPressure], Translatable(u"Pressure chart")},
+                 {chartTabs_[kFlow], Translatable(u"Flow chart")},
+                 {chartTabs_[kFlowDeviance], Translatable(u"Flow deviance chart")}},
+                chartButtons_);
     setWindowTitle(ToQString(Translate(u"Quick records")));
 }
 

@@ -2,6 +2,7 @@
 // becomes active.
 #include "core/lang/message_catalogue.h"
 #include "core/lang/translate.h"
+#include "gui/platform/chart_tab.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/records_file_menu.h"
 #include "gui/platform/text_table_view.h"
@@ -9,7 +10,6 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QTabWidget>
 
 namespace tarvio::gui {
 
@@ -25,15 +25,12 @@ void TRecordsF::ApplyTexts() {
     diaValveCapt_->setText(ToQString(Translate(u"Valve")));
     diaPresetCapt_->setText(ToQString(Translate(u"Presetting")));
     set(diaPrint_, Translatable(u"Print"));
-    const auto tab = [this](QWidget* page, std::u16string_view text) {
-        pageControl1_->setTabText(pageControl1_->indexOf(page), ToQString(Translate(text)));
-    };
-    tab(tabTable_, Translatable(u"Table of records"));
-    tab(chartTabs_[kPressure], Translatable(u"Pressure chart"));
-    tab(chartTabs_[kFlow], Translatable(u"Flow chart"));
-    tab(chartTabs_[kTemperature], Translatable(u"Temperature chart"));
-    for (const ChartButtons& buttons : chartButtons_)
-        SetChartButtonTexts(buttons);
+    SetTabTexts(*pageControl1_,
+                {{tabTable_, Translatable(u"Table of records")},
+                 {chartTabs_[kPressure], Translatable(u"Pressure chart")},
+                 {chartTabs_[kFlow], Translatable(u"Flow chart")},
+                 {chartTabs_[kTemperature], Translatable(u"Temperature chart")}},
+                chartButtons_);
     for (ChartIndex index : {kPressure, kFlow, kTemperature})
         ShowStatistics(index);
     setWindowTitle(ToQString(Translate(u"Records")));
