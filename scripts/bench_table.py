@@ -4,7 +4,10 @@
 Each benchmark stands beside its baseline (the benchmark of the same name with "/Baseline"),
 each as the median of its runs with the lowest and the highest in brackets, and the ratio of
 the two medians; a goal given by the benchmark (counter goal_ratio or goal_ms) is checked on the
-medians. The reports (tarvio-bench and tarvio-gui-bench) follow one another in the order given.
+medians. A benchmark whose runs tell their peak memory (peak_memory_bytes, as the whole-process
+start-up does) has a second row, NAME/PeakMemory, its median in MiB beside the baseline's, held
+to the same goal ratio. The reports (tarvio-bench, tarvio-gui-bench, the start-up) follow one
+another in the order given.
 """
 import json
 import statistics
@@ -14,6 +17,7 @@ from typing import NamedTuple
 TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 # From the largest: the least a median has for the unit, the unit's factor from ms, its digits.
 TIME_UNITS = ((1, 1, "ms", 2), (1e-3, 1e3, "µs", 1), (0, 1e6, "ns", 0))
+MIB = 1024 * 1024
 
 
 class Spread(NamedTuple):
@@ -55,6 +59,10 @@ def milliseconds(runs):
     return spread([run["real_time"] * TO_MS[run["time_unit"]] for run in runs])
 
 
+def peak_mebibytes(runs):
+    return spread([run["peak_memory_bytes"] / MIB for run in runs])
+
+
 def with_range(figure, scaled, unit):
     """The median, and with more than one run the lowest and highest, in the median's unit."""
     median = f"{scaled(figure.median)} {unit}"
@@ -66,6 +74,10 @@ def with_range(figure, scaled, unit):
 def shown_time(figure):
     _, factor, unit, digits = next(u for u in TIME_UNITS if figure.median >= u[0])
     return with_range(figure, lambda ms: f"{ms * factor:.{digits}f}", unit)
+
+
+def shown_memory(figure):
+    return with_range(figure, lambda mib: f"{mib:.1f}", "MiB")
 
 
 def size(entry):
@@ -113,6 +125,15 @@ def rows(found):
             entry.get("goal_ratio"),
             entry.get("goal_ms"),
         )
+        if "peak_memory_bytes" in entry:
+            yield row(
+                name + "/PeakMemory",
+                "",
+                peak_mebibytes(runs),
+                peak_mebibytes(usable) if usable and "peak_memory_bytes" in usable[0] else None,
+                shown_memory,
+                entry.get("goal_ratio"),
+            )
 
 
 def main():
@@ -120,9 +141,9 @@ def main():
     for path in sys.argv[1:]:
         with open(path, encoding="utf-8") as file:
             reports.append(json.load(file))
-    context = reports[0]["context"]
-    loads = "; ".join(str(report["context"].get("load_avg", [])) for report in reports)
-    print(f"{context['date']}, {context['num_cpus']} cores, load {loads}")
+    contexts = [report["context"] for report in reports if "context" in report]
+    loads = "; ".join(str(context.get("load_avg", [])) for context in contexts)
+    print(f"{contexts[0]['date']}, {contexts[0]['num_cpus']} cores, load {loads}")
     print()
     table = [["benchmark", "file", "median (min–max)", "baseline", "ratio", "goal", "met"]]
     table += rows(runs_by_benchmark(reports))
