@@ -37,6 +37,8 @@ TNewRecordF* ProgramWindows::MakeNewRecordDialog() {
     mainF->Adopt(*dialog, &WindowPlaces::newRecord);
     if (started_)
         FillNewRecordDialog(*dialog);
+    if (TRecordsF* records = recordsF.Made())
+        records->UseRecordHeader(dialog->RecordHeader());
     return dialog;
 }
 
@@ -48,7 +50,10 @@ void ProgramWindows::FillNewRecordDialog(TNewRecordF& dialog) {
 TRecordsF* ProgramWindows::MakeRecordsWindow() {
     auto* records = new TRecordsF(dialogs, tiskF, mainF.get());
     mainF->Adopt(*records, &WindowPlaces::records);
-    records->UseRecordHeader(newRecordF->RecordHeader());
+    // A new record dialog not made yet has filled no header: the records window's own empty one
+    // stands for it until it is made.
+    if (const TNewRecordF* dialog = newRecordF.Made())
+        records->UseRecordHeader(dialog->RecordHeader());
     // The page set-up chosen in a records window is the program's, as the main window keeps it.
     QObject::connect(records, &TRecordsF::pageSetupChosen, mainF.get(), &TMainF::TakePageSetupOf);
     return records;
