@@ -81,7 +81,6 @@ int main(int argc, char** argv) {
     LoadLanguageIndex();
     RegisterRecordsWindow();
     RegisterQuickRecordsWindow();
-    RegisterStartUp();
     RegisterChartInteraction();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -6,8 +6,6 @@ namespace tarvio::bench {
 // registered once the application object is there.
 void RegisterRecordsWindow();
 void RegisterQuickRecordsWindow();
-// The start-up to the shown main window, beside a plain widget shown the same way.
-void RegisterStartUp();
 // A pan step and a wheel zoom on a chart of a full record, beside a bare chart view.
 void RegisterChartInteraction();
 

@@ -8,12 +8,15 @@
 #include "gui/main/program_icon.h"
 #include "gui/main/program_windows.h"
 #include "gui/platform/error_display.h"
+#include "gui/platform/first_paint.h"
 #include "gui/platform/qt_dialogs.h"
 #include "gui/platform/system_locale.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -27,8 +30,10 @@ constexpr char kUsage[] =
     "front.\n"
     "\n"
     "options:\n"
-    "  --help       this text\n"
-    "  --version    the version\n";
+    "  --help              this text\n"
+    "  --version           the version\n"
+    "  --quit-after-paint  start as usual, then end with status 0 once the main window has\n"
+    "                      been painted, saving nothing: a start-up to measure\n";
 
 // What the words before "--" ask for: the usage, the version, or nothing but the program.
 enum class Asked { Program, Usage, Version };
@@ -45,6 +50,21 @@ Asked AskedFor(int argc, const char* const* argv) {
             asked = Asked::Version;
     }
     return asked;
+}
+
+// Takes the option out of the words before "--"; true when it was there.
+bool TakeOption(int& argc, char** argv, std::string_view option) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (word == "--")
+            return false;
+        if (word == option) {
+            std::copy(argv + i + 1, argv + argc + 1, argv + i);
+            --argc;
+            return true;
+        }
+    }
+    return false;
 }
 
 // A later start: the file it was given goes to the running program, which comes to the front
@@ -78,6 +98,7 @@ int main(int argc, char** argv) {
     case Asked::Program:
         break;
     }
+    const bool quitAfterPaint = TakeOption(argc, argv, "--quit-after-paint");
     const auto lockFile = SingleInstanceLockFile();
     const SingleInstanceLock lock(lockFile);
     if (lock.HeldElsewhere())
@@ -99,13 +120,19 @@ int main(int argc, char** argv) {
         });
         handOver.Listen(gui::HandOverSocketName(lockFile));
         windows.Start();
+        std::optional<gui::QuitAfterFirstPaint> quit;
+        if (quitAfterPaint)
+            quit.emplace(*windows.mainF);
         windows.mainF->show();
         // Only the program that holds the lock comes here: the project a run that died kept is
-        // this one's to offer.
-        windows.mainF->OfferRecovery();
+        // this one's to offer. A run that only measures the start-up has nobody to answer and
+        // leaves it as it is.
+        if (!quitAfterPaint)
+            windows.mainF->OfferRecovery();
         if (file)
             gui::OpenWhenFree(*windows.mainF, *file);
-        status = application.exec();
+        // A window the file opened in may have held the first paint in its own loop.
+        status = quit && quit->Done() ? 0 : application.exec();
     });
     return status;
 }

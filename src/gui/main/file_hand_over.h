@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QLocalServer>
 #include <QString>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 namespace tarvio::gui {
 
@@ -18,6 +18,8 @@ public:
     using Receiver = std::function<void(const std::filesystem::path& file)>;
 
     explicit HandOverServer(Receiver receiver);
+    // The socket goes with the server.
+    ~HandOverServer();
     HandOverServer(const HandOverServer&) = delete;
     HandOverServer& operator=(const HandOverServer&) = delete;
 
@@ -27,10 +29,11 @@ public:
     bool Listen(const QString& name);
 
 private:
-    void Accept();
+    // The listening socket and its connections, of the platform's own kind.
+    class Endpoint;
 
     Receiver receiver_;
-    QLocalServer server_;
+    std::unique_ptr<Endpoint> endpoint_;
 };
 
 // A later start's end: hands the file to the program listening on the socket named and waits

@@ -145,24 +145,29 @@ TMainF::~TMainF() {
 
 void TMainF::Attach(const OtherWindows& windows) {
     windows_ = windows;
-    const std::pair<QWidget*, std::optional<ScreenRect>*> kept[] = {
-        {windows.records, &settings_.windowPlaces.records},
-        {windows.quickRecords, &settings_.windowPlaces.quickRecords},
-        {windows.newRecordDialog, &settings_.windowPlaces.newRecord},
-        {windows.unitDialog, &settings_.windowPlaces.units},
+    const std::pair<QWidget*, std::optional<ScreenRect> WindowPlaces::*> kept[] = {
+        {windows.newRecordDialog.Made(), &WindowPlaces::newRecord},
+        {windows.unitDialog.Made(), &WindowPlaces::units},
+        {windows.printPreview.Made(), nullptr},
     };
     for (const auto& [window, place] : kept)
-        if (window != nullptr) {
-            new WindowKeeper(*window, {window->width(), window->height()}, *place);
-            fileDrop_->Watch(*window);
-        }
-    const auto used = [this](const std::filesystem::path& file) { UseRecentFile(file); };
-    if (windows.records != nullptr)
-        windows.records->OnFileUsed(used);
-    if (windows.quickRecords != nullptr)
-        windows.quickRecords->OnFileUsed(used);
-    if (windows.printPreview != nullptr)
-        fileDrop_->Watch(*windows.printPreview);
+        if (window != nullptr)
+            Adopt(*window, place);
+    if (TRecordsF* records = windows.records.Made())
+        Adopt(*records, &WindowPlaces::records);
+    if (TformQuickRecords* quick = windows.quickRecords.Made())
+        Adopt(*quick, &WindowPlaces::quickRecords);
+}
+
+void TMainF::Adopt(QWidget& window, std::optional<ScreenRect> WindowPlaces::*place) {
+    if (place != nullptr)
+        new WindowKeeper(window, {window.width(), window.height()}, settings_.windowPlaces.*place);
+    fileDrop_->Watch(window);
+}
+
+void TMainF::Adopt(RecordsWindowBase& window, std::optional<ScreenRect> WindowPlaces::*place) {
+    Adopt(static_cast<QWidget&>(window), place);
+    window.OnFileUsed([this](const std::filesystem::path& file) { UseRecentFile(file); });
 }
 
 void TMainF::Start() {
@@ -354,7 +359,7 @@ void TMainF::closeEvent(QCloseEvent* event) {
         settings_.language = CurrentLanguage();
         keeper_->Keep();
         const std::filesystem::path file = SettingsFilePath();
-        const TNewRecordF* newRecord = windows_.newRecordDialog;
+        const TNewRecordF* newRecord = windows_.newRecordDialog.Made();
         if (!SaveSettings(file, settings_, newRecord ? newRecord->Proposals() : settings_.records))
             dialogs_.Message(this,
                              Translate(u"The settings cannot be saved") + u"\n" +
@@ -373,7 +378,7 @@ void TMainF::closeEvent(QCloseEvent* event) {
 }
 
 void TMainF::actUnitsExecute() {
-    TFUnitSel* dialog = windows_.unitDialog;
+    TFUnitSel* dialog = windows_.unitDialog.Get();
     if (dialog == nullptr)
         return;
     dialog->flowUnit = settings_.flowUnit;
@@ -394,24 +399,24 @@ void TMainF::actUnitsExecute() {
 
 void TMainF::actOpenRecordFileExecute() {
     StatusText({});
-    if (windows_.records != nullptr)
-        windows_.records->OpenRecordFromMain(settings_);
+    if (TRecordsF* records = windows_.records.Get())
+        records->OpenRecordFromMain(settings_);
 }
 
 void TMainF::actionOpenQuickRecordExecute() {
     StatusText({});
-    if (windows_.quickRecords != nullptr)
-        windows_.quickRecords->OpenQuickRecordFromMain(settings_);
+    if (TformQuickRecords* quick = windows_.quickRecords.Get())
+        quick->OpenQuickRecordFromMain(settings_);
 }
 
 void TMainF::actNewRecordExecute() {
-    if (windows_.records != nullptr)
-        windows_.records->NewRecordFromMain(*statusBar(), settings_);
+    if (TRecordsF* records = windows_.records.Get())
+        records->NewRecordFromMain(*statusBar(), settings_);
 }
 
 void TMainF::actReadRecordExecute() {
-    if (windows_.records != nullptr)
-        windows_.records->ReadRecordFromMain(*statusBar(), settings_);
+    if (TRecordsF* records = windows_.records.Get())
+        records->ReadRecordFromMain(*statusBar(), settings_);
 }
 
 void TMainF::StatusText(const Text& text) {

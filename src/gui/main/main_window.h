@@ -9,6 +9,7 @@
 #include "core/project/project.h"
 #include "core/settings/settings.h"
 #include "gui/main/main_menus.h"
+#include "gui/platform/lazy_window.h"
 
 #include <QMainWindow>
 #include <chrono>
@@ -27,6 +28,7 @@ class BranchPage;
 class TBalancingF;
 class Dialogs;
 class FileDrop;
+class RecordsWindowBase;
 class ProjectPage;
 class ProjectTreeView;
 class TFUnitSel;
@@ -36,14 +38,14 @@ class TTiskF;
 class TNewRecordF;
 class WindowKeeper;
 
-// The windows created after the main window, which its commands show.
+// The windows made after the main window, which its commands show.
 struct OtherWindows {
-    TFUnitSel* unitDialog = nullptr;
-    TRecordsF* records = nullptr;
-    TformQuickRecords* quickRecords = nullptr;
-    TTiskF* printPreview = nullptr;
-    // Its fields are kept with the settings when the window closes.
-    TNewRecordF* newRecordDialog = nullptr;
+    OtherWindow<TFUnitSel> unitDialog = {};
+    OtherWindow<TRecordsF> records = {};
+    OtherWindow<TformQuickRecords> quickRecords = {};
+    OtherWindow<TTiskF> printPreview = {};
+    // Its fields, once it is made, are kept with the settings when the window closes.
+    OtherWindow<TNewRecordF> newRecordDialog = {};
 };
 
 // The main window: the project session with its tree on the left and the project and branch
@@ -64,9 +66,14 @@ public:
     // The start-up sequence: settings, languages, texts, makers, a new project, the page state
     // and the version. An error of one step is shown and the later steps still run.
     void Start();
-    // The other windows keep their places in the settings, take dropped files and tell the files
-    // they open and save for the recent files.
+    // The windows the commands show. Those already made are adopted here, the others when they
+    // are made.
     void Attach(const OtherWindows& windows);
+    // A window made after the main window keeps its place in the settings field given (none for
+    // the print preview) and takes dropped files; a window of records also tells the files it
+    // opens and saves for the recent files.
+    void Adopt(QWidget& window, std::optional<ScreenRect> WindowPlaces::*place);
+    void Adopt(RecordsWindowBase& window, std::optional<ScreenRect> WindowPlaces::*place);
     // When the last run kept a project it did not save, asks whether to restore it: Yes opens it
     // as the project of its file that is modified, No drops it.
     void OfferRecovery();

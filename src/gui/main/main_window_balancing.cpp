@@ -11,10 +11,11 @@ namespace tarvio::gui {
 void TMainF::actBalancingExecute() {
     if (balancing_ == nullptr) {
         balancing_ = new TBalancingF(dialogs_, settings_, this);
-        // The instrument of the record the records window holds, when it names one.
+        // The instrument of the record the records window holds, when it names one: a window
+        // not made yet holds none.
         balancing_->SetSerialNumber([this] {
-            return windows_.records != nullptr ? windows_.records->Record().RecordTexts.SensorSN
-                                               : Text();
+            const TRecordsF* records = windows_.records.Made();
+            return records != nullptr ? records->Record().RecordTexts.SensorSN : Text();
         });
         connect(balancing_, &TBalancingF::branchChosen, this,
                 [this](int n) { RunGuarded(dialogs_, this, [this, n] { SelectBranch(n); }); });

@@ -29,10 +29,12 @@ bool TMainF::OpenFileFromCommandLine(const std::filesystem::path& file) {
             return false;
         RunGuarded(dialogs_, this, [this, &file, quick] {
             StatusText({});
-            if (quick && windows_.quickRecords != nullptr)
-                windows_.quickRecords->ShowQuickRecordFile(settings_, file);
-            else if (!quick && windows_.records != nullptr)
-                windows_.records->ShowRecordFile(settings_, file);
+            if (quick) {
+                if (TformQuickRecords* window = windows_.quickRecords.Get())
+                    window->ShowQuickRecordFile(settings_, file);
+            } else if (TRecordsF* records = windows_.records.Get()) {
+                records->ShowRecordFile(settings_, file);
+            }
         });
         return true;
     }
@@ -48,10 +50,13 @@ bool TMainF::OpenFileFromCommandLine(const std::filesystem::path& file) {
 void TMainF::OpenDroppedFile(const std::filesystem::path& file, QWidget* window) {
     const FileKind kind = KindOf(file);
     RunGuarded(dialogs_, window, [&] {
-        if (window == windows_.records && kind == FileKind::Record)
-            windows_.records->ReadRecord(file);
-        else if (window == windows_.quickRecords && kind == FileKind::QuickRecords)
-            windows_.quickRecords->ReadQuickRecords(file);
+        // A window a file was dropped onto has been made.
+        TRecordsF* records = windows_.records.Made();
+        TformQuickRecords* quick = windows_.quickRecords.Made();
+        if (window != nullptr && window == records && kind == FileKind::Record)
+            records->ReadRecord(file);
+        else if (window != nullptr && window == quick && kind == FileKind::QuickRecords)
+            quick->ReadQuickRecords(file);
         else
             OpenWhenFree(*this, file);
     });

@@ -8,9 +8,12 @@
 #include "gui/platform/error_display.h"
 #include "gui/platform/qt_text.h"
 
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStatusBar>
@@ -24,19 +27,48 @@ namespace tarvio::gui {
 
 namespace {
 
-QWidget* LogoPanel(QWidget* parent) {
-    auto* logo = new QLabel(parent);
-    logo->setObjectName("panelLogo");
-    logo->setTextFormat(Qt::RichText);
-    logo->setText("<div style='font-size:22pt; font-weight:600; color:#1f4e79'>Tarvio</div>"
-                  "<div style='font-size:10pt; color:#555'>User Software</div>");
-    logo->setAlignment(Qt::AlignCenter);
-    logo->setAutoFillBackground(true);
-    logo->setStyleSheet(
-        "QLabel#panelLogo { background: white; border-bottom: 1px solid #c8c8c8; }");
-    logo->setFixedHeight(84);
-    return logo;
-}
+// The logo: two lines on white over a grey line, laid out as a label lays out its rich text but
+// drawn directly: the rich text machinery and a style sheet cost the start-up a good part.
+class LogoPanel : public QWidget {
+public:
+    explicit LogoPanel(QWidget* parent) : QWidget(parent) {
+        setObjectName("panelLogo");
+        setAutoFillBackground(true);
+        QPalette white = palette();
+        white.setColor(QPalette::Window, Qt::white);
+        setPalette(white);
+        setFixedHeight(84);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QFont name = font();
+        name.setPointSize(22);
+        name.setWeight(QFont::DemiBold);
+        QFont line = font();
+        line.setPointSize(10);
+        const QFontMetricsF nameMetrics(name, this);
+        const QFontMetricsF lineMetrics(line, this);
+        const qreal nameHeight = nameMetrics.ascent() + nameMetrics.descent();
+        const qreal lineHeight = lineMetrics.ascent() + lineMetrics.descent();
+        const qreal top = (height() - nameHeight - lineHeight) / 2;
+        QPainter painter(this);
+        const auto centred = [&](const QString& text, const QFontMetricsF& metrics,
+                                 qreal baseline) {
+            painter.drawText(QPointF((width() - metrics.horizontalAdvance(text)) / 2, baseline),
+                             text);
+        };
+        painter.setFont(name);
+        painter.setPen(QColor(0x1f, 0x4e, 0x79));
+        centred(QStringLiteral("Tarvio"), nameMetrics, top + nameMetrics.ascent());
+        painter.setFont(line);
+        painter.setPen(QColor(0x55, 0x55, 0x55));
+        centred(QStringLiteral("User Software"), lineMetrics,
+                top + nameHeight + lineMetrics.ascent());
+        painter.setPen(QColor(0xc8, 0xc8, 0xc8));
+        painter.drawLine(0, height() - 1, width() - 1, height() - 1);
+    }
+};
 
 // What the tree needs to show a branch line whole: a name of the longest, 22 characters, and
 // the longest state, under the root.
@@ -69,7 +101,7 @@ void TMainF::CreateControls() {
     auto* left = new QVBoxLayout(panel1);
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(0);
-    left->addWidget(LogoPanel(panel1));
+    left->addWidget(new LogoPanel(panel1));
     treeviewProject_ = new ProjectTreeView(panel1);
     menus_.AddPopupMenu(*treeviewProject_);
     // The popup's commands act on the node it is opened on, chosen as a click chooses it.

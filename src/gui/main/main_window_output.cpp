@@ -17,7 +17,7 @@
 namespace tarvio::gui {
 
 void TMainF::CmProjektPrint() {
-    TTiskF* preview = windows_.printPreview;
+    TTiskF* preview = windows_.printPreview.Get();
     if (preview == nullptr)
         return;
     preview->ShowLines(

@@ -4,7 +4,6 @@
 #include "gui/platform/qt_text.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace tarvio::gui {
 
@@ -18,16 +17,32 @@ char16_t SeparatorOf(const QString& pattern, char16_t fallback) {
     return fallback;
 }
 
+// Each run of year letters made four: technicians keep their files for years.
+QString WithFourDigitYears(const QString& pattern) {
+    QString widened;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] != u'y') {
+            widened += pattern[i];
+            continue;
+        }
+        while (i + 1 < pattern.size() && pattern[i + 1] == u'y')
+            ++i;
+        widened += QStringLiteral("yyyy");
+    }
+    return widened;
+}
+
 } // namespace
 
 UserLocale SystemUserLocale() {
-    const QLocale system = QLocale::system();
+    return UserLocaleOf(QLocale::system());
+}
+
+UserLocale UserLocaleOf(const QLocale& system) {
     UserLocale locale;
     const QString decimal = system.decimalPoint();
     locale.decimalSeparator = decimal.size() == 1 && decimal[0] == ',' ? u',' : u'.';
-    // Technicians keep their files for years: two-digit years are made four.
-    QString date = system.dateFormat(QLocale::ShortFormat);
-    date.replace(QRegularExpression("y+"), "yyyy");
+    const QString date = WithFourDigitYears(system.dateFormat(QLocale::ShortFormat));
     locale.shortDateFormat = FromQString(date);
     locale.dateSeparator = SeparatorOf(date, u'.');
     locale.timeSeparator = SeparatorOf(system.timeFormat(QLocale::ShortFormat), u':');

@@ -37,7 +37,7 @@ constexpr int kDoneDelayMs = 100;
 
 } // namespace
 
-TRecordsF::TRecordsF(Dialogs& dialogs, TTiskF* preview, QWidget* parent)
+TRecordsF::TRecordsF(Dialogs& dialogs, OtherWindow<TTiskF> preview, QWidget* parent)
     : RecordsWindowBase(dialogs, parent), preview_(preview),
       link_(std::make_unique<EmptyDeviceLink>()) {
     // Every command works on the empty view the window holds until a record is read; its table
@@ -202,16 +202,17 @@ void TRecordsF::ExportTable(ExportFormat format) {
 }
 
 void TRecordsF::Printtableofrecords1Click() {
-    if (preview_ == nullptr)
+    TTiskF* preview = preview_.Get();
+    if (preview == nullptr)
         return;
     // The file's order, as the record's export: a sorted table only changes what is shown.
-    preview_->ShowLines(RecordsReport(view_, record_.RecordTexts, record_.RecordCount).Lines(),
-                        settings_);
-    if (dialogs_.RunModal(*preview_) && dialogs_.PrinterSetup(this, preview_->Printer()))
-        PrintAsDocument(preview_->Printer(),
+    preview->ShowLines(RecordsReport(view_, record_.RecordTexts, record_.RecordCount).Lines(),
+                       settings_);
+    if (dialogs_.RunModal(*preview) && dialogs_.PrinterSetup(this, preview->Printer()))
+        PrintAsDocument(preview->Printer(),
                         DocumentTitle(Translate(u"Table of records"), record_.RecordTexts.Place),
                         [&] {
-                            preview_->PrintPreviewText();
+                            preview->PrintPreviewText();
                             return true;
                         });
 }

@@ -10,6 +10,7 @@
 #include "core/records/records_view.h"
 #include "core/settings/settings.h"
 #include "core/valves/valve.h"
+#include "gui/platform/lazy_window.h"
 #include "gui/platform/records_window_base.h"
 
 #include <QDialog>
@@ -45,7 +46,8 @@ public:
     // The charts in the order of their tabs; their controls end in P, F and T.
     enum ChartIndex { kPressure, kFlow, kTemperature };
 
-    TRecordsF(Dialogs& dialogs, TTiskF* preview, QWidget* parent = nullptr);
+    // The print preview is asked for when the table is printed.
+    TRecordsF(Dialogs& dialogs, OtherWindow<TTiskF> preview, QWidget* parent = nullptr);
     ~TRecordsF() override;
 
     const RecordModel& Record() const { return record_; }
@@ -124,7 +126,7 @@ private:
 
     void ExportTable(ExportFormat format);
 
-    TTiskF* preview_;
+    OtherWindow<TTiskF> preview_;
     RecordModel record_;
     TValve currentValve_;
     TValve recordValve2_;

@@ -1,4 +1,6 @@
 #include "core/documents/version.h"
+#include "core/main/recovery_file.h"
+#include "support/small_documents.h"
 #include "support/test_folders.h"
 
 #include <QProcess>
@@ -8,20 +10,24 @@
 namespace tarvio::gui::test {
 namespace {
 
-// The built program run as from a terminal without any display: no X, no Wayland, no Qt
-// platform named. What it prints, and how it ends.
+// The built program run as from a terminal without any display: no X, no Wayland, and no Qt
+// platform named unless one is given. What it prints, and how it ends.
 struct ProgramRun {
     int status = -1;
     std::string out;
     std::string err;
 };
 
-ProgramRun RunProgram(const QStringList& arguments, const std::filesystem::path& home) {
+ProgramRun RunProgram(const QStringList& arguments, const std::filesystem::path& home,
+                      const QString& platform = {}) {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(name);
+    if (!platform.isEmpty())
+        environment.insert("QT_QPA_PLATFORM", platform);
     environment.insert("XDG_CONFIG_HOME", QString::fromStdString(home.string()));
+    environment.insert("XDG_RUNTIME_DIR", QString::fromStdString(home.string()));
     program.setProcessEnvironment(environment);
     program.start(QString::fromStdString((tarvio::test::BuiltProgramFolder() / "tarvio").string()),
                   arguments);
@@ -62,6 +68,36 @@ TEST(ProgramOptions, HelpAndVersionPrintAndEndWithoutADisplayOrAWindow) {
     }
     // Neither took the lock, nor wrote the settings.
     EXPECT_FALSE(std::filesystem::exists(home / "Tarvio User Software" / "QorbelTarvio.ini"));
+}
+
+TEST(ProgramOptions, QuitAfterPaintStartsAsUsualThenEndsWithoutSavingAnything) {
+    const tarvio::test::ScratchFolder home;
+    const auto userData = home / "Tarvio User Software";
+    std::filesystem::create_directories(userData);
+    // Settings as a user wrote them by hand: a close would write them back in full.
+    const auto settingsFile = userData / "QorbelTarvio.ini";
+    const std::string settings = "[Units]\r\nFlow=5\r\n";
+    tarvio::test::WriteBytes(settingsFile, settings);
+    // The project a run that died kept: offering it would ask, and a No would remove it.
+    const RecoveryFiles kept = RecoveryFilesIn(userData);
+    TProject unsaved;
+    unsaved.Name = u"Unsaved";
+    ASSERT_TRUE(WriteRecovery(kept, unsaved, home / "school.proj"));
+    const std::string keptProject = tarvio::test::ReadBytes(kept.project);
+    const std::string keptOrigin = tarvio::test::ReadBytes(kept.origin);
+    tarvio::test::WriteSmallDocuments(home.Path());
+
+    // A record or quick records open in their window, shown modally over the main window.
+    for (const char* file : {"", "school.proj", "night.reco", "risers.qrec"}) {
+        QStringList arguments = {"--quit-after-paint"};
+        if (*file != '\0')
+            arguments.append(QString::fromStdString((home / file).string()));
+        const ProgramRun run = RunProgram(arguments, home.Path(), "offscreen");
+        EXPECT_EQ(run.status, 0) << file << "\n" << run.err;
+        EXPECT_EQ(tarvio::test::ReadBytes(settingsFile), settings) << file;
+        EXPECT_EQ(tarvio::test::ReadBytes(kept.project), keptProject) << file;
+        EXPECT_EQ(tarvio::test::ReadBytes(kept.origin), keptOrigin) << file;
+    }
 }
 
 } // namespace

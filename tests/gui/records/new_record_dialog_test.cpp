@@ -242,6 +242,21 @@ TEST_F(NewRecordDialogAtStart, TakesTheProposalsOfTheSettingsAndWritesItsFieldsB
     EXPECT_EQ(written.substr(keys.size()).rfind("[WindowPlaces]\nMain=", 0), 0u) << written;
 }
 
+TEST_F(NewRecordDialogAtStart, NeverMadeItsProposalsAreWrittenBackAsTheSettingsHadThem) {
+    tarvio::test::WriteBytes(Settings(), "[Records]\nCount=44\nPeriodH=1\nPeriodM=2\nPeriodS=3\n"
+                                         "Place=Kotelna\nDescription=Okruh 2\nPresetting=6.5\n");
+    windows = std::make_unique<ProgramWindows>(dialogs);
+    windows->Start();
+    windows->mainF->show();
+    windows->mainF->close();
+    EXPECT_EQ(windows->newRecordF.Made(), nullptr);
+    const std::string saved = tarvio::test::ReadBytes(Settings());
+    EXPECT_NE(saved.find("[Records]\nCount=44\nPlace=Kotelna\nDescription=Okruh 2\nPeriodH=1\n"
+                         "PeriodM=2\nPeriodS=3\nPresetting=6.5\n\n"),
+              std::string::npos)
+        << saved;
+}
+
 TEST_F(NewRecordDialogAtStart, AFieldThatIsNotANumberKeepsItsKeyAndThePromptStillComes) {
     tarvio::test::WriteBytes(Settings(), "[Records]\nCount=44\nPeriodS=3\nPresetting=6.5\n");
     windows = std::make_unique<ProgramWindows>(dialogs);
