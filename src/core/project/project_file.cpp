@@ -6,7 +6,8 @@
 #include "core/documents/xml_save.h"
 #include "core/lang/translate.h"
 
-#include <algorithm>
+#include <iterator>
+#include <vector>
 
 namespace tarvio {
 
@@ -46,35 +47,57 @@ constexpr Field<TBranch> kBranchFields[] = {
     {u"State", &TBranch::State},
 };
 
+constexpr FieldIndex kProjectIndex(kProjectFields);
+constexpr FieldIndex kBranchIndex(kBranchFields);
+
+// What a project file gives, as views into it: the project's leaves and those of each slot, in
+// the order of the Branch elements, at most the table's slots.
+struct GivenProject {
+    GivenValues<TProject, std::size(kProjectFields)> project;
+    std::vector<GivenValues<TBranch, std::size(kBranchFields)>> slots;
+};
+
 // A count of branches below 0 is an error of the document; one above the table's slots reads
 // as the full table.
-void CheckBranchCount(const CXmlLoad& xml, const TProject& project) {
-    if (xml.Tag == u"Branch_Count"sv && project.Branch_Count < 0)
+void CheckBranchCount(const CXmlLoad& xml) {
+    if (xml.Tag == u"Branch_Count"sv && StrToInt(xml.Value) < 0)
         xml.RaiseHere(Translatable(u"Count below 0"));
 }
 
 // The reading loop over an opened document, from the root's opening tag on; false when the
 // root never opened or is not a project's.
-bool ReadProjectItems(CXmlLoad& xml, TProject& project) {
+bool ReadProjectItems(CXmlLoad& xml, GivenProject& given) {
     if (xml.ReadNext() != 1 || xml.Tag != u"Project"sv)
         return false;
-    // -1 until the first Branch opening tag; slots past the table are skipped with their leaves.
-    int32_t slot = -1;
-    while (xml.ReadNext() != 0) {
-        if (xml.Tag.empty())
-            continue; // a TAB of the indentation claims nothing
+    // Until the first Branch opening tag the branch leaves are nobody's; those of the slots past
+    // the table are skipped.
+    bool inSlot = false;
+    while (xml.ReadNextTagged() != 0) {
         if (xml.Level == 1) {
-            ReadLeaf<TProject>(xml, kProjectFields, project);
-            CheckBranchCount(xml, project);
+            if (GiveLeaf(xml, kProjectIndex, given.project))
+                CheckBranchCount(xml);
         } else if (xml.Level == 3) {
-            if (xml.Tag == u"Branch"sv)
-                slot = std::min<int32_t>(slot + 1, kBranchSlots);
-            else if (slot >= 0 && slot < static_cast<int32_t>(kBranchSlots))
-                ReadLeaf<TBranch>(xml, kBranchFields, project.Branches[slot]);
+            if (xml.Tag == u"Branch"sv) {
+                inSlot = given.slots.size() < kBranchSlots;
+                if (inSlot)
+                    given.slots.emplace_back();
+            } else if (inSlot) {
+                GiveLeaf(xml, kBranchIndex, given.slots.back());
+            }
         }
     }
-    project.Branch_Count = static_cast<int32_t>(project.LiveBranches().size());
     return true;
+}
+
+// The project with what the file gave.
+void Take(const GivenProject& given, TProject& project) {
+    MakeRoom(given.project, kProjectIndex, project);
+    for (size_t slot = 0; slot < given.slots.size(); ++slot)
+        MakeRoom(given.slots[slot], kBranchIndex, project.Branches[slot]);
+    TakeGiven(given.project, kProjectIndex, project);
+    for (size_t slot = 0; slot < given.slots.size(); ++slot)
+        TakeGiven(given.slots[slot], kBranchIndex, project.Branches[slot]);
+    project.Branch_Count = static_cast<int32_t>(project.LiveBranches().size());
 }
 
 // What the file holds of a project: this program's device and format version, whatever the
@@ -94,13 +117,14 @@ DocumentRead ReadProject(const DocumentSource& document, TProject& project,
     CXmlLoad xml; // closed on every path when it goes
     if (!xml.Open(document) || !xml.CheckHeader())
         return DocumentRead::NotRead;
-    // Read into a copy so that a read ending half-way never leaves a mix of two projects.
-    TProject read = project;
-    if (!ReadProjectItems(xml, read))
+    // The project changes only once the whole file was read: a read ending half-way never leaves
+    // a mix of two projects.
+    GivenProject given;
+    if (!ReadProjectItems(xml, given))
         return DocumentRead::NotRead;
     const DocumentRead result = xml.Incomplete() ? DocumentRead::Incomplete : DocumentRead::Whole;
     if (result == DocumentRead::Whole || incomplete == IncompleteFile::Take)
-        project = std::move(read);
+        Take(given, project);
     return result;
 }
 
