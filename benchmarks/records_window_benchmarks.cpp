@@ -1,5 +1,6 @@
 // The records window opening a full record, offscreen: the file read, the table and the three
-// charts filled and each drawn once, beside the plain limit of reading the same file's bytes.
+// charts filled and each turned to and drawn once, beside the plain limit of reading the same
+// file's bytes.
 #include "bench_support.h"
 #include "core/common/program_folder.h"
 #include "core/lang/message_catalogue.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTableView>
 #include <cstdlib>
 #include <memory>
@@ -34,15 +36,20 @@ void OpenInNewWindow(benchmark::State& state, const std::filesystem::path& file)
         window->show();
         QCoreApplication::processEvents();
         auto* grid = window->findChild<QTableView*>("StringGrid1");
+        auto* pages = window->findChild<QTabWidget*>("PageControl1");
         state.ResumeTiming();
         if (!window->ReadRecord(file)) {
             state.SkipWithError("the record cannot be read");
             break;
         }
         benchmark::DoNotOptimize(grid->grab());
+        // Each chart on its own tab, as the user turns to it, so that it is drawn at the size
+        // the window gives it.
         for (auto index :
-             {gui::TRecordsF::kPressure, gui::TRecordsF::kFlow, gui::TRecordsF::kTemperature})
+             {gui::TRecordsF::kPressure, gui::TRecordsF::kFlow, gui::TRecordsF::kTemperature}) {
+            pages->setCurrentIndex(index + 1);
             benchmark::DoNotOptimize(window->ChartOf(index).grab());
+        }
         state.PauseTiming();
         window.reset();
         state.ResumeTiming();

@@ -25,16 +25,17 @@ void ExpectStoredValues(const TProject& project) {
     }
 }
 
-// Written, read back into the same project and written again: the first write's bytes come
-// back. The write clears the project's Modified flag.
-void ExpectStableWrite(TProject& project) {
+// Written, opened again in the same session and written again: the first write's bytes come
+// back. The valve flags are not written, so they are not worked out again.
+void ExpectStableWrite(ProjectSession& session) {
     CXmlSave first(CXmlSave::InMemory{});
-    fuzz::Expect(WriteProject(first, "first.proj", project), "the project is written");
-    fuzz::Expect(ReadProject(DocumentSource(first.Bytes(), "first.proj"), project) ==
+    fuzz::Expect(WriteProject(first, "first.proj", session.Project()), "the project is written");
+    fuzz::Expect(session.Open(DocumentSource(first.Bytes(), "first.proj"), ValveFlags::Skip).read ==
                      DocumentRead::Whole,
                  "the written project is read whole");
     CXmlSave second(CXmlSave::InMemory{});
-    fuzz::Expect(WriteProject(second, "second.proj", project), "the project is written again");
+    fuzz::Expect(WriteProject(second, "second.proj", session.Project()),
+                 "the project is written again");
     fuzz::Expect(first.Bytes() == second.Bytes(),
                  "write, read, write gives the first write's bytes");
 }
@@ -57,13 +58,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::ProgramFolderCopy(); // the template and the catalogue the branches' valves are in
     const DocumentSource input(fuzz::AsBytes(data, size), "input.proj");
     fuzz::Reading([&] {
-        // One session for every input, its project made new for each: Open depends on nothing
-        // else of it.
+        // One session for every input, its project new for each: Open depends on nothing else
+        // of it. A file that cannot be read leaves it new.
         static ProjectSession session;
-        session.Project() = NewFromTemplate();
+        static bool changed = true;
+        if (changed)
+            session.Project() = NewFromTemplate();
+        changed = true;
         const DocumentRead refused = session.Open(input).read;
-        if (refused == DocumentRead::NotRead)
+        if (refused == DocumentRead::NotRead) {
+            changed = false;
             return;
+        }
         if (refused == DocumentRead::Incomplete) {
             fuzz::Expect(session.Project() == NewFromTemplate(),
                          "a refused incomplete file changes nothing");
@@ -75,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                          "a taken incomplete file opens new, modified and without a file");
         }
         ExpectStoredValues(session.Project());
-        ExpectStableWrite(session.Project());
+        ExpectStableWrite(session);
     });
     return 0;
 }

@@ -7,8 +7,11 @@
 #include "core/lang/translate.h"
 #include "core/units/date_text.h"
 #include "print/gui_application.h"
+#include "print/page_margins.h"
 #include "print/pdf_metadata.h"
+#include "print/qt_text.h"
 #include "print/ratio_chart_image.h"
+#include "print/settings_margins.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -38,7 +41,6 @@ namespace {
 constexpr int kPdfDotsPerInch = 1200;
 // The resolution of the lengths a document gives in pixels (image sizes, paddings).
 constexpr double kDocumentDotsPerInch = 96;
-constexpr double kMillimetresPerInch = 25.4;
 constexpr double kBasePoints = 9;
 constexpr double kFootPoints = 8;
 // The chart is drawn this many pixels wide, and as high as its share of the width says.
@@ -49,10 +51,6 @@ const QString kChartName = QStringLiteral("tarvio://ratio-chart");
 const QColor kWithin(222, 242, 214);
 const QColor kOutside(250, 218, 214);
 const QColor kHeadRow(189, 214, 239);
-
-QString Q(const Text& text) {
-    return QString::fromStdU16String(text);
-}
 
 QFont ReportTextFont(double points, bool bold = false) {
     QFont font;
@@ -75,7 +73,7 @@ void AddParagraph(QTextCursor& cursor, const Text& text, double points, bool bol
     block.setTopMargin(spaceBefore);
     block.setBottomMargin(4);
     cursor.insertBlock(block, CharFormat(points, bold));
-    cursor.insertText(Q(text));
+    cursor.insertText(ToQString(text));
 }
 
 QTextTableFormat TableFormat(std::span<const double> percents, double border) {
@@ -105,7 +103,7 @@ void SetCell(QTextTable& table, int row, int column, const Text& text, bool bold
         cell.setFormat(format);
     }
     QTextCursor cursor = cell.firstCursorPosition();
-    cursor.insertText(Q(text), CharFormat(kBasePoints, bold));
+    cursor.insertText(ToQString(text), CharFormat(kBasePoints, bold));
 }
 
 void AddHead(QTextCursor& cursor, const TProject& project, const BalanceComparison& comparison,
@@ -239,7 +237,7 @@ void AddSignature(QTextCursor& cursor) {
                              Translate(u"Signature")};
     for (int column = 0; column < 4; ++column) {
         QTextCursor cell = table->cellAt(0, column).firstCursorPosition();
-        cell.insertText(Q(captions[column]), CharFormat(kBasePoints, true));
+        cell.insertText(ToQString(captions[column]), CharFormat(kBasePoints, true));
         // Room to write in by hand.
         for (int line = 0; line < 3; ++line)
             cell.insertBlock();
@@ -291,8 +289,8 @@ QColor VerdictColour(Verdict verdict) {
 }
 
 Text TodayText() {
-    const QString today = QDate::currentDate().toString(Q(CurrentLocale().shortDateFormat));
-    return NormaliseDateText(today.toStdU16String());
+    const QString today = QDate::currentDate().toString(ToQString(CurrentLocale().shortDateFormat));
+    return NormaliseDateText(FromQString(today));
 }
 
 BalanceReport::BalanceReport(const TProject& project, const BalanceComparison& comparison,
@@ -310,10 +308,10 @@ void BalanceReport::Build(const std::vector<std::pair<int, size_t>>& breaks) {
     QTextDocument& document = *document_;
     document.setDefaultFont(ReportTextFont(kBasePoints));
     document.setDocumentMargin(0);
-    document.setMetaInformation(QTextDocument::DocumentTitle, Q(title_));
+    document.setMetaInformation(QTextDocument::DocumentTitle, ToQString(title_));
     QTextCursor cursor(&document);
     cursor.setBlockCharFormat(CharFormat(16, true));
-    cursor.insertText(Q(Translate(u"Balancing report")), CharFormat(16, true));
+    cursor.insertText(ToQString(Translate(u"Balancing report")), CharFormat(16, true));
     AddParagraph(cursor, project_.Name, 12, true);
     AddHead(cursor, project_, comparison_, heading_);
 
@@ -347,15 +345,8 @@ void BalanceReport::Build(const std::vector<std::pair<int, size_t>>& breaks) {
 
 ReportPages LayOutForPages(BalanceReport& report, QPagedPaintDevice& device,
                            const QMarginsF& millimetres) {
-    const double dotsX = device.logicalDpiX() / kMillimetresPerInch;
-    const double dotsY = device.logicalDpiY() / kMillimetresPerInch;
-    const auto clamp = [](double mm) { return std::clamp(mm, 0.0, 100.0); };
-    const QRectF paper(0, 0, device.width(), device.height());
-    QRectF within =
-        paper.adjusted(clamp(millimetres.left()) * dotsX, clamp(millimetres.top()) * dotsY,
-                       -clamp(millimetres.right()) * dotsX, -clamp(millimetres.bottom()) * dotsY);
-    if (!within.isValid())
-        within = paper;
+    const QRectF within = WithinMargins(QRectF(0, 0, device.width(), device.height()), millimetres,
+                                        device.logicalDpiX(), device.logicalDpiY());
     const double footHeight = kFootPoints / 72.0 * device.logicalDpiY() * 2;
     ReportPages pages;
     pages.body = within.adjusted(0, 0, 0, -footHeight);
@@ -398,10 +389,10 @@ bool PrintBalanceReport(BalanceReport& report, QPagedPaintDevice& device,
         document.documentLayout()->draw(&painter, context);
         painter.restore();
         painter.setFont(ReportTextFont(kFootPoints));
-        painter.drawText(
-            pages.foot, Qt::AlignRight | Qt::AlignBottom,
-            Q(Filled(Translate(u"Page %1 of %2"),
-                     {FromUtf8(std::to_string(page + 1)), FromUtf8(std::to_string(pages.count))})));
+        painter.drawText(pages.foot, Qt::AlignRight | Qt::AlignBottom,
+                         ToQString(Filled(Translate(u"Page %1 of %2"),
+                                          {FromUtf8(std::to_string(page + 1)),
+                                           FromUtf8(std::to_string(pages.count))})));
     }
     if (painter.isActive())
         printed = painter.end() && printed;
@@ -431,17 +422,12 @@ std::optional<std::string> BalanceReportPdf(BalanceReport& report, Paper paper,
                            metadata);
 }
 
-QMarginsF BalanceReportMargins(const Settings& settings) {
-    return QMarginsF(settings.printLeft, settings.printTop, settings.printRight,
-                     settings.printBottom);
-}
-
 std::optional<std::string> BalanceReportPdf(const TProject& project,
                                             const BalanceComparison& comparison,
                                             const BalanceReportHeading& heading, Paper paper,
                                             const Settings& settings) {
     BalanceReport report(project, comparison, heading);
-    return BalanceReportPdf(report, paper, BalanceReportMargins(settings));
+    return BalanceReportPdf(report, paper, SettingsMillimetres(settings));
 }
 
 } // namespace tarvio::print

@@ -98,9 +98,6 @@ enum class Paper { A4, Letter };
 std::optional<std::string> BalanceReportPdf(BalanceReport& report, Paper paper,
                                             const QMarginsF& millimetres);
 
-// The four print margins of the settings, in millimetres.
-QMarginsF BalanceReportMargins(const Settings& settings);
-
 // For a program without windows: the report made and printed into a PDF file at once, as above,
 // with the margins of the settings.
 std::optional<std::string> BalanceReportPdf(const TProject& project,

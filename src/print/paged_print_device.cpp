@@ -1,5 +1,6 @@
 #include "print/paged_print_device.h"
 
+#include "print/qt_text.h"
 #include "print/report_font.h"
 
 #include <QFontMetricsF>
@@ -57,7 +58,7 @@ bool PagedPrintDevice::Begin() {
 }
 
 bool PagedPrintDevice::TextOut(int x, int y, std::u16string_view text) {
-    const QString line = QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+    const QString line = ToQString(text);
     painter_.save();
     painter_.translate(x, y + painter_.fontMetrics().ascent());
     painter_.scale(narrowing_, 1.0);

@@ -3,6 +3,7 @@
 #include "core/common/file_bytes.h"
 #include "core/documents/replacing_file.h"
 #include "core/output/document_metadata.h"
+#include "print/qt_text.h"
 
 #include <QPdfWriter>
 #include <QString>
@@ -78,11 +79,8 @@ PdfMetadata DocumentPdfMetadata(const Text& title) {
 }
 
 void SetPdfMetadata(QPdfWriter& writer, const PdfMetadata& metadata) {
-    const auto text = [](const Text& t) {
-        return QString::fromUtf16(t.data(), static_cast<qsizetype>(t.size()));
-    };
-    writer.setTitle(text(metadata.title));
-    writer.setCreator(text(metadata.author));
+    writer.setTitle(ToQString(metadata.title));
+    writer.setCreator(ToQString(metadata.author));
 }
 
 std::string WithPdfMetadata(std::string pdf, const PdfMetadata& metadata) {

@@ -3,6 +3,7 @@
 #include "core/common/number.h"
 #include "core/common/user_locale.h"
 #include "core/output/axis_steps.h"
+#include "print/qt_text.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -18,10 +19,6 @@ namespace {
 const QColor kBars(52, 101, 164);
 const QColor kBand(115, 210, 22, 70);
 const QColor kReference(78, 154, 6);
-
-QString ToQ(const Text& text) {
-    return QString::fromStdU16String(text);
-}
 
 } // namespace
 
@@ -39,7 +36,8 @@ QImage RatioChartImage(const RatioChart& chart, QSize pixels) {
     const double step = ValueAxisStep(left).value_or(std::max(left.maximum, 1.0));
     const double top = std::ceil(left.maximum / step) * step;
     const char16_t separator = CurrentLocale().decimalSeparator;
-    const double labelWidth = metrics.horizontalAdvance(ToQ(FormatGeneral(top, separator))) + 8;
+    const double labelWidth =
+        metrics.horizontalAdvance(ToQString(FormatGeneral(top, separator))) + 8;
     const QRectF plot(labelWidth + metrics.height() * 1.5, metrics.height(),
                       pixels.width() - labelWidth - metrics.height() * 2,
                       pixels.height() - metrics.height() * 3);
@@ -52,7 +50,7 @@ QImage RatioChartImage(const RatioChart& chart, QSize pixels) {
     painter.translate(metrics.height() * 0.2, plot.center().y());
     painter.rotate(-90);
     painter.drawText(QRectF(-plot.height() / 2, 0, plot.height(), metrics.height()),
-                     Qt::AlignCenter, ToQ(chart.axisTitle));
+                     Qt::AlignCenter, ToQString(chart.axisTitle));
     painter.restore();
     painter.setPen(QPen(QColor(220, 220, 220), 1));
     for (double value = left.minimum; value <= top + step / 2; value += step) {
@@ -61,7 +59,8 @@ QImage RatioChartImage(const RatioChart& chart, QSize pixels) {
         painter.setPen(Qt::black);
         painter.drawText(QRectF(plot.left() - labelWidth, y(value) - metrics.height() / 2,
                                 labelWidth - 4, metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, ToQ(FormatGeneral(value, separator)));
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         ToQString(FormatGeneral(value, separator)));
     }
 
     const ToleranceBand& band = chart.band;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/lang/message_catalogue.h"
 #include "core/project/project_file.h"
 #include "gui/platform/chart_scroll_bar.h"
 #include "support/chart_gestures.h"
@@ -31,7 +32,8 @@ namespace tarvio::test {
 // whose HTML export holds kExportedHtml; kPrinted, for each chart the title, the axis title and
 // the first label its print shows; kTabs, kTexts and kTitle, the texts of the tabs, of some
 // commands and of the caption when the window is shown, and kGermanFirstTab and kGermanTitle
-// in German; kOtherKind and WriteOtherKind(path), a file of the other records window.
+// in German; kFileMenuLookups, the first texts the window's File menu looks up when shown, in
+// their order; kOtherKind and WriteOtherKind(path), a file of the other records window.
 template <class Kind> class ChartWindowCommands : public WindowCommandsTest<Kind> {
 protected:
     static constexpr size_t kChartCount = std::size(Kind::kCharts);
@@ -298,6 +300,29 @@ TYPED_TEST_P(ChartWindowCommands, EachShowingStartsOnTheTableWithTheTextsLookedU
     window.hide();
 }
 
+// A language that translates nothing lists each text looked up in its to-do file, in the order
+// of the lookups: after the master list, the window's texts as it sets them.
+TYPED_TEST_P(ChartWindowCommands, TheTextsALanguageLacksAreListedInTheOrderTheWindowSetsThem) {
+    const auto folder = this->scratch / "program";
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy(BuiltProgramFolder() / "language", folder / "language");
+    WriteBytes(folder / "language" / "messages_de.txt", "\xFF\xFE");
+    const ScopedProgramFolder own(folder / "");
+    LoadLanguageIndex();
+    SetCurrentLanguage(1);
+    auto& window = this->Window();
+    window.show();
+    const auto todo = folder / "language" / "messages_de.txt.todo";
+    const std::string masterList = ReadBytes(todo);
+    window.hide();
+    WriteToDoFiles();
+    std::string expected;
+    for (const char* text : TypeParam::kFileMenuLookups)
+        expected += std::string(text) + ";\t\n";
+    EXPECT_EQ(ReadBytes(todo).substr(masterList.size(), Utf16Le(expected, false).size()),
+              Utf16Le(expected, false));
+}
+
 TYPED_TEST_P(ChartWindowCommands, AFileOfAnotherKindCannotBeOpenedAndTheWindowKeepsWhatItHeld) {
     this->OpenFromMain(this->File("first", 2));
     TProject project;
@@ -322,6 +347,7 @@ REGISTER_TYPED_TEST_SUITE_P(ChartWindowCommands, ZoomInAndOutAroundTheMiddleAndB
                             EachChartPrintsToPdfWithinTheMarginsWithItsTexts,
                             EachChartScrollsExportsAndCopiesThePartShown,
                             EachShowingStartsOnTheTableWithTheTextsLookedUp,
+                            TheTextsALanguageLacksAreListedInTheOrderTheWindowSetsThem,
                             AFileOfAnotherKindCannotBeOpenedAndTheWindowKeepsWhatItHeld);
 
 } // namespace tarvio::test

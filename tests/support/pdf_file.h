@@ -3,11 +3,22 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <regex>
 #include <string>
 #include <vector>
 
 namespace tarvio::test {
+
+// Whether the program under test prints PDF files: a build without Qt refuses --pdf. A test of a
+// printed PDF says so first; in a build without PDF printing it is then skipped.
+#ifdef TARVIO_PDF
+inline constexpr bool kPrintsPdf = true;
+#define TARVIO_PDF_ONLY() static_cast<void>(0)
+#else
+inline constexpr bool kPrintsPdf = false;
+#define TARVIO_PDF_ONLY() GTEST_SKIP() << "a build without PDF printing"
+#endif
 
 // What a command of poppler-utils prints about a PDF file, as a user would read the file: the
 // command with its options, the file, then the arguments after it; empty when it cannot run.

@@ -203,6 +203,20 @@ std::optional<double> ConvertSingle(std::u16string_view text, char16_t separator
     return parts->negative ? -widened : widened;
 }
 
+// The C library's text of a number as units, its "." the separator given; gives the end of
+// what was written.
+char16_t* Widened(const char* begin, const char* end, char16_t* out, char16_t separator) {
+    for (; begin != end; ++begin, ++out)
+        *out = *begin == '.' ? separator : static_cast<char16_t>(*begin);
+    return out;
+}
+
+Text WidenedText(const char* begin, const char* end, char16_t separator) {
+    Text text(static_cast<size_t>(end - begin), u'\0');
+    Widened(begin, end, text.data(), separator);
+    return text;
+}
+
 } // namespace
 
 std::optional<double> ConvertSingle(std::u16string_view text, char16_t separator) {
@@ -283,36 +297,56 @@ double StrToFloat(std::u16string_view text) {
 }
 
 Text FormatFixed(double value, int decimals, char16_t separator) {
-    // Enough for every value of a few decimals; the largest values with many decimals take
-    // more, so the buffer grows until the whole text fits.
-    std::string buffer(64, '\0');
-    auto convert = [&] {
-        return std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                             std::chars_format::fixed, decimals);
+    const auto fixed = [&](char* begin, char* end) {
+        return std::to_chars(begin, end, value, std::chars_format::fixed, decimals);
     };
-    std::to_chars_result result = convert();
-    while (result.ec == std::errc::value_too_large) {
+    // Every value of a few decimals fits the room on the stack; the largest values with many
+    // decimals take more, so a buffer grows until the whole text fits.
+    char room[64];
+    std::to_chars_result result = fixed(room, room + sizeof room);
+    if (result.ec != std::errc::value_too_large)
+        return WidenedText(room, result.ptr, separator);
+    std::string buffer(2 * sizeof room, '\0');
+    while ((result = fixed(buffer.data(), buffer.data() + buffer.size())).ec ==
+           std::errc::value_too_large)
         buffer.resize(buffer.size() * 2);
-        result = convert();
-    }
-    Text out(buffer.data(), result.ptr);
-    std::replace(out.begin(), out.end(), u'.', separator);
-    return out;
+    return WidenedText(buffer.data(), result.ptr, separator);
 }
 
 Text FormatGeneral(double value, char16_t separator) {
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    Text out(buffer, result.ptr);
-    std::replace(out.begin(), out.end(), u'.', separator);
-    return out;
+    return Text(NumberUnits::General(value, separator).View());
 }
 
 Text FormatInt(int64_t value) {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return Text(buffer, result.ptr);
+    return Text(NumberUnits::Int(value).View());
+}
+
+NumberUnits NumberUnits::General(double value, char16_t separator) {
+    char room[kRoom];
+    const auto result =
+        std::to_chars(room, room + sizeof room, value, std::chars_format::general, 15);
+    NumberUnits units;
+    units.size_ = static_cast<size_t>(Widened(room, result.ptr, units.units_.data(), separator) -
+                                      units.units_.data());
+    return units;
+}
+
+NumberUnits NumberUnits::Int(int64_t value) {
+    // The digits from the last; the magnitude unsigned, as the lowest value has no positive one.
+    uint64_t magnitude =
+        value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    std::array<char16_t, kRoom> reversed;
+    size_t count = 0;
+    do {
+        reversed[count++] = static_cast<char16_t>(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    NumberUnits units;
+    if (value < 0)
+        units.units_[units.size_++] = u'-';
+    while (count != 0)
+        units.units_[units.size_++] = reversed[--count];
+    return units;
 }
 
 } // namespace tarvio

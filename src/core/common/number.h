@@ -2,8 +2,11 @@
 
 #include "core/common/text.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace tarvio {
 
@@ -40,5 +43,25 @@ Text FormatGeneral(double value, char16_t separator);
 
 // "%i" of a value.
 Text FormatInt(int64_t value);
+
+// The text of a number in a room of its own, for a text that is written thousands of times (the
+// samples of a record): assigned to a text kept from before, it reuses that text's room, and a
+// text composed of several parts is made once.
+class NumberUnits {
+public:
+    // FormatGeneral's text.
+    static NumberUnits General(double value, char16_t separator);
+    // FormatInt's text.
+    static NumberUnits Int(int64_t value);
+
+    std::u16string_view View() const { return {units_.data(), size_}; }
+
+private:
+    // Sign, 15 digits, separator and a three-digit exponent ("-1.23456789012345e-308"), or the
+    // 20 units of the lowest integer.
+    static constexpr size_t kRoom = 24;
+    std::array<char16_t, kRoom> units_;
+    size_t size_ = 0;
+};
 
 } // namespace tarvio

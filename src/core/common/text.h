@@ -31,6 +31,11 @@ Text FromUtf8(std::string_view utf8);
 // The same when the bytes are valid UTF-8 throughout; else nothing.
 std::optional<Text> FromValidUtf8(std::string_view utf8);
 
+// The digits 0 to 9 alone, in which numbers, dates and times are written: no other script's.
+constexpr bool IsDecimalDigit(char16_t unit) {
+    return unit >= u'0' && unit <= u'9';
+}
+
 // What trims take off the ends of a text: the blank alone, or the blank and every control
 // below it.
 bool IsBlank(char16_t unit);

@@ -23,8 +23,8 @@ bool ProjectSession::New(const ValveSelection& valve) {
 OpenResult ProjectSession::Open(const DocumentSource& document, ValveFlags flags,
                                 IncompleteFile incomplete) {
     const std::filesystem::path& file = document.File();
-    TProject read = project_;
-    OpenResult result{ReadProject(document, read, incomplete), std::nullopt};
+    TProject& read = spare_;
+    OpenResult result{ReadProjectCopy(document, project_, read), std::nullopt};
     const bool whole = result.read == DocumentRead::Whole;
     const bool taken =
         result.read == DocumentRead::Incomplete && incomplete == IncompleteFile::Take;
@@ -43,8 +43,8 @@ OpenResult ProjectSession::Open(const DocumentSource& document, ValveFlags flags
 
 OpenResult ProjectSession::Recover(const std::filesystem::path& kept,
                                    const std::filesystem::path& origin) {
-    TProject read = project_;
-    OpenResult result{ReadProject(kept, read, IncompleteFile::Take), std::nullopt};
+    TProject& read = spare_;
+    OpenResult result{ReadProjectCopy(kept, project_, read), std::nullopt};
     if (result.read == DocumentRead::NotRead)
         return result;
     result.valveFailure = RefreshValveFlags(read, valves_);

@@ -81,6 +81,9 @@ private:
     CatalogueValveCheck catalogue_{catalogueValve_};
     SlotValveCheck& valves_;
     TProject project_;
+    // The room the next read makes its copy in, holding whatever the last one left: a read then
+    // reuses the texts of its slots instead of making them anew.
+    TProject spare_;
     // The file as Open or Save as was given it, byte for byte; FilePath is its text.
     std::filesystem::path file_;
     std::filesystem::path lastFile_;

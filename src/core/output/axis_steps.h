@@ -6,8 +6,9 @@
 
 namespace tarvio {
 
-// The smallest of 1, 2 or 5 × 10^k that is at least `least`; `least` itself when it is not a
-// finite normal number above 0.
+// The smallest of 1, 2 or 5 × 10^k that is at least `least` (or short of it in the last few of
+// its digits), as the double nearest that decimal, infinity past the largest double; `least`
+// itself when it is not a finite normal number above 0.
 double RoundStepUp(double least);
 
 // The step between the ticks of a chart's value axis over its bounds: a round step that gives

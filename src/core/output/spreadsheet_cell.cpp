@@ -11,17 +11,13 @@ namespace tarvio {
 
 namespace {
 
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
-
 // The digits of a field of at least `fewest` and at most `most` digits, as a number.
 std::optional<int> Digits(std::u16string_view field, size_t fewest, size_t most) {
     if (field.size() < fewest || field.size() > most)
         return std::nullopt;
     int value = 0;
     for (const char16_t c : field) {
-        if (!IsDigit(c))
+        if (!IsDecimalDigit(c))
             return std::nullopt;
         value = value * 10 + (c - u'0');
     }
@@ -59,21 +55,12 @@ std::optional<std::array<char16_t, 3>> DateFieldOrder(std::u16string_view format
     return order;
 }
 
-bool IsLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int DaysInMonth(int year, int month) {
-    constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeapYear(year) ? 29 : kDays[static_cast<size_t>(month - 1)];
-}
-
-std::optional<CellDate> DateOf(std::u16string_view text, const UserLocale& locale) {
+std::optional<CalendarDate> DateOf(std::u16string_view text, const UserLocale& locale) {
     const auto order = DateFieldOrder(locale.shortDateFormat);
     const std::vector<std::u16string_view> fields = Fields(text, locale.dateSeparator);
     if (!order || fields.size() != 3)
         return std::nullopt;
-    CellDate date;
+    CalendarDate date;
     for (size_t i = 0; i < fields.size(); ++i) {
         const char16_t field = (*order)[i];
         const auto value = field == u'y' ? Digits(fields[i], 4, 4) : Digits(fields[i], 1, 2);
@@ -82,8 +69,7 @@ std::optional<CellDate> DateOf(std::u16string_view text, const UserLocale& local
         (field == u'd' ? date.day : field == u'M' ? date.month : date.year) = *value;
     }
     // The workbooks' calendar starts with 1900.
-    if (date.year < 1900 || date.month < 1 || date.month > 12 || date.day < 1 ||
-        date.day > DaysInMonth(date.year, date.month))
+    if (date.year < 1900 || !IsCalendarDay(date))
         return std::nullopt;
     return date;
 }

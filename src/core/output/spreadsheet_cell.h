@@ -2,6 +2,7 @@
 
 #include "core/common/text.h"
 #include "core/common/user_locale.h"
+#include "core/units/calendar_date.h"
 
 #include <string>
 #include <string_view>
@@ -17,13 +18,6 @@ struct CellNumber {
     bool general = false;
 };
 
-// A day of the Gregorian calendar from 1900 on, as the user's short date format writes it.
-struct CellDate {
-    int year = 0;
-    int month = 0;
-    int day = 0;
-};
-
 // A time of day in hours, minutes and, when the text gives them, seconds.
 struct CellTime {
     int hour = 0;
@@ -36,7 +30,8 @@ struct CellTime {
 // (XlsNumber with the user's decimal separator), else a date in the order of the user's short
 // date format with its date separator (the day and month of one or two digits, the year of four),
 // else a time of day with the user's time separator (h:mm or h:mm:ss), else the text itself.
-using SpreadsheetCell = std::variant<std::monostate, CellNumber, CellDate, CellTime>;
+// A date cell is a day from 1900 on, the first of the workbooks' calendar.
+using SpreadsheetCell = std::variant<std::monostate, CellNumber, CalendarDate, CellTime>;
 SpreadsheetCell SpreadsheetCellOf(std::u16string_view text, const UserLocale& locale);
 
 // The number format code of such cells: "0", "0.00" and so on for a number's decimals; the

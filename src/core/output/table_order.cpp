@@ -1,6 +1,7 @@
 #include "core/output/table_order.h"
 
 #include "core/common/number.h"
+#include "core/common/text.h"
 #include "core/common/user_locale.h"
 #include "core/lang/lower_case.h"
 #include "core/units/date_text.h"
@@ -25,10 +26,6 @@ struct CellKey {
     double value = 0;
 };
 
-bool IsDigit(char16_t unit) {
-    return unit >= u'0' && unit <= u'9';
-}
-
 int Sign(auto difference) {
     return (difference > 0) - (difference < 0);
 }
@@ -46,7 +43,7 @@ std::optional<double> NumberOf(std::u16string_view text) {
     bool separator = false;
     for (; i < text.size(); ++i) {
         const char16_t unit = text[i];
-        if (IsDigit(unit)) {
+        if (IsDecimalDigit(unit)) {
             ascii += static_cast<char>(unit);
             digits = true;
         } else if ((unit == u'.' || unit == u',') && !separator) {
@@ -81,7 +78,7 @@ std::optional<double> DayOf(std::u16string_view text) {
 std::optional<int> DigitsAt(std::u16string_view text, size_t& i, size_t least, size_t most) {
     int value = 0;
     size_t count = 0;
-    while (i < text.size() && IsDigit(text[i]) && count < most) {
+    while (i < text.size() && IsDecimalDigit(text[i]) && count < most) {
         value = value * 10 + (text[i++] - u'0');
         ++count;
     }
@@ -126,7 +123,7 @@ CellKey KeyOf(std::u16string_view cell) {
 
 // The end of the run of digits that starts at i.
 size_t DigitRunEnd(std::u16string_view text, size_t i) {
-    while (i < text.size() && IsDigit(text[i]))
+    while (i < text.size() && IsDecimalDigit(text[i]))
         ++i;
     return i;
 }
@@ -145,7 +142,7 @@ int CompareTexts(std::u16string_view a, std::u16string_view b) {
     size_t i = 0;
     size_t j = 0;
     while (i < a.size() && j < b.size()) {
-        if (IsDigit(a[i]) && IsDigit(b[j])) {
+        if (IsDecimalDigit(a[i]) && IsDecimalDigit(b[j])) {
             const size_t aEnd = DigitRunEnd(a, i);
             const size_t bEnd = DigitRunEnd(b, j);
             const std::u16string_view aDigits = Significant(a.substr(i, aEnd - i));

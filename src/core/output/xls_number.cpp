@@ -11,17 +11,13 @@ namespace tarvio {
 
 namespace {
 
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
-
 // The text in the C form with a point, when it is a decimal number of the accepted shape.
 std::optional<std::string> PlainDecimal(std::u16string_view text, char16_t separator) {
     std::string plain;
     size_t i = 0;
     auto digits = [&] {
         const size_t start = i;
-        while (i < text.size() && IsDigit(text[i]))
+        while (i < text.size() && IsDecimalDigit(text[i]))
             plain.push_back(static_cast<char>(text[i++]));
         return i - start;
     };

@@ -98,7 +98,7 @@ size_t WriteCell(lxw_worksheet* sheet, int column, int row, const Text& text, bo
     if (const auto* number = std::get_if<CellNumber>(&cell)) {
         worksheet_write_number(sheet, r, c, number->value,
                                formats.Numbers(NumberFormatCode(*number)));
-    } else if (const auto* date = std::get_if<CellDate>(&cell)) {
+    } else if (const auto* date = std::get_if<CalendarDate>(&cell)) {
         lxw_datetime when{date->year, date->month, date->day, 0, 0, 0};
         worksheet_write_datetime(sheet, r, c, &when, formats.Numbers(DateFormatCode(locale)));
     } else if (const auto* time = std::get_if<CellTime>(&cell)) {

@@ -7,6 +7,7 @@
 #include "core/lang/translate.h"
 
 #include <iterator>
+#include <span>
 #include <vector>
 
 namespace tarvio {
@@ -100,30 +101,53 @@ void Take(const GivenProject& given, TProject& project) {
     project.Branch_Count = static_cast<int32_t>(project.LiveBranches().size());
 }
 
-// What the file holds of a project: this program's device and format version, whatever the
-// project was read with, and a branch count within the table.
-TProject Stored(const TProject& project) {
-    TProject stored = project;
-    stored.Device = kDevice;
-    stored.Version = kFormatVersion;
-    stored.Branch_Count = static_cast<int32_t>(project.LiveBranches().size());
-    return stored;
+// Opens the document and reads what it gives, views into it while it stays open; NotRead when
+// it does not open as a document, or its root never opened or is not a project's.
+DocumentRead ReadGiven(CXmlLoad& xml, const DocumentSource& document, GivenProject& given) {
+    if (!xml.Open(document) || !xml.CheckHeader() || !ReadProjectItems(xml, given))
+        return DocumentRead::NotRead;
+    return xml.Incomplete() ? DocumentRead::Incomplete : DocumentRead::Whole;
+}
+
+// The project's own leaves as the file holds them: this program's device and format version,
+// whatever the project was read with, and a branch count within the table; the others as the
+// project holds them.
+void WriteProjectLeaves(CXmlSave& xml, const TProject& project) {
+    for (const Field<TProject>& field : kProjectFields) {
+        if (field.tag == u"Device"sv)
+            xml.WriteText(field.tag, kDevice);
+        else if (field.tag == u"Version"sv)
+            xml.WriteText(field.tag, kFormatVersion);
+        else if (field.tag == u"Branch_Count"sv)
+            xml.WriteInt(field.tag, static_cast<int32_t>(project.LiveBranches().size()));
+        else
+            WriteLeaves<TProject>(xml, std::span(&field, 1), project);
+    }
 }
 
 } // namespace
 
+DocumentRead ReadProjectCopy(const DocumentSource& document, const TProject& project,
+                             TProject& read) {
+    CXmlLoad xml; // open while the project takes what it gives
+    GivenProject given;
+    const DocumentRead result = ReadGiven(xml, document, given);
+    if (result != DocumentRead::NotRead) {
+        read = project;
+        Take(given, read);
+    }
+    return result;
+}
+
 DocumentRead ReadProject(const DocumentSource& document, TProject& project,
                          IncompleteFile incomplete) {
-    CXmlLoad xml; // closed on every path when it goes
-    if (!xml.Open(document) || !xml.CheckHeader())
-        return DocumentRead::NotRead;
     // The project changes only once the whole file was read: a read ending half-way never leaves
     // a mix of two projects.
+    CXmlLoad xml; // open while the project takes what it gives
     GivenProject given;
-    if (!ReadProjectItems(xml, given))
-        return DocumentRead::NotRead;
-    const DocumentRead result = xml.Incomplete() ? DocumentRead::Incomplete : DocumentRead::Whole;
-    if (result == DocumentRead::Whole || incomplete == IncompleteFile::Take)
+    const DocumentRead result = ReadGiven(xml, document, given);
+    if (result == DocumentRead::Whole ||
+        (result == DocumentRead::Incomplete && incomplete == IncompleteFile::Take))
         Take(given, project);
     return result;
 }
@@ -131,12 +155,11 @@ DocumentRead ReadProject(const DocumentSource& document, TProject& project,
 bool WriteProject(CXmlSave& xml, const std::filesystem::path& path, const TProject& project) {
     if (!xml.Open(path))
         return false;
-    const TProject stored = Stored(project);
     xml.WriteHeader();
     xml.BeginElement(u"Project");
-    WriteLeaves<TProject>(xml, kProjectFields, stored);
+    WriteProjectLeaves(xml, project);
     xml.BeginElement(u"Branches");
-    for (const TBranch& slot : stored.UsedSlots()) {
+    for (const TBranch& slot : project.UsedSlots()) {
         xml.BeginElement(u"Branch");
         WriteLeaves<TBranch>(xml, kBranchFields, slot);
         xml.EndElement(u"Branch");

@@ -17,6 +17,12 @@ namespace tarvio {
 // placed at its element), the project is left exactly as it was.
 DocumentRead ReadProject(const DocumentSource& document, TProject& project,
                          IncompleteFile incomplete = IncompleteFile::Refuse);
+// As ReadProject, into a copy for the caller to take or throw away: once the file opens as a
+// document, read is made a copy of the project (in the room it already has) and the file is read
+// over it; Incomplete never refuses. The project itself is never changed. What read holds on
+// NotRead, and when the document raises, is of no use.
+DocumentRead ReadProjectCopy(const DocumentSource& document, const TProject& project,
+                             TProject& read);
 
 // Writes the project in the fixed element order. True only when the whole file was written and
 // replaced the previous one (which otherwise stays untouched); clearing Modified is the caller's.

@@ -16,7 +16,8 @@ struct SlotValveFlag {
 };
 
 // Works out a slot's ValveOk: whether the slot's valve, as loaded from the catalogue, has a
-// presetting. The valve catalogue provides the real check.
+// presetting. The answer follows from the slot's maker and valve file alone. The valve catalogue
+// provides the real check.
 class SlotValveCheck {
 public:
     virtual ~SlotValveCheck() = default;
@@ -33,7 +34,9 @@ public:
 };
 
 // Sets ValveOk and KvInPresetting of slots 0 to Branch_Count, in order, as after a project file was
-// opened. Gives the error of the first valve document that held one, to be shown once.
+// opened: the check is asked once for each maker and valve file, at the first slot that has them,
+// and the later slots with them take its answer. Gives the error of the first valve document that
+// held one, to be shown once.
 std::optional<Error> RefreshValveFlags(TProject& project, SlotValveCheck& check);
 
 } // namespace tarvio

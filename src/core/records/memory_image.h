@@ -21,6 +21,8 @@ public:
 
     // 0 for an offset past the buffer.
     uint8_t Byte(uint32_t offset) const { return offset < bytes_.size() ? bytes_[offset] : 0; }
+    // The four bytes at the offset as one word, the first the lowest.
+    uint32_t Word(uint32_t offset) const;
     std::span<uint8_t> Bytes() { return bytes_; }
 
 private:
@@ -33,5 +35,7 @@ private:
 float DeviceFloat(uint8_t exponent, uint8_t signAndHigh, uint8_t middle, uint8_t low);
 // The device float at an offset of the image.
 float DeviceFloatAt(const MemoryImage& image, uint32_t offset);
+// The device float of the image's four bytes as MemoryImage::Word gives them.
+float DeviceFloatOf(uint32_t word);
 
 } // namespace tarvio

@@ -12,10 +12,6 @@ namespace tarvio {
 
 namespace {
 
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
-
 // The order of day ('d'), month ('M') and year ('y') in a short date form such as "dd.MM.yyyy".
 std::optional<std::array<char16_t, 3>> FieldOrder(std::u16string_view form) {
     std::array<char16_t, 3> order{};
@@ -37,9 +33,9 @@ std::optional<std::array<char16_t, 3>> FieldOrder(std::u16string_view form) {
 std::optional<int> ReadNumber(std::u16string_view text, size_t& i, size_t min, size_t max) {
     size_t length = 0;
     int value = 0;
-    while (i + length < text.size() && IsDigit(text[i + length]) && length < max)
+    while (i + length < text.size() && IsDecimalDigit(text[i + length]) && length < max)
         value = value * 10 + (text[i + length++] - u'0');
-    if (length < min || (i + length < text.size() && IsDigit(text[i + length])))
+    if (length < min || (i + length < text.size() && IsDecimalDigit(text[i + length])))
         return std::nullopt;
     i += length;
     return value;
@@ -64,15 +60,6 @@ bool ExpectSeparator(std::u16string_view text, size_t& i, char16_t separator) {
         return false;
     SkipBlanks(text, i);
     return true;
-}
-
-bool IsLeapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
-int DaysInMonth(int month, int year) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
 // h:mm or h:mm:ss after the date.
@@ -116,8 +103,7 @@ std::optional<CalendarDate> ReadDateText(std::u16string_view text, const UserLoc
         else
             date.year = i - start == 2 ? 2000 + *number : *number;
     }
-    if (date.month < 1 || date.month > 12 || date.day < 1 ||
-        date.day > DaysInMonth(date.month, date.year))
+    if (!IsCalendarDay(date))
         return std::nullopt;
     if (i < text.size()) {
         if (text[i] != u' ')

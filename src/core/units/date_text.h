@@ -2,17 +2,12 @@
 
 #include "core/common/text.h"
 #include "core/common/user_locale.h"
+#include "core/units/calendar_date.h"
 
 #include <optional>
 #include <string_view>
 
 namespace tarvio {
-
-struct CalendarDate {
-    int day = 0;
-    int month = 0;
-    int year = 0;
-};
 
 // A date in the locale's short date form, a time of day after it or not; a two-digit year is
 // one of this century. Nothing for any other text.

@@ -5,8 +5,10 @@
 #include "core/lang/translate.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
+#include "gui/platform/named_actions.h"
 #include "gui/platform/qt_text.h"
 #include "print/balance_report.h"
+#include "print/settings_margins.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -28,8 +30,7 @@ QLineEdit* NamedEdit(QWidget* parent, const char* name, const Text& text) {
 }
 
 QPushButton* NamedButton(QWidget* parent, const char* name, const Text& text) {
-    auto* button = new QPushButton(ToQString(text), parent);
-    button->setObjectName(name);
+    auto* button = Named(new QPushButton(ToQString(text), parent), name);
     button->setAutoDefault(false);
     return button;
 }
@@ -111,7 +112,7 @@ void TBalancingReportF::PreviewReport() {
     preview.setWindowTitle(ToQString(Translate(u"Balancing report")));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* printer) {
         printer->setFullPage(true);
-        print::PrintBalanceReport(*report, *printer, print::BalanceReportMargins(settings_));
+        print::PrintBalanceReport(*report, *printer, print::SettingsMillimetres(settings_));
     });
     dialogs_.RunModal(preview);
 }
@@ -122,7 +123,7 @@ void TBalancingReportF::PrintReport() {
     if (!dialogs_.PrinterSetup(this, *printer_))
         return;
     printer_->setFullPage(true);
-    if (!print::PrintBalanceReport(*report, *printer_, print::BalanceReportMargins(settings_)))
+    if (!print::PrintBalanceReport(*report, *printer_, print::SettingsMillimetres(settings_)))
         throw Error(u"Print error");
 }
 
@@ -135,7 +136,7 @@ void TBalancingReportF::SaveAsPdf() {
                                    ? print::Paper::Letter
                                    : print::Paper::A4;
     const std::optional<std::string> bytes =
-        print::BalanceReportPdf(*report, paper, print::BalanceReportMargins(settings_));
+        print::BalanceReportPdf(*report, paper, print::SettingsMillimetres(settings_));
     if (!bytes)
         throw Error(u"Print error");
     if (!WriteFileReplacing(*chosen, *bytes))

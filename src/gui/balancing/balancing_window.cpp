@@ -11,8 +11,9 @@
 #include "gui/platform/chart_band.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
+#include "gui/platform/export_command.h"
+#include "gui/platform/named_actions.h"
 #include "gui/platform/qt_text.h"
-#include "gui/platform/save_names.h"
 #include "print/balance_report.h"
 
 #include <QDoubleSpinBox>
@@ -77,12 +78,6 @@ std::optional<double> SortKey(const BranchBalance& branch, int column) {
     }
 }
 
-QPushButton* NamedButton(QWidget* parent, const char* name) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    return button;
-}
-
 } // namespace
 
 TBalancingF::TBalancingF(Dialogs& dialogs, Settings& settings, QWidget* parent)
@@ -123,10 +118,10 @@ void TBalancingF::CreateControls() {
     editTolerance_->setPrefix(QStringLiteral("± "));
     editTolerance_->setSuffix(QStringLiteral(" %"));
     labelTolerance_->setBuddy(editTolerance_);
-    buttonExportXls_ = NamedButton(this, "buttonExportXls");
-    buttonExportHtml_ = NamedButton(this, "buttonExportHtml");
-    buttonExportCsv_ = NamedButton(this, "buttonExportCsv");
-    buttonReport_ = NamedButton(this, "buttonReport");
+    buttonExportXls_ = Named(new QPushButton(this), "buttonExportXls");
+    buttonExportHtml_ = Named(new QPushButton(this), "buttonExportHtml");
+    buttonExportCsv_ = Named(new QPushButton(this), "buttonExportCsv");
+    buttonReport_ = Named(new QPushButton(this), "buttonReport");
     tools->addWidget(labelTolerance_);
     tools->addWidget(editTolerance_);
     tools->addStretch(1);
@@ -235,9 +230,7 @@ void TBalancingF::FillChart() {
 }
 
 void TBalancingF::ExportTable(ExportFormat format) {
-    const auto chosen = ExportName(dialogs_, this, format);
-    if (chosen && !SaveRecordsTable(BalanceTable(comparison_), *chosen, format))
-        ShowFileError(dialogs_, this, FromPath(ExportFileName(*chosen, format)));
+    ExportTableAs(dialogs_, this, BalanceTable(comparison_), format, &SaveRecordsTable);
 }
 
 void TBalancingF::ShowReport() {

@@ -6,14 +6,11 @@
 #include "core/units/date_text.h"
 #include "core/units/flow.h"
 #include "core/units/pressure.h"
-#include "core/valves/slot_valve.h"
-#include "core/valves/valve_names.h"
 #include "gui/main/captions.h"
 #include "gui/main/filling_scope.h"
 #include "gui/main/page_widgets.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
-#include "gui/platform/qt_text.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -140,12 +137,8 @@ void BranchPage::CmChangeBranch() {
 void BranchPage::comboboxBranchManufacturerChange() {
     if (filling_)
         return;
-    if (c_.comboboxBranchManufacturer->currentIndex() >= 0) {
-        valve_.Manufacturer = FromQString(c_.comboboxBranchManufacturer->currentText());
-        const FillingScope filling(filling_);
-        FillTypes(c_.comboboxBranchType, valve_.Manufacturer);
-        UpdateHints();
-    }
+    TakeChosenMaker(c_.comboboxBranchManufacturer, c_.comboboxBranchType,
+                    [this] { UpdateHints(); });
     MarkChanged();
     CmSuggestPresetting();
 }
@@ -153,9 +146,8 @@ void BranchPage::comboboxBranchManufacturerChange() {
 void BranchPage::comboboxBranchTypeChange() {
     if (filling_ || c_.comboboxBranchType->currentIndex() < 0)
         return;
-    const Text type = FromQString(c_.comboboxBranchType->currentText());
-    const std::optional<Error> failure = LoadSlotValve(
-        valve_, FromQString(c_.comboboxBranchManufacturer->currentText()), FileFromTypeName(type));
+    const std::optional<Error> failure =
+        LoadChosenValve(c_.comboboxBranchManufacturer, c_.comboboxBranchType);
     UpdateHints();
     MarkChanged();
     CmSuggestPresetting();

@@ -111,6 +111,11 @@ MainMenus::MainMenus(QMainWindow& window) {
     menuitemUnits = LinkedItem(menuitemOptions, "menuitemUnits", actUnits);
     menuitemLanguage = LinkedItem(menuitemOptions, "menuitemLanguage", actLanguage);
 
+    menuitemHelp = NamedMenu(bar, "menuitemHelp");
+    menuitemUserGuide = NamedAction(menuitemHelp, "menuitemUserGuide");
+    menuitemAbout = NamedAction(menuitemHelp, "menuitemAbout");
+    menuitemHelp->addActions({menuitemUserGuide, menuitemAbout});
+
     // No instrument link: the record commands that would use it stay hidden.
     actNewRecord->setEnabled(false);
     actNewRecord->setVisible(false);
@@ -136,6 +141,10 @@ MainMenus::MainMenus(QMainWindow& window) {
         item->setShortcut(key);
         item->setShortcutContext(Qt::WidgetShortcut);
     }
+    // F1 opens the guide in every window of the program, modal ones too, which a shortcut of this
+    // window cannot reach: the menu shows the key, the help commands catch it.
+    menuitemUserGuide->setShortcut(QKeySequence(Qt::Key_F1));
+    menuitemUserGuide->setShortcutContext(Qt::WidgetShortcut);
     // Enabled only while the Save item is not, so the two never compete for the key.
     saveNewProject = new QShortcut(QKeySequence::Save, &window);
     saveNewProject->setObjectName("saveNewProject");
@@ -196,6 +205,9 @@ void MainMenus::SetCaptions(bool translated) {
         {MenuTitle(menuitemOptions), Translatable(u"Options")},
         {ItemText(menuitemUnits), Translatable(u"Flow and pressure units"), CaptionForm::Ellipsis},
         {ItemText(menuitemLanguage), Translatable(u"Language"), CaptionForm::Ellipsis},
+        {MenuTitle(menuitemHelp), Translatable(u"Help")},
+        {ItemText(menuitemUserGuide), Translatable(u"User guide")},
+        {ItemText(menuitemAbout), Translatable(u"About"), CaptionForm::Ellipsis},
         {ItemText(menuitemAddBranch), Translatable(u"Add branch")},
         {ItemText(menuitemDeleteBranch), Translatable(u"Delete branch"), CaptionForm::Ellipsis},
         {ItemText(menuitemMoveBranchUp), Translatable(u"Move branch up")},
@@ -203,7 +215,8 @@ void MainMenus::SetCaptions(bool translated) {
     };
     tarvio::gui::SetCaptions(captions, translated);
     // Alt and a letter open each menu of the bar, whatever the language.
-    QMenu* const bar[] = {menuitemFile, menuitemEdit, menuitemPrint2, menuitemOptions};
+    QMenu* const bar[] = {menuitemFile, menuitemEdit, menuitemPrint2, menuitemOptions,
+                          menuitemHelp};
     titles.clear();
     for (const QMenu* menu : bar)
         titles.push_back(FromQString(menu->title()));

@@ -41,6 +41,7 @@ struct MainMenus {
     QMenu* menuitemEdit = nullptr;
     QMenu* menuitemPrint2 = nullptr;
     QMenu* menuitemOptions = nullptr;
+    QMenu* menuitemHelp = nullptr;
 
     QAction* mProjects = nullptr;
     QAction* menuitemNewProject = nullptr;
@@ -74,6 +75,9 @@ struct MainMenus {
     QAction* menuitemBalancing = nullptr;
     QAction* menuitemUnits = nullptr;
     QAction* menuitemLanguage = nullptr;
+    // The user guide, also on F1 in every window, and the About box.
+    QAction* menuitemUserGuide = nullptr;
+    QAction* menuitemAbout = nullptr;
 
     QAction* menuitemAddBranch = nullptr;
     QAction* menuitemDeleteBranch = nullptr;

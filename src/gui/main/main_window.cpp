@@ -16,6 +16,7 @@
 #include "core/valves/valve_catalogue.h"
 #include "gui/main/branch_page.h"
 #include "gui/main/file_drop.h"
+#include "gui/main/help_commands.h"
 #include "gui/main/project_command.h"
 #include "gui/main/project_page.h"
 #include "gui/main/project_tree_view.h"
@@ -86,6 +87,7 @@ TMainF::TMainF(Dialogs& dialogs, QWidget* parent)
     for (const auto& [action, run] : commands)
         connect(action, &QAction::triggered, this, command(run));
     connect(menus_.menuitemExit, &QAction::triggered, this, &QWidget::close);
+    new HelpCommands(dialogs_, *this, *menus_.menuitemUserGuide, *menus_.menuitemAbout);
     AddExportItems(*menus_.menuitemFile, *menus_.menuitemExportCsv, dialogs_, *this,
                    [this](ExportFormat f) { ExportProject(f); });
     for (size_t i = 0; i < menus_.recentFiles.size(); ++i)

@@ -8,6 +8,7 @@
 #include "gui/main/main_window.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
+#include "gui/platform/export_command.h"
 #include "gui/platform/page_setup.h"
 #include "gui/platform/print_preview.h"
 #include "gui/platform/printed_document.h"
@@ -37,15 +38,9 @@ void TMainF::PageSetupExecute() {
 
 void TMainF::ExportProject(ExportFormat format) {
     const TextTable table = ProjectExportTable(Project());
-    const auto chosen = ExportName(dialogs_, this, format, FromPath(session_.DialogFolder()));
-    if (!chosen)
-        return;
-    const std::filesystem::path written = ExportFileName(*chosen, format);
-    if (!SaveProjectExport(table, *chosen, format)) {
-        ShowFileError(dialogs_, this, FromPath(written));
-        return;
-    }
-    StatusText(ExportedText(written));
+    if (const auto written = ExportTableAs(dialogs_, this, table, format, &SaveProjectExport,
+                                           FromPath(session_.DialogFolder())))
+        StatusText(ExportedText(*written));
 }
 
 } // namespace tarvio::gui

@@ -2,6 +2,7 @@
 // hint under it, the fields in a scroll area, and the "Confirm changes ?" panel at the foot of
 // the page.
 #include "gui/main/page_controls.h"
+#include "gui/platform/named_actions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,14 +21,8 @@ namespace {
 
 constexpr int kFieldWidth = 240;
 
-template <class T> T* Named(QWidget* parent, const char* name) {
-    auto* control = new T(parent);
-    control->setObjectName(name);
-    return control;
-}
-
 QLabel* Heading(QWidget* tab, const char* name) {
-    auto* heading = Named<QLabel>(tab, name);
+    auto* heading = Named(new QLabel(tab), name);
     QFont font = heading->font();
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() * 1.3);
@@ -36,7 +31,7 @@ QLabel* Heading(QWidget* tab, const char* name) {
 }
 
 QLabel* Hint(QWidget* tab, const char* name) {
-    auto* hint = Named<QLabel>(tab, name);
+    auto* hint = Named(new QLabel(tab), name);
     hint->setText(QStringLiteral("[ ]"));
     QPalette palette = hint->palette();
     palette.setColor(QPalette::WindowText, palette.color(QPalette::PlaceholderText));
@@ -46,14 +41,14 @@ QLabel* Hint(QWidget* tab, const char* name) {
 
 // Drop-down lists without free text.
 QComboBox* List(QWidget* tab, const char* name) {
-    auto* list = Named<QComboBox>(tab, name);
+    auto* list = Named(new QComboBox(tab), name);
     list->setEditable(false);
     list->setFixedWidth(kFieldWidth);
     return list;
 }
 
 QLineEdit* Edit(QWidget* tab, const char* name) {
-    auto* edit = Named<QLineEdit>(tab, name);
+    auto* edit = Named(new QLineEdit(tab), name);
     edit->setFixedWidth(kFieldWidth);
     return edit;
 }
@@ -96,20 +91,20 @@ QGridLayout* FieldGrid() {
 QFrame* ConfirmPanel(QWidget* tab, const char* name, QLabel*& caption, const char* captionName,
                      QPushButton*& cancel, const char* cancelName, QPushButton*& ok,
                      const char* okName) {
-    auto* panel = Named<QFrame>(tab, name);
+    auto* panel = Named(new QFrame(tab), name);
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setAutoFillBackground(true);
     QPalette palette = panel->palette();
     palette.setColor(QPalette::Window, QColor(0xff, 0xf4, 0xce));
     palette.setColor(QPalette::WindowText, QColor(0x20, 0x20, 0x20));
     panel->setPalette(palette);
-    caption = Named<QLabel>(panel, captionName);
+    caption = Named(new QLabel(panel), captionName);
     QFont font = caption->font();
     font.setBold(true);
     caption->setFont(font);
-    cancel = Named<QPushButton>(panel, cancelName);
+    cancel = Named(new QPushButton(panel), cancelName);
     cancel->setAutoDefault(false);
-    ok = Named<QPushButton>(panel, okName);
+    ok = Named(new QPushButton(panel), okName);
     ok->setAutoDefault(false);
     auto* layout = new QHBoxLayout(panel);
     layout->setContentsMargins(12, 8, 12, 8);
@@ -148,25 +143,25 @@ void PageLayout(QWidget* tab, QLabel* heading, QGridLayout* grid, QFrame* panel)
 ProjectPageControls BuildProjectPage(QWidget* tab) {
     ProjectPageControls c;
     c.labelProjectProperties = Heading(tab, "labelProjectProperties");
-    c.labelPrjName = Named<QLabel>(tab, "labelPrjName");
+    c.labelPrjName = Named(new QLabel(tab), "labelPrjName");
     c.editProjectName = Edit(tab, "editProjectName");
-    c.labelPrjState = Named<QLabel>(tab, "labelPrjState");
+    c.labelPrjState = Named(new QLabel(tab), "labelPrjState");
     c.comboboxProjectState = List(tab, "comboboxProjectState");
-    c.labelPrjDate = Named<QLabel>(tab, "labelPrjDate");
+    c.labelPrjDate = Named(new QLabel(tab), "labelPrjDate");
     c.editPrjDate = Edit(tab, "editPrjDate");
-    c.labelPrjInputPressure = Named<QLabel>(tab, "labelPrjInputPressure");
+    c.labelPrjInputPressure = Named(new QLabel(tab), "labelPrjInputPressure");
     c.editPrjInputPressure = Edit(tab, "editPrjInputPressure");
     c.labelPrjInputPressureHint = Hint(tab, "labelPrjInputPressureHint");
-    c.labelPrjCommonValve = Named<QLabel>(tab, "labelPrjCommonValve");
-    c.checkboxPrjCommonValve = Named<QCheckBox>(tab, "checkboxPrjCommonValve");
-    c.labelPrjManufacturer = Named<QLabel>(tab, "labelPrjManufacturer");
+    c.labelPrjCommonValve = Named(new QLabel(tab), "labelPrjCommonValve");
+    c.checkboxPrjCommonValve = Named(new QCheckBox(tab), "checkboxPrjCommonValve");
+    c.labelPrjManufacturer = Named(new QLabel(tab), "labelPrjManufacturer");
     c.comboboxPrjManufacturer = List(tab, "comboboxPrjManufacturer");
-    c.labelPrjType = Named<QLabel>(tab, "labelPrjType");
+    c.labelPrjType = Named(new QLabel(tab), "labelPrjType");
     c.comboboxPrjType = List(tab, "comboboxPrjType");
-    c.labelPrjInitPresetting = Named<QLabel>(tab, "labelPrjInitPresetting");
+    c.labelPrjInitPresetting = Named(new QLabel(tab), "labelPrjInitPresetting");
     c.editPrjInitPresetting = Edit(tab, "editPrjInitPresetting");
     c.labelPrjInitPresettingHint = Hint(tab, "labelPrjInitPresettingHint");
-    c.labelPrjPresetting = Named<QLabel>(tab, "labelPrjPresetting");
+    c.labelPrjPresetting = Named(new QLabel(tab), "labelPrjPresetting");
     c.editPrjPresetting = Edit(tab, "editPrjPresetting");
     c.labelPrjPresettingHint = Hint(tab, "labelPrjPresettingHint");
     c.diaSaveChangesPrj =
@@ -191,43 +186,43 @@ ProjectPageControls BuildProjectPage(QWidget* tab) {
 BranchPageControls BuildBranchPage(QWidget* tab) {
     BranchPageControls c;
     c.labelBranchProperties = Heading(tab, "labelBranchProperties");
-    c.labelBranchName = Named<QLabel>(tab, "labelBranchName");
+    c.labelBranchName = Named(new QLabel(tab), "labelBranchName");
     c.editBranchName = Edit(tab, "editBranchName");
-    c.labelBranchState = Named<QLabel>(tab, "labelBranchState");
+    c.labelBranchState = Named(new QLabel(tab), "labelBranchState");
     c.comboboxBranchState = List(tab, "comboboxBranchState");
-    c.labelBranchMan = Named<QLabel>(tab, "labelBranchMan");
+    c.labelBranchMan = Named(new QLabel(tab), "labelBranchMan");
     c.comboboxBranchManufacturer = List(tab, "comboboxBranchManufacturer");
-    c.labelBranchType = Named<QLabel>(tab, "labelBranchType");
+    c.labelBranchType = Named(new QLabel(tab), "labelBranchType");
     c.comboboxBranchType = List(tab, "comboboxBranchType");
-    c.labelBranchPresure = Named<QLabel>(tab, "labelBranchPresure");
+    c.labelBranchPresure = Named(new QLabel(tab), "labelBranchPresure");
     c.editBranchPressure = Edit(tab, "editBranchPressure");
     c.diaBranchClosedPressureHint = Hint(tab, "diaBranchClosedPressureHint");
-    c.labelBranchDisposalPresure = Named<QLabel>(tab, "labelBranchDisposalPresure");
+    c.labelBranchDisposalPresure = Named(new QLabel(tab), "labelBranchDisposalPresure");
     c.editBranchDisposalPressure = Edit(tab, "editBranchDisposalPressure");
     c.Label2 = Hint(tab, "Label2");
-    c.labelBranchReqFlow = Named<QLabel>(tab, "labelBranchReqFlow");
+    c.labelBranchReqFlow = Named(new QLabel(tab), "labelBranchReqFlow");
     c.editBranchRequestedFlow = Edit(tab, "editBranchRequestedFlow");
     c.diaBranchRequestedFlowHint = Hint(tab, "diaBranchRequestedFlowHint");
-    c.labelBranchInitFlow = Named<QLabel>(tab, "labelBranchInitFlow");
+    c.labelBranchInitFlow = Named(new QLabel(tab), "labelBranchInitFlow");
     c.editBranchInitialFlow = Edit(tab, "editBranchInitialFlow");
     c.diaBranchInitialFlowHint = Hint(tab, "diaBranchInitialFlowHint");
-    c.labelBranchFlow = Named<QLabel>(tab, "labelBranchFlow");
+    c.labelBranchFlow = Named(new QLabel(tab), "labelBranchFlow");
     c.editBranchFlow = Edit(tab, "editBranchFlow");
     c.diaBranchRealFlowHint = Hint(tab, "diaBranchRealFlowHint");
-    c.labelBranchInitPreset = Named<QLabel>(tab, "labelBranchInitPreset");
+    c.labelBranchInitPreset = Named(new QLabel(tab), "labelBranchInitPreset");
     c.editBranchInitialPresetting = Edit(tab, "editBranchInitialPresetting");
     c.diaBranchInitialPresettingHint = Hint(tab, "diaBranchInitialPresettingHint");
-    c.labelBranchPreset = Named<QLabel>(tab, "labelBranchPreset");
+    c.labelBranchPreset = Named(new QLabel(tab), "labelBranchPreset");
     c.editBranchPresetting = Edit(tab, "editBranchPresetting");
     c.diaBranchPresettingHint = Hint(tab, "diaBranchPresettingHint");
-    c.labelBranchSuggestedPresetting = Named<QLabel>(tab, "labelBranchSuggestedPresetting");
-    c.editBranchSuggestedPresetting = Named<QLineEdit>(tab, "editBranchSuggestedPresetting");
+    c.labelBranchSuggestedPresetting = Named(new QLabel(tab), "labelBranchSuggestedPresetting");
+    c.editBranchSuggestedPresetting = Named(new QLineEdit(tab), "editBranchSuggestedPresetting");
     c.editBranchSuggestedPresetting->setMinimumWidth(kFieldWidth);
     c.editBranchSuggestedPresetting->setReadOnly(true);
     c.editBranchSuggestedPresetting->setFrame(false);
-    c.buttonBranchUsePresetting = Named<QPushButton>(tab, "buttonBranchUsePresetting");
+    c.buttonBranchUsePresetting = Named(new QPushButton(tab), "buttonBranchUsePresetting");
     c.buttonBranchUsePresetting->setAutoDefault(false);
-    c.labelBranchDate = Named<QLabel>(tab, "labelBranchDate");
+    c.labelBranchDate = Named(new QLabel(tab), "labelBranchDate");
     c.editBranchDate = Edit(tab, "editBranchDate");
     c.diaSaveChangesBranch =
         ConfirmPanel(tab, "diaSaveChangesBranch", c.diaBranchConfirm, "diaBranchConfirm",

@@ -4,14 +4,11 @@
 #include "core/main/page_hints.h"
 #include "core/units/date_text.h"
 #include "core/units/pressure.h"
-#include "core/valves/slot_valve.h"
-#include "core/valves/valve_names.h"
 #include "gui/main/captions.h"
 #include "gui/main/filling_scope.h"
 #include "gui/main/page_widgets.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
-#include "gui/platform/qt_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -135,21 +132,16 @@ void ProjectPage::CmVentilZmena() {
 void ProjectPage::comboboxPrjManufacturerChange() {
     if (filling_)
         return;
-    if (c_.comboboxPrjManufacturer->currentIndex() >= 0) {
-        valve_.Manufacturer = FromQString(c_.comboboxPrjManufacturer->currentText());
-        const FillingScope filling(filling_);
-        FillTypes(c_.comboboxPrjType, valve_.Manufacturer);
-        ShowCommonValveFields();
-    }
+    TakeChosenMaker(c_.comboboxPrjManufacturer, c_.comboboxPrjType,
+                    [this] { ShowCommonValveFields(); });
     MarkChanged();
 }
 
 void ProjectPage::comboboxPrjTypeChange() {
     if (filling_ || c_.comboboxPrjType->currentIndex() < 0)
         return;
-    const Text type = FromQString(c_.comboboxPrjType->currentText());
-    const std::optional<Error> failure = LoadSlotValve(
-        valve_, FromQString(c_.comboboxPrjManufacturer->currentText()), FileFromTypeName(type));
+    const std::optional<Error> failure =
+        LoadChosenValve(c_.comboboxPrjManufacturer, c_.comboboxPrjType);
     UpdateHints();
     CmChangePrj();
     ShowValveError(failure);

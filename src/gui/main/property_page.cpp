@@ -3,10 +3,14 @@
 #include "core/lang/translate.h"
 #include "core/main/menu_mnemonics.h"
 #include "core/valves/slot_valve.h"
+#include "core/valves/valve_names.h"
+#include "gui/main/filling_scope.h"
+#include "gui/main/page_widgets.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/qt_text.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,6 +93,22 @@ void PropertyPage::ShowValveError(const std::optional<Error>& failure) {
 
 void PropertyPage::Run(const std::function<void()>& handler) {
     RunGuarded(dialogs_, window(), handler);
+}
+
+void PropertyPage::TakeChosenMaker(const QComboBox* makers, QComboBox* types,
+                                   const std::function<void()>& show) {
+    if (makers->currentIndex() < 0)
+        return;
+    valve_.Manufacturer = FromQString(makers->currentText());
+    const FillingScope filling(filling_);
+    FillTypes(types, valve_.Manufacturer);
+    show();
+}
+
+std::optional<Error> PropertyPage::LoadChosenValve(const QComboBox* makers,
+                                                   const QComboBox* types) {
+    return LoadSlotValve(valve_, FromQString(makers->currentText()),
+                         FileFromTypeName(FromQString(types->currentText())));
 }
 
 } // namespace tarvio::gui

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+class QComboBox;
 class QFrame;
 class QPushButton;
 
@@ -62,6 +63,13 @@ protected:
     void EndConfirmed(const std::optional<Error>& loaded);
     // Shows the error a valve document gave back, if any.
     void ShowValveError(const std::optional<Error>& failure);
+    // The maker chosen in `makers` taken into the page's valve, its types filled into `types`
+    // and the page shown again by `show`, all while the change handlers wait; nothing while no
+    // maker is chosen.
+    void TakeChosenMaker(const QComboBox* makers, QComboBox* types,
+                         const std::function<void()>& show);
+    // The page's valve loaded for the maker and type chosen; the error of its document, if any.
+    std::optional<Error> LoadChosenValve(const QComboBox* makers, const QComboBox* types);
     virtual QWidget* Field(PageField field) const = 0;
 
     FilledTexts filled_;

@@ -5,6 +5,7 @@
 #include "core/output/chart_reading.h"
 #include "gui/platform/chart_navigation.h"
 #include "gui/platform/qt_text.h"
+#include "print/page_margins.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -27,7 +28,6 @@ namespace tarvio::gui {
 namespace {
 
 constexpr int kMarkerSize = 7;
-constexpr double kMillimetresPerInch = 25.4;
 // The resolution at which a chart is laid out for the page, as on a screen.
 constexpr double kLayoutDotsPerInch = 96;
 // The printed header line's font, and the room under it before the chart, in its lines.
@@ -378,13 +378,8 @@ bool Chart::Print(QPrinter& printer, const QMarginsF& millimetres) {
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    const double dots = printer.resolution() / kMillimetresPerInch;
-    const auto clamp = [dots](double mm) { return std::clamp(mm, 0.0, 100.0) * dots; };
-    const QRectF page = printer.pageLayout().fullRectPixels(printer.resolution());
-    QRectF target = page.adjusted(clamp(millimetres.left()), clamp(millimetres.top()),
-                                  -clamp(millimetres.right()), -clamp(millimetres.bottom()));
-    if (!target.isValid())
-        target = page;
+    QRectF target = print::WithinMargins(printer.pageLayout().fullRectPixels(printer.resolution()),
+                                         millimetres, printer.resolution(), printer.resolution());
     if (!printHeader_.empty()) {
         QFont font = this->font();
         font.setPointSizeF(kHeaderPoints);

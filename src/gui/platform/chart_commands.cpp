@@ -13,6 +13,7 @@
 #include "gui/platform/printed_document.h"
 #include "gui/platform/qt_text.h"
 #include "gui/platform/save_names.h"
+#include "print/settings_margins.h"
 
 #include <QAction>
 #include <QPrinter>
@@ -25,12 +26,6 @@ namespace {
 
 constexpr double kZoomInPercent = 120;
 constexpr double kZoomOutPercent = 250.0 / 3;
-
-// The print margins in millimetres the settings keep.
-QMarginsF PrintMillimetres(const Settings& settings) {
-    return QMarginsF(settings.printLeft, settings.printTop, settings.printRight,
-                     settings.printBottom);
-}
 
 } // namespace
 
@@ -73,7 +68,8 @@ void ChartCommands::Connect(const ChartButtons& buttons, Chart& chart, const Set
     connect(buttons[1], [this, &chart] { ZoomOut(chart); });
     connect(buttons[2], [this, &chart] { Zoom100(chart); });
     connect(buttons[3], [this, &chart] { Title(chart); });
-    connect(buttons[4], [this, &chart, &settings] { Print(chart, PrintMillimetres(settings)); });
+    connect(buttons[4],
+            [this, &chart, &settings] { Print(chart, print::SettingsMillimetres(settings)); });
     connect(buttons[5], [this, &chart] { ExportPng(chart); });
     connect(buttons[6], [this, &chart] { ExportSvg(chart); });
     connect(buttons[7], [this, &chart] { Copy(chart); });

@@ -6,9 +6,7 @@
 namespace tarvio::gui {
 
 QAction* NamedAction(QObject* parent, const char* name) {
-    auto* action = new QAction(parent);
-    action->setObjectName(name);
-    return action;
+    return Named(new QAction(parent), name);
 }
 
 QAction* MenuLine(QMenu* menu, const char* name, const char* text) {

@@ -2,6 +2,7 @@
 
 #include "gui/platform/dialogs.h"
 #include "gui/platform/qt_text.h"
+#include "print/settings_margins.h"
 
 #include <QMarginsF>
 #include <QPageLayout>
@@ -60,10 +61,8 @@ void ApplyPageSetup(const Settings& settings, QPrinter& printer) {
 bool RunPageSetup(Dialogs& dialogs, QWidget* parent, Settings& settings) {
     QPrinter printer(QPrinter::HighResolution);
     // The margins are the settings' own, whatever the printer could reach.
-    QPageLayout shown(
-        PaperOfKey(settings.printPaper), OrientationOf(settings),
-        QMarginsF(settings.printLeft, settings.printTop, settings.printRight, settings.printBottom),
-        QPageLayout::Millimeter);
+    QPageLayout shown(PaperOfKey(settings.printPaper), OrientationOf(settings),
+                      print::SettingsMillimetres(settings), QPageLayout::Millimeter);
     shown.setMode(QPageLayout::FullPageMode);
     printer.setPageLayout(shown);
     if (!dialogs.PageSetup(parent, printer))

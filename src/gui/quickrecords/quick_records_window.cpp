@@ -4,21 +4,15 @@
 
 #include "core/balancing/ratio_chart.h"
 #include "core/lang/translate.h"
-#include "core/output/export_formats.h"
 #include "core/quickrecords/quick_record_file.h"
 #include "core/quickrecords/quick_records_chart_header.h"
 #include "core/quickrecords/quick_records_output.h"
 #include "gui/platform/chart.h"
 #include "gui/platform/chart_band.h"
-#include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/incomplete_file.h"
-#include "gui/platform/page_setup.h"
-#include "gui/platform/qt_text.h"
-#include "gui/platform/save_names.h"
 #include "gui/platform/text_table_view.h"
 
-#include <QStatusBar>
 #include <QTabWidget>
 #include <optional>
 
@@ -31,8 +25,7 @@ constexpr char16_t kQuickRecordFilter[] = u"Quick records|*.qrec";
 } // namespace
 
 TformQuickRecords::TformQuickRecords(Dialogs& dialogs, QWidget* parent)
-    : QDialog(parent), dialogs_(dialogs), chartCommands_(dialogs, *this) {
-    setModal(true);
+    : RecordsWindowBase(dialogs, parent) {
     CreateControls();
 }
 
@@ -49,27 +42,18 @@ void TformQuickRecords::showEvent(QShowEvent* event) {
 }
 
 void TformQuickRecords::OpenQuickRecordFromMain(const Settings& settings) {
-    const auto path = dialogs_.OpenFileName(this, kQuickRecordFilter);
-    if (path)
-        ShowQuickRecordFile(settings, ToPath(*path));
+    if (const auto path = ChooseFile(kQuickRecordFilter))
+        ShowQuickRecordFile(settings, *path);
 }
 
 void TformQuickRecords::ShowQuickRecordFile(const Settings& settings,
                                             const std::filesystem::path& path) {
-    settings_ = settings;
-    // A read that fails says so before the window shows the records it still holds.
-    try {
-        ReadQuickRecords(path);
-    } catch (...) {
-        ShowCurrentError(dialogs_, this);
-    }
-    dialogs_.RunModal(*this);
+    ShowAfter(settings, [this, &path] { ReadQuickRecords(path); });
 }
 
 void TformQuickRecords::menuitemOpenClick() {
-    const auto path = dialogs_.OpenFileName(this, kQuickRecordFilter);
-    if (path)
-        ReadQuickRecords(ToPath(*path));
+    if (const auto path = ChooseFile(kQuickRecordFilter))
+        ReadQuickRecords(*path);
 }
 
 bool TformQuickRecords::ReadQuickRecords(const std::filesystem::path& path) {
@@ -86,7 +70,7 @@ bool TformQuickRecords::ReadQuickRecords(const std::filesystem::path& path) {
     fileName_ = FromPath(path.filename());
     FillQuickRecordsWindow();
     StatusText(Translate(u"Done"));
-    fileUsed_(path);
+    FileUsed(path);
     return true;
 }
 
@@ -126,26 +110,13 @@ void TformQuickRecords::menuitemExportCsvClick() {
 }
 
 void TformQuickRecords::menuitemPageSetupClick() {
-    if (RunPageSetup(dialogs_, this, settings_))
-        emit pageSetupChosen(settings_);
+    ChoosePageSetup();
 }
 
 void TformQuickRecords::ExportTable(ExportFormat format) {
-    const auto chosen = ExportName(dialogs_, this, format);
-    if (!chosen)
-        return;
     // One table, written as the records window writes its own, in the file's order whatever the
     // order shown.
-    const std::filesystem::path written = ExportFileName(*chosen, format);
-    if (!SaveRecordsTable(Table(), *chosen, format)) {
-        ShowFileError(dialogs_, this, FromPath(written));
-        return;
-    }
-    StatusText(ExportedText(written));
-}
-
-void TformQuickRecords::StatusText(const Text& text) {
-    statusBar1_->showMessage(ToQString(text));
+    ExportTo(Table(), format);
 }
 
 } // namespace tarvio::gui

@@ -6,7 +6,7 @@
 #include "core/quickrecords/quick_record.h"
 #include "core/quickrecords/quick_records_view.h"
 #include "core/settings/settings.h"
-#include "gui/platform/chart_commands.h"
+#include "gui/platform/records_window_base.h"
 
 #include <QDialog>
 #include <array>
@@ -15,7 +15,6 @@
 #include <memory>
 
 class QAction;
-class QMenu;
 class QStatusBar;
 class QTabWidget;
 class QWidget;
@@ -30,7 +29,7 @@ class TextTableView;
 // The quick records window: the records of one quick record file as a table and as three bar
 // charts, one bar per record, from which the user opens another file, exports the table and
 // prints the charts. It owns the 5000 quick records and lives for the whole run, shown modally.
-class TformQuickRecords : public QDialog {
+class TformQuickRecords : public RecordsWindowBase {
     Q_OBJECT
 
 public:
@@ -56,11 +55,6 @@ public:
     // that ends before its end is shown only when the user agrees.
     bool ReadQuickRecords(const std::filesystem::path& path);
 
-    // Told each file quick records were read from.
-    void OnFileUsed(std::function<void(const std::filesystem::path&)> used) {
-        fileUsed_ = std::move(used);
-    }
-
     // The commands.
     void menuitemOpenClick();
     void menuitemExportXlsClick();
@@ -69,10 +63,6 @@ public:
     // File > Page set-up: the paper, orientation and margins of the charts printed from here;
     // the choice is kept with the settings.
     void menuitemPageSetupClick();
-
-signals:
-    // The page set-up the user chose here, for the settings the program keeps.
-    void pageSetupChosen(const tarvio::Settings& settings);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -84,38 +74,20 @@ private:
     QWidget* CreateChartTab(ChartIndex index, const char* tabName, const char* chartName,
                             const char* buttonWord, const char* title);
     void SetQuickRecordTexts();
-    void Connect(QAction* action, std::function<void()> command);
     void FillQuickRecordsWindow();
     void FillChart(ChartIndex index, const BarSeries& bars, const QuickRecordCharts& charts);
 
     void ExportTable(ExportFormat format);
-    void StatusText(const Text& text);
 
-    Dialogs& dialogs_;
     QuickRecords records_;
     // The name of the file the records were read from, for the head of a printed chart.
     Text fileName_;
-    Settings settings_;
-    ChartCommands chartCommands_;
-    std::function<void(const std::filesystem::path&)> fileUsed_ = [](const std::filesystem::path&) {
-    };
 
-    QMenu* menuitemFile_ = nullptr;
-    QAction* menuitemRecords_ = nullptr;
     QAction* menuitemOpen_ = nullptr;
-    QAction* menuitemExportXls_ = nullptr;
-    QAction* menuitemExportHtm_ = nullptr;
-    QAction* menuitemExportCsv_ = nullptr;
-    QAction* menuitemPageSetup_ = nullptr;
-    QAction* menuitemClose_ = nullptr;
 
     QTabWidget* pageControl1_ = nullptr;
     QWidget* tabsheetTable_ = nullptr;
     TextTableView* stringgridRecords_ = nullptr;
-    QStatusBar* statusBar1_ = nullptr;
-    std::array<QWidget*, 3> chartTabs_{};
-    std::array<Chart*, 3> charts_{};
-    std::array<ChartButtons, 3> chartButtons_{};
     ChartBand* devianceBand_ = nullptr;
 };
 

@@ -3,10 +3,9 @@
 #include "core/quickrecords/quick_records_output.h"
 #include "gui/platform/chart.h"
 #include "gui/platform/chart_band.h"
-#include "gui/platform/chart_scroll_bar.h"
-#include "gui/platform/error_display.h"
-#include "gui/platform/export_menu_items.h"
+#include "gui/platform/chart_tab.h"
 #include "gui/platform/named_actions.h"
+#include "gui/platform/records_file_menu.h"
 #include "gui/platform/text_table_model.h"
 #include "gui/platform/text_table_view.h"
 #include "gui/quickrecords/quick_records_window.h"
@@ -15,7 +14,6 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
-#include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -63,35 +61,27 @@ void TformQuickRecords::CreateControls() {
 }
 
 void TformQuickRecords::CreateMenu() {
-    auto* bar = new QMenuBar(this);
-    bar->setObjectName("MainMenu1");
-    layout()->setMenuBar(bar);
-    menuitemFile_ = new QMenu(bar);
-    menuitemFile_->setObjectName("menuitemFile");
-    bar->addMenu(menuitemFile_);
-    menuitemRecords_ = MenuLine(menuitemFile_, "menuitemRecords", "-------- Records --------");
-    menuitemOpen_ = NamedAction(menuitemFile_, "menuitemOpen");
-    menuitemFile_->addAction(menuitemOpen_);
-    MenuLine(menuitemFile_, "menuitemExport", "-------- Export --------");
-    menuitemExportXls_ = NamedAction(menuitemFile_, "menuitemExportXls");
-    menuitemExportHtm_ = NamedAction(menuitemFile_, "menuitemExportHtm");
-    menuitemExportCsv_ = NamedAction(menuitemFile_, "menuitemExportCsv");
-    menuitemFile_->addActions({menuitemExportXls_, menuitemExportHtm_, menuitemExportCsv_});
-    menuitemFile_->addSeparator();
-    menuitemPageSetup_ = NamedAction(menuitemFile_, "menuitemPageSetup");
-    menuitemFile_->addAction(menuitemPageSetup_);
-    MenuLine(menuitemFile_, "N1", "--------------------");
-    menuitemClose_ = NamedAction(menuitemFile_, "menuitemClose");
-    menuitemFile_->addAction(menuitemClose_);
+    const auto recordItems = [this](QMenu& file) {
+        menuitemOpen_ = NamedAction(&file, "menuitemOpen");
+        file.addAction(menuitemOpen_);
+    };
+    fileMenu_ = AddRecordsFileMenu(*this, dialogs_,
+                                   {.file = "menuitemFile",
+                                    .records = "menuitemRecords",
+                                    .recordsText = "-------- Records --------",
+                                    .exportLine = "menuitemExport",
+                                    .exportXls = "menuitemExportXls",
+                                    .exportHtm = "menuitemExportHtm",
+                                    .exportCsv = "menuitemExportCsv",
+                                    .pageSetup = "menuitemPageSetup",
+                                    .close = "menuitemClose"},
+                                   recordItems, [this](ExportFormat f) { ExportTable(f); });
 
     Connect(menuitemOpen_, [this] { menuitemOpenClick(); });
-    Connect(menuitemExportXls_, [this] { menuitemExportXlsClick(); });
-    Connect(menuitemExportHtm_, [this] { menuitemExportHtmClick(); });
-    Connect(menuitemExportCsv_, [this] { menuitemExportCsvClick(); });
-    AddExportItems(*menuitemFile_, *menuitemExportCsv_, dialogs_, *this,
-                   [this](ExportFormat f) { ExportTable(f); });
-    Connect(menuitemPageSetup_, [this] { menuitemPageSetupClick(); });
-    connect(menuitemClose_, &QAction::triggered, this, &QDialog::reject);
+    Connect(fileMenu_.exportXls, [this] { menuitemExportXlsClick(); });
+    Connect(fileMenu_.exportHtm, [this] { menuitemExportHtmClick(); });
+    Connect(fileMenu_.exportCsv, [this] { menuitemExportCsvClick(); });
+    Connect(fileMenu_.pageSetup, [this] { menuitemPageSetupClick(); });
 }
 
 QWidget* TformQuickRecords::CreateTableTab() {
@@ -121,37 +111,26 @@ QWidget* TformQuickRecords::CreateTableTab() {
 QWidget* TformQuickRecords::CreateChartTab(ChartIndex index, const char* tabName,
                                            const char* chartName, const char* buttonWord,
                                            const char* title) {
-    auto* tab = new QWidget(this);
-    tab->setObjectName(tabName);
-    auto* layout = new QVBoxLayout(tab);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto* tools = new QToolBar(tab);
-    tools->setObjectName(QString("toolbar") + buttonWord);
-    tools->setStyleSheet(QString("QToolBar { background-color: %1; }").arg(kToolBars.name()));
     const auto name = [buttonWord](const char* button) {
         return QString("button") + button + buttonWord + "Chart";
     };
-    const ChartButtons& buttons = chartButtons_[static_cast<size_t>(index)] = AddChartButtons(
-        *tools, {name("ZoomIn"), name("ZoomOut"), name("Zoom100"), name("SetTitle"), name("Print"),
-                 name("ExportPng"), name("ExportSvg"), name("Copy")});
-    layout->addWidget(tools);
-
     const QColor colours[] = {QColor(134, 158, 242), QColor(0, 179, 89), QColor(255, 104, 104)};
-    auto* chart = new Chart(Chart::Kind::Bar, colours[index], tab);
-    chart->setObjectName(chartName);
-    chart->SetTitleLines({FromUtf8(title)});
-    charts_[static_cast<size_t>(index)] = chart;
+    const ChartTab shown =
+        AddChartTab(*this, chartCommands_, settings_,
+                    {.tab = tabName,
+                     .toolBar = QString("toolbar") + buttonWord,
+                     .buttons = {name("ZoomIn"), name("ZoomOut"), name("Zoom100"), name("SetTitle"),
+                                 name("Print"), name("ExportPng"), name("ExportSvg"), name("Copy")},
+                     .chart = chartName},
+                    Chart::Kind::Bar, colours[index]);
+    shown.layout->setSpacing(0);
+    shown.tools->setStyleSheet(QString("QToolBar { background-color: %1; }").arg(kToolBars.name()));
+    shown.chart->SetTitleLines({FromUtf8(title)});
+    chartButtons_[static_cast<size_t>(index)] = shown.buttons;
+    charts_[static_cast<size_t>(index)] = shown.chart;
     if (index == kFlowDeviance)
-        devianceBand_ = new ChartBand(*chart);
-    chartCommands_.Connect(buttons, *chart, settings_);
-    layout->addWidget(chart, 1);
-    layout->addWidget(new ChartScrollBar(*chart, tab));
-    return tab;
-}
-
-void TformQuickRecords::Connect(QAction* action, std::function<void()> command) {
-    connect(action, &QAction::triggered, this, Guarded(dialogs_, this, std::move(command)));
+        devianceBand_ = new ChartBand(*shown.chart);
+    return shown.tab;
 }
 
 } // namespace tarvio::gui

@@ -2,39 +2,26 @@
 // shown. The export heading, the separator line and the chart titles keep their designed texts.
 #include "core/lang/message_catalogue.h"
 #include "core/lang/translate.h"
+#include "gui/platform/chart_tab.h"
 #include "gui/platform/qt_text.h"
+#include "gui/platform/records_file_menu.h"
 #include "gui/platform/text_table_view.h"
 #include "gui/quickrecords/quick_records_window.h"
 
 #include <QAction>
-#include <QMenu>
-#include <QTabWidget>
 
 namespace tarvio::gui {
 
 void TformQuickRecords::SetQuickRecordTexts() {
     LoadTranslationTable();
-    const auto set = [](QAction* action, std::u16string_view text) {
-        action->setText(ToQString(Translate(text)));
-    };
-    menuitemFile_->setTitle(ToQString(Translate(u"File")));
-    menuitemOpen_->setText(ToQString(TranslateEllipsis(u"Open quick record file")));
-    menuitemRecords_->setText(ToQString(u"--------- " + Translate(u"Records") + u" ---------"));
-    set(menuitemClose_, Translatable(u"Exit"));
-    set(menuitemExportXls_, Translatable(u"Export to XLS"));
-    set(menuitemExportCsv_, Translatable(u"Export to CSV"));
-    set(menuitemExportHtm_, Translatable(u"Export to HTM"));
-    menuitemPageSetup_->setText(ToQString(TranslateEllipsis(u"Page set-up")));
+    SetRecordsFileMenuTexts(fileMenu_, *menuitemOpen_, Translatable(u"Open quick record file"));
     stringgridRecords_->SetCommandTexts();
-    const auto tab = [this](QWidget* page, std::u16string_view text) {
-        pageControl1_->setTabText(pageControl1_->indexOf(page), ToQString(Translate(text)));
-    };
-    tab(tabsheetTable_, Translatable(u"Table of quick records"));
-    tab(chartTabs_[kPressure], Translatable(u"Pressure chart"));
-    tab(chartTabs_[kFlow], Translatable(u"Flow chart"));
-    tab(chartTabs_[kFlowDeviance], Translatable(u"Flow deviance chart"));
-    for (const ChartButtons& buttons : chartButtons_)
-        SetChartButtonTexts(buttons);
+    SetTabTexts(*pageControl1_,
+                {{tabsheetTable_, Translatable(u"Table of quick records")},
+                 {chartTabs_[kPressure], Translatable(u"Pressure chart")},
+                 {chartTabs_[kFlow], Translatable(u"Flow chart")},
+                 {chartTabs_[kFlowDeviance], Translatable(u"Flow deviance chart")}},
+                chartButtons_);
     setWindowTitle(ToQString(Translate(u"Quick records")));
 }
 

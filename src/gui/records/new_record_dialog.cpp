@@ -6,6 +6,7 @@
 #include "core/valves/valve_names.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
+#include "gui/platform/named_actions.h"
 #include "gui/platform/qt_text.h"
 
 #include <QCheckBox>
@@ -23,11 +24,6 @@
 namespace tarvio::gui {
 
 namespace {
-
-template <class T> T* Named(T* widget, const char* name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 QLineEdit* PeriodEdit(QWidget* parent, const char* name) {
     auto* edit = Named(new QLineEdit(parent), name);

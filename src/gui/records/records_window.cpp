@@ -13,7 +13,6 @@
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/incomplete_file.h"
-#include "gui/platform/page_setup.h"
 #include "gui/platform/print_preview.h"
 #include "gui/platform/printed_document.h"
 #include "gui/platform/qt_text.h"
@@ -39,9 +38,8 @@ constexpr int kDoneDelayMs = 100;
 } // namespace
 
 TRecordsF::TRecordsF(Dialogs& dialogs, TTiskF* preview, QWidget* parent)
-    : QDialog(parent), dialogs_(dialogs), preview_(preview),
-      link_(std::make_unique<EmptyDeviceLink>()), chartCommands_(dialogs, *this) {
-    setModal(true);
+    : RecordsWindowBase(dialogs, parent), preview_(preview),
+      link_(std::make_unique<EmptyDeviceLink>()) {
     // Every command works on the empty view the window holds until a record is read; its table
     // keeps the designed column widths.
     CreateControls();
@@ -66,26 +64,17 @@ void TRecordsF::changeEvent(QEvent* event) {
 }
 
 void TRecordsF::OpenRecordFromMain(const Settings& settings) {
-    const auto path = dialogs_.OpenFileName(this, kRecordFilter);
-    if (path)
-        ShowRecordFile(settings, ToPath(*path));
+    if (const auto path = ChooseFile(kRecordFilter))
+        ShowRecordFile(settings, *path);
 }
 
 void TRecordsF::ShowRecordFile(const Settings& settings, const std::filesystem::path& path) {
-    settings_ = settings;
-    // A read that fails says so before the window shows the record it still holds.
-    try {
-        ReadRecord(path);
-    } catch (...) {
-        ShowCurrentError(dialogs_, this);
-    }
-    dialogs_.RunModal(*this);
+    ShowAfter(settings, [this, &path] { ReadRecord(path); });
 }
 
 void TRecordsF::actOpenRecordExecute() {
-    const auto path = dialogs_.OpenFileName(this, kRecordFilter);
-    if (path)
-        ReadRecord(ToPath(*path));
+    if (const auto path = ChooseFile(kRecordFilter))
+        ReadRecord(*path);
 }
 
 bool TRecordsF::ReadRecord(const std::filesystem::path& path) {
@@ -110,7 +99,7 @@ bool TRecordsF::ReadRecord(const std::filesystem::path& path) {
     doneTimer_->start();
     // Save as offers the file read, but never a cut one to write over.
     file_ = *read == DocumentRead::Whole ? path : std::filesystem::path();
-    fileUsed_(path);
+    FileUsed(path);
     // A valve document's error is shown once, over the record it belongs to.
     if (outcome.valveFailure)
         ShowError(dialogs_, this, *outcome.valveFailure);
@@ -187,7 +176,7 @@ void TRecordsF::actSavaAsRecordExecute() {
         return;
     }
     file_ = written;
-    fileUsed_(written);
+    FileUsed(written);
     StatusText(Translate(u"Record was saved successfully"));
 }
 
@@ -204,21 +193,12 @@ void TRecordsF::mExportCsvClick() {
 }
 
 void TRecordsF::mPageSetupClick() {
-    if (RunPageSetup(dialogs_, this, settings_))
-        emit pageSetupChosen(settings_);
+    ChoosePageSetup();
 }
 
 void TRecordsF::ExportTable(ExportFormat format) {
     // The record's table in the file's order, whatever the order shown, as tarvio-cli writes it.
-    const auto chosen = ExportName(dialogs_, this, format);
-    if (!chosen)
-        return;
-    const std::filesystem::path written = ExportFileName(*chosen, format);
-    if (!SaveRecordsTable(RecordsTable(view_), *chosen, format)) {
-        ShowFileError(dialogs_, this, FromPath(written));
-        return;
-    }
-    StatusText(ExportedText(written));
+    ExportTo(RecordsTable(view_), format);
 }
 
 void TRecordsF::Printtableofrecords1Click() {
@@ -234,10 +214,6 @@ void TRecordsF::Printtableofrecords1Click() {
                             preview_->PrintPreviewText();
                             return true;
                         });
-}
-
-void TRecordsF::StatusText(const Text& text) {
-    statusBar1_->showMessage(ToQString(text));
 }
 
 } // namespace tarvio::gui

@@ -10,7 +10,7 @@
 #include "core/records/records_view.h"
 #include "core/settings/settings.h"
 #include "core/valves/valve.h"
-#include "gui/platform/chart_commands.h"
+#include "gui/platform/records_window_base.h"
 
 #include <QDialog>
 #include <array>
@@ -21,7 +21,6 @@
 class QAction;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QStatusBar;
 class QTabWidget;
 class QTimer;
@@ -39,7 +38,7 @@ class TTiskF;
 // It owns the record, the record's two valves and the memory image read from the instrument,
 // and lives for the whole run, shown modally. Without an instrument its link is the empty one
 // and the commands that would use it are hidden.
-class TRecordsF : public QDialog, private RecordsWindowSide {
+class TRecordsF : public RecordsWindowBase, private RecordsWindowSide {
     Q_OBJECT
 
 public:
@@ -66,11 +65,6 @@ public:
     // shown modally, with the main window's print margins.
     void NewRecordFromMain(QStatusBar& mainStatus, const Settings& settings);
     void ReadRecordFromMain(QStatusBar& mainStatus, const Settings& settings);
-
-    // Told each file a record was read from or saved to.
-    void OnFileUsed(std::function<void(const std::filesystem::path&)> used) {
-        fileUsed_ = std::move(used);
-    }
 
     // The link to the instrument that the device commands and closing go through.
     void UseDeviceLink(std::unique_ptr<DeviceLink> link);
@@ -103,10 +97,6 @@ public:
     // True when the window may close: the link must not be in use.
     bool CmCloseQuerry();
 
-signals:
-    // The page set-up the user chose here, for the settings the program keeps.
-    void pageSetupChosen(const tarvio::Settings& settings);
-
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -126,7 +116,6 @@ private:
     QWidget* CreateTableTab();
     QWidget* CreateChartTab(ChartIndex index, const char* tabName, const char* suffix);
     void ApplyTexts();
-    void Connect(QAction* action, std::function<void()> command);
     void FillTable();
     void FillChart(ChartIndex index, const RecordChart& shown);
     // The chart's channel in the record shown.
@@ -134,27 +123,21 @@ private:
     void ShowStatistics(ChartIndex index);
 
     void ExportTable(ExportFormat format);
-    void StatusText(const Text& text);
 
-    Dialogs& dialogs_;
     TTiskF* preview_;
     RecordModel record_;
     TValve currentValve_;
     TValve recordValve2_;
     RecordsView view_;
-    Settings settings_;
     std::unique_ptr<DeviceLink> link_;
     const TRecordHeader noRecording_{};
     const TRecordHeader* recordHeader_ = &noRecording_;
     // The recording's header as the read under way has it, completed by the link.
     TRecordHeader readHeader_;
     MemoryImage image_;
-    ChartCommands chartCommands_;
     QTimer* doneTimer_ = nullptr;
     // The file the record was last read from or saved to, which Save as offers.
     std::filesystem::path file_;
-    std::function<void(const std::filesystem::path&)> fileUsed_ = [](const std::filesystem::path&) {
-    };
 
     QLineEdit* diaPlace_ = nullptr;
     QLineEdit* diaDescription_ = nullptr;
@@ -171,27 +154,16 @@ private:
     QLabel* diaValveCapt2_ = nullptr;
     QLabel* diaPresetCapt2_ = nullptr;
 
-    QMenu* mFile_ = nullptr;
-    QAction* mRecords_ = nullptr;
     QAction* mOpen_ = nullptr;
     QAction* actNewRecord_ = nullptr;
     QAction* actReadRecord_ = nullptr;
     QAction* actSavaAsRecord1_ = nullptr;
-    QAction* mExportXls_ = nullptr;
-    QAction* mExportHtm_ = nullptr;
-    QAction* mExportCsv_ = nullptr;
-    QAction* mPageSetup_ = nullptr;
-    QAction* mClose_ = nullptr;
     QAction* diaPrint_ = nullptr;
 
     QTabWidget* pageControl1_ = nullptr;
     QWidget* tabTable_ = nullptr;
     TextTableView* stringGrid1_ = nullptr;
-    std::array<QWidget*, 3> chartTabs_{};
-    std::array<Chart*, 3> charts_{};
-    std::array<ChartButtons, 3> chartButtons_{};
     std::array<QLabel*, 3> chartStatistics_{};
-    QStatusBar* statusBar1_ = nullptr;
 };
 
 } // namespace tarvio::gui

@@ -3,10 +3,9 @@
 // the status line.
 #include "core/records/records_output.h"
 #include "gui/platform/chart.h"
-#include "gui/platform/chart_scroll_bar.h"
-#include "gui/platform/error_display.h"
-#include "gui/platform/export_menu_items.h"
+#include "gui/platform/chart_tab.h"
 #include "gui/platform/named_actions.h"
+#include "gui/platform/records_file_menu.h"
 #include "gui/platform/text_table_view.h"
 #include "gui/records/records_window.h"
 
@@ -17,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -29,23 +27,15 @@ namespace tarvio::gui {
 namespace {
 
 QLineEdit* Field(QWidget* parent, const char* name) {
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
+    auto* edit = Named(new QLineEdit(parent), name);
     // The record's own texts: nothing typed here would reach the record.
     edit->setReadOnly(true);
     return edit;
 }
 
-QLabel* Caption(QWidget* parent, const char* name) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    return label;
-}
-
 // A button of the left panel that runs an action; the menu carries these commands instead.
 QToolButton* HiddenButton(QWidget* parent, const char* name, QAction* action) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
+    auto* button = Named(new QToolButton(parent), name);
     button->setDefaultAction(action);
     button->setVisible(false);
     return button;
@@ -93,29 +83,29 @@ QWidget* TRecordsF::CreateLeftPanel() {
     auto* form = new QFormLayout(panel);
     form->setRowWrapPolicy(QFormLayout::WrapAllRows);
     form->setContentsMargins(0, 0, 0, 0);
-    diaPlaceCapt_ = Caption(panel, "diaPlaceCapt");
+    diaPlaceCapt_ = Named(new QLabel(panel), "diaPlaceCapt");
     diaPlace_ = Field(panel, "diaPlace");
     form->addRow(diaPlaceCapt_, diaPlace_);
-    diaDescriptionCapt_ = Caption(panel, "diaDescriptionCapt");
+    diaDescriptionCapt_ = Named(new QLabel(panel), "diaDescriptionCapt");
     diaDescription_ = Field(panel, "diaDescription");
     form->addRow(diaDescriptionCapt_, diaDescription_);
-    diaValveCapt_ = Caption(panel, "diaValveCapt");
+    diaValveCapt_ = Named(new QLabel(panel), "diaValveCapt");
     diaValve_ = Field(panel, "diaValve");
     form->addRow(diaValveCapt_, diaValve_);
     diaValve2_ = Field(panel, "diaValve2");
     form->addRow(diaValve2_);
-    diaPresetCapt_ = Caption(panel, "diaPresetCapt");
+    diaPresetCapt_ = Named(new QLabel(panel), "diaPresetCapt");
     diaPreset_ = Field(panel, "diaPreset");
     form->addRow(diaPresetCapt_, diaPreset_);
 
     // The second record set's valve, shown only for a record that has one.
-    diaValveCapt2_ = Caption(panel, "diaValveCapt2");
+    diaValveCapt2_ = Named(new QLabel(panel), "diaValveCapt2");
     diaValveCapt2_->setText("Valve 2");
     diaValveB_ = Field(panel, "diaValveB");
     form->addRow(diaValveCapt2_, diaValveB_);
     diaValveB2_ = Field(panel, "diaValveB2");
     form->addRow(diaValveB2_);
-    diaPresetCapt2_ = Caption(panel, "diaPresetCapt2");
+    diaPresetCapt2_ = Named(new QLabel(panel), "diaPresetCapt2");
     diaPresetCapt2_->setText("Presetting 2");
     diaPreset2_ = Field(panel, "diaPreset2");
     form->addRow(diaPresetCapt2_, diaPreset2_);
@@ -129,52 +119,44 @@ QWidget* TRecordsF::CreateLeftPanel() {
 }
 
 void TRecordsF::CreateMenu() {
-    auto* bar = new QMenuBar(this);
-    bar->setObjectName("MainMenu1");
-    layout()->setMenuBar(bar);
-    mFile_ = new QMenu(bar);
-    mFile_->setObjectName("mFile");
-    bar->addMenu(mFile_);
-    mRecords_ = MenuLine(mFile_, "mRecords", "");
     actNewRecord_ = NamedAction(this, "actNewRecord");
     actNewRecord_->setText("New record");
     actReadRecord_ = NamedAction(this, "actReadRecord");
     actReadRecord_->setText("Read record");
-    LinkedItem(mFile_, "New1", actNewRecord_)->setText(actNewRecord_->text());
-    mOpen_ = NamedAction(mFile_, "mOpen");
-    mFile_->addAction(mOpen_);
-    LinkedItem(mFile_, "Read1", actReadRecord_)->setText(actReadRecord_->text());
-    actSavaAsRecord1_ = NamedAction(mFile_, "actSavaAsRecord1");
-    actSavaAsRecord1_->setText("Save as...");
-    mFile_->addAction(actSavaAsRecord1_);
+    const auto recordItems = [this](QMenu& file) {
+        LinkedItem(&file, "New1", actNewRecord_)->setText(actNewRecord_->text());
+        mOpen_ = NamedAction(&file, "mOpen");
+        file.addAction(mOpen_);
+        LinkedItem(&file, "Read1", actReadRecord_)->setText(actReadRecord_->text());
+        actSavaAsRecord1_ = NamedAction(&file, "actSavaAsRecord1");
+        actSavaAsRecord1_->setText("Save as...");
+        file.addAction(actSavaAsRecord1_);
+    };
+    fileMenu_ = AddRecordsFileMenu(*this, dialogs_,
+                                   {.file = "mFile",
+                                    .records = "mRecords",
+                                    .recordsText = "",
+                                    .exportLine = "Records1",
+                                    .exportXls = "mExportXls",
+                                    .exportHtm = "mExportHtm",
+                                    .exportCsv = "mExportCsv",
+                                    .pageSetup = "mPageSetup",
+                                    .close = "mClose"},
+                                   recordItems, [this](ExportFormat f) { ExportTable(f); });
     // Without an instrument link a new recording or a read of its memory cannot be had.
     for (QAction* unavailable : {actNewRecord_, actReadRecord_}) {
         unavailable->setEnabled(false);
         unavailable->setVisible(false);
     }
-    MenuLine(mFile_, "Records1", "-------- Export --------");
-    mExportXls_ = NamedAction(mFile_, "mExportXls");
-    mExportHtm_ = NamedAction(mFile_, "mExportHtm");
-    mExportCsv_ = NamedAction(mFile_, "mExportCsv");
-    mFile_->addActions({mExportXls_, mExportHtm_, mExportCsv_});
-    mFile_->addSeparator();
-    mPageSetup_ = NamedAction(mFile_, "mPageSetup");
-    mFile_->addAction(mPageSetup_);
-    MenuLine(mFile_, "N1", "--------------------");
-    mClose_ = NamedAction(mFile_, "mClose");
-    mFile_->addAction(mClose_);
 
     Connect(mOpen_, [this] { actOpenRecordExecute(); });
     Connect(actNewRecord_, [this] { actNewRecordExecute(); });
     Connect(actReadRecord_, [this] { actReadRecordExecute(); });
     Connect(actSavaAsRecord1_, [this] { actSavaAsRecordExecute(); });
-    Connect(mExportXls_, [this] { mExportXlsClick(); });
-    Connect(mExportHtm_, [this] { mExportHtmClick(); });
-    Connect(mExportCsv_, [this] { mExportCsvClick(); });
-    AddExportItems(*mFile_, *mExportCsv_, dialogs_, *this,
-                   [this](ExportFormat f) { ExportTable(f); });
-    Connect(mPageSetup_, [this] { mPageSetupClick(); });
-    connect(mClose_, &QAction::triggered, this, &QDialog::reject);
+    Connect(fileMenu_.exportXls, [this] { mExportXlsClick(); });
+    Connect(fileMenu_.exportHtm, [this] { mExportHtmClick(); });
+    Connect(fileMenu_.exportCsv, [this] { mExportCsvClick(); });
+    Connect(fileMenu_.pageSetup, [this] { mPageSetupClick(); });
 }
 
 QWidget* TRecordsF::CreateTableTab() {
@@ -197,40 +179,29 @@ QWidget* TRecordsF::CreateTableTab() {
 }
 
 QWidget* TRecordsF::CreateChartTab(ChartIndex index, const char* tabName, const char* suffix) {
-    auto* tab = new QWidget(this);
-    tab->setObjectName(tabName);
-    auto* layout = new QVBoxLayout(tab);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* tools = new QToolBar(tab);
-    tools->setObjectName(QString("ToolBar") + suffix);
-    const ChartButtons& buttons = chartButtons_[static_cast<size_t>(index)] =
-        AddChartButtons(*tools, {QString("diaZoomIn") + suffix, QString("diaZoomOut") + suffix,
-                                 QString("diaZoom100") + suffix, QString("diaTitle") + suffix,
-                                 QString("diaPrint") + suffix, QString("diaExportPng") + suffix,
-                                 QString("diaExportSvg") + suffix, QString("diaCopy") + suffix});
-    layout->addWidget(tools);
-
     // Pressure blue, flow green, temperature red, as the instrument shows them.
     const QColor colours[] = {QColor(0, 0, 255), QColor(0, 128, 0), QColor(255, 0, 0)};
     const char* names[] = {"ChartP", "ChartF", "ChartT"};
-    auto* chart = new Chart(Chart::Kind::Line, colours[index], tab);
-    chart->setObjectName(names[index]);
-    charts_[static_cast<size_t>(index)] = chart;
-    chartCommands_.Connect(buttons, *chart, settings_);
-    layout->addWidget(chart, 1);
-    layout->addWidget(new ChartScrollBar(*chart, tab));
+    const ChartTab shown =
+        AddChartTab(*this, chartCommands_, settings_,
+                    {.tab = tabName,
+                     .toolBar = QString("ToolBar") + suffix,
+                     .buttons = {QString("diaZoomIn") + suffix, QString("diaZoomOut") + suffix,
+                                 QString("diaZoom100") + suffix, QString("diaTitle") + suffix,
+                                 QString("diaPrint") + suffix, QString("diaExportPng") + suffix,
+                                 QString("diaExportSvg") + suffix, QString("diaCopy") + suffix},
+                     .chart = names[index]},
+                    Chart::Kind::Line, colours[index]);
+    chartButtons_[static_cast<size_t>(index)] = shown.buttons;
+    charts_[static_cast<size_t>(index)] = shown.chart;
     // The channel's minimum, maximum and mean over the part shown.
-    auto* statistics = new QLabel(tab);
+    auto* statistics = new QLabel(shown.tab);
     statistics->setObjectName(QString("diaStatistics") + suffix);
     statistics->setContentsMargins(6, 2, 6, 2);
     chartStatistics_[static_cast<size_t>(index)] = statistics;
-    layout->addWidget(statistics);
-    connect(chart, &Chart::ShownRangeChanged, this, [this, index] { ShowStatistics(index); });
-    return tab;
-}
-
-void TRecordsF::Connect(QAction* action, std::function<void()> command) {
-    connect(action, &QAction::triggered, this, Guarded(dialogs_, this, std::move(command)));
+    shown.layout->addWidget(statistics);
+    connect(shown.chart, &Chart::ShownRangeChanged, this, [this, index] { ShowStatistics(index); });
+    return shown.tab;
 }
 
 } // namespace tarvio::gui

@@ -2,14 +2,14 @@
 // becomes active.
 #include "core/lang/message_catalogue.h"
 #include "core/lang/translate.h"
+#include "gui/platform/chart_tab.h"
 #include "gui/platform/qt_text.h"
+#include "gui/platform/records_file_menu.h"
 #include "gui/platform/text_table_view.h"
 #include "gui/records/records_window.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QMenu>
-#include <QTabWidget>
 
 namespace tarvio::gui {
 
@@ -18,29 +18,19 @@ void TRecordsF::ApplyTexts() {
     const auto set = [](QAction* action, std::u16string_view text) {
         action->setText(ToQString(Translate(text)));
     };
-    mFile_->setTitle(ToQString(Translate(u"File")));
-    mOpen_->setText(ToQString(TranslateEllipsis(u"Open")));
-    mRecords_->setText(ToQString(u"--------- " + Translate(u"Records") + u" ---------"));
-    set(mClose_, Translatable(u"Exit"));
-    set(mExportXls_, Translatable(u"Export to XLS"));
-    set(mExportCsv_, Translatable(u"Export to CSV"));
-    set(mExportHtm_, Translatable(u"Export to HTM"));
-    mPageSetup_->setText(ToQString(TranslateEllipsis(u"Page set-up")));
+    SetRecordsFileMenuTexts(fileMenu_, *mOpen_, Translatable(u"Open"));
     stringGrid1_->SetCommandTexts();
     diaPlaceCapt_->setText(ToQString(Translate(u"Place")));
     diaDescriptionCapt_->setText(ToQString(Translate(u"Description")));
     diaValveCapt_->setText(ToQString(Translate(u"Valve")));
     diaPresetCapt_->setText(ToQString(Translate(u"Presetting")));
     set(diaPrint_, Translatable(u"Print"));
-    const auto tab = [this](QWidget* page, std::u16string_view text) {
-        pageControl1_->setTabText(pageControl1_->indexOf(page), ToQString(Translate(text)));
-    };
-    tab(tabTable_, Translatable(u"Table of records"));
-    tab(chartTabs_[kPressure], Translatable(u"Pressure chart"));
-    tab(chartTabs_[kFlow], Translatable(u"Flow chart"));
-    tab(chartTabs_[kTemperature], Translatable(u"Temperature chart"));
-    for (const ChartButtons& buttons : chartButtons_)
-        SetChartButtonTexts(buttons);
+    SetTabTexts(*pageControl1_,
+                {{tabTable_, Translatable(u"Table of records")},
+                 {chartTabs_[kPressure], Translatable(u"Pressure chart")},
+                 {chartTabs_[kFlow], Translatable(u"Flow chart")},
+                 {chartTabs_[kTemperature], Translatable(u"Temperature chart")}},
+                chartButtons_);
     for (ChartIndex index : {kPressure, kFlow, kTemperature})
         ShowStatistics(index);
     setWindowTitle(ToQString(Translate(u"Records")));

@@ -91,6 +91,7 @@ TEST_F(BalanceCommands, RefusesWrongUsageBeforeReading) {
 }
 
 TEST_F(BalanceCommands, TheReportOfAHundredBranchesReadsBackPageByPage) {
+    TARVIO_PDF_ONLY();
     if (test::PopplerOutput("pdftotext -v", "/dev/null").empty() &&
         std::system("pdftotext -v > /dev/null 2>&1") != 0)
         GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";

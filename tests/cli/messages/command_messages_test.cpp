@@ -6,6 +6,7 @@
 #include "core/project/project_file.h"
 #include "core/records/record_file.h"
 #include "support/cli_run.h"
+#include "support/pdf_file.h"
 #include "support/quick_record_writer.h"
 #include "support/small_documents.h"
 #include "support/test_folders.h"
@@ -155,9 +156,23 @@ protected:
 
 test::ScratchFolder* CommandMessages::folder_ = nullptr;
 
+// The line as this build ends it: one without PDF printing refuses each --pdf that the usage
+// allows, and writes nothing.
+CommandLine InThisBuild(const CommandLine& c) {
+    if (test::kPrintsPdf || c.status == 2 || c.line.find("--pdf") == std::string::npos)
+        return c;
+    CommandLine refused = c;
+    refused.status = 2;
+    refused.firstError = "PDF output is not available in this build";
+    refused.written = {};
+    refused.outBegins = {};
+    return refused;
+}
+
 // A failure is said once: nothing follows its first line, but the usage after wrong usage.
 TEST_P(CommandMessages, NameTheFileAndWhyOnceAndWriteOnlyWhatWasRead) {
-    const CommandLine& c = GetParam();
+    const CommandLine& given = GetParam();
+    const CommandLine c = InThisBuild(given);
     const fs::path& f = folder_->Path();
     const std::set<std::string> inputs = Entries();
     if (c.plant)
@@ -174,7 +189,7 @@ TEST_P(CommandMessages, NameTheFileAndWhyOnceAndWriteOnlyWhatWasRead) {
     const size_t end = std::min(result.err.find('\n'), result.err.size());
     EXPECT_EQ(result.err.substr(0, end), InFolder(c.firstError, f));
     const std::string rest = result.err.substr(std::min(end + 1, result.err.size()));
-    if (c.status == 2) {
+    if (given.status == 2) { // wrong usage
         EXPECT_TRUE(rest.starts_with("usage: tarvio-cli ")) << result.err;
     } else {
         EXPECT_EQ(rest, "") << result.err;
@@ -233,6 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLine{"report F/school.proj --pdf F/missing/r.pdf", 1,
                     "tarvio-cli: cannot write F/missing/r.pdf" + kNoFolder},
         CommandLine{"record-report F/night.reco --pdf F/r.pdf", 0, "", {"r.pdf"}},
+        CommandLine{"balance-report F/school.proj --pdf F/b.pdf", 0, "", {"b.pdf"}},
         CommandLine{"record-report F/night.reco --output 'F/no folder/out.txt'", 1,
                     "tarvio-cli: cannot write F/no folder/out.txt" + kNoFolder},
         // An export's name is named with the extension the writer adds.

@@ -172,6 +172,7 @@ TEST_F(OutputCommands, StandardOutputHoldsTheBytesOfTheFile) {
 // pdfinfo's document information: the document and the project's or record's name in the
 // user's language, the program as author, the creation date.
 TEST_F(OutputCommands, ReportPdfsNameTheirTitleAuthorAndCreationDate) {
+    TARVIO_PDF_ONLY();
     RecordModel record;
     record.RecordCount = 1;
     record.RecordTexts.Place = u"Kotelna č. 2";
@@ -226,6 +227,7 @@ TEST_F(OutputCommands, ReportShowsItsLabelsInTheLanguageGiven) {
 }
 
 TEST_F(OutputCommands, ReportPrintsIntoAPdfWithTheMarginsOfTheSettings) {
+    TARVIO_PDF_ONLY();
     WriteSettings("[Print]\nLeft=40\nTop=30\nBottom=20\n");
     const fs::path pdf = folder / "report.pdf";
     const CliResult result = Cli("report " + Quoted(projectFile) + " --pdf " + Quoted(pdf) +

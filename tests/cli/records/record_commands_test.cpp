@@ -155,6 +155,7 @@ TEST_F(RecordCommands, ReportPrintsTheFirstSeriesUnderItsPageHead) {
 }
 
 TEST_F(RecordCommands, ReportPrintsIntoAPdfPageByPage) {
+    TARVIO_PDF_ONLY();
     // 61 samples: the last one on a second page under a full page head.
     std::string body = "<Record>\n\t<Place>Riser 4</Place>\n\t<Options>1</Options>\n\t<Records>\n";
     for (int i = 0; i < 61; ++i)

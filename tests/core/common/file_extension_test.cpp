@@ -48,7 +48,7 @@ TEST(WithExtension, KeepsTheBytesOfANameThatIsNoText) {
         {"\xFF", u"reco", "\xFF.reco"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(WithExtension(std::filesystem::path(c.name), c.suffix).native(), c.written)
+        EXPECT_EQ(WithExtension(std::filesystem::path(c.name), c.suffix).string(), c.written)
             << c.written;
 }
 

@@ -6,14 +6,19 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tarvio {
 namespace {
@@ -227,6 +232,92 @@ TEST(FormatFixed, GivesTheWholeTextHoweverLong) {
     EXPECT_EQ(lowest, u"-" + max.substr(0, 309) + u"." + Text(200, u'0'));
     EXPECT_EQ(FormatFixed(0.1, 60, u'.'),
               u"0.1000000000000000055511151231257827021181583404541015625" + Text(5, u'0'));
+}
+
+// The C library's text of a value, its point made the separator: what every formatting function
+// is to give, whatever the value.
+Text Printed(const char* format, double value, char16_t separator) {
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    Text text = FromUtf8(buffer);
+    std::replace(text.begin(), text.end(), u'.', separator);
+    return text;
+}
+
+// Edge values of a double and of the instrument's float, and a spread of bit patterns.
+std::vector<double> FormattedValues() {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  1.0,
+                                  -1.0,
+                                  0.5,
+                                  0.125,
+                                  2.675,
+                                  0.1,
+                                  1e-4,
+                                  9.99999999999999e-5,
+                                  1e-5,
+                                  123456789012345.0,
+                                  999999999999999.0,
+                                  999999999999999.5,
+                                  1e15,
+                                  1e16,
+                                  -1000000.0,
+                                  -1000.0,
+                                  12345.677734375,
+                                  0.30000001192092896,
+                                  std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::lowest(),
+                                  std::numeric_limits<double>::min(),
+                                  std::numeric_limits<double>::denorm_min(),
+                                  -std::numeric_limits<double>::denorm_min(),
+                                  std::numeric_limits<float>::max(),
+                                  std::numeric_limits<float>::min(),
+                                  std::numeric_limits<float>::denorm_min(),
+                                  kInf,
+                                  -kInf,
+                                  std::numeric_limits<double>::quiet_NaN(),
+                                  -std::numeric_limits<double>::quiet_NaN()};
+    std::mt19937_64 bits(2026);
+    for (int i = 0; i < 2000; ++i) {
+        values.push_back(std::bit_cast<double>(bits()));
+        values.push_back(std::bit_cast<float>(static_cast<uint32_t>(bits())));
+    }
+    return values;
+}
+
+TEST(FormatGeneral, WritesWhatPrintfWritesForEveryValue) {
+    for (const double value : FormattedValues()) {
+        for (const char16_t separator : {u'.', u','}) {
+            const Text printed = Printed("%.15g", value, separator);
+            EXPECT_EQ(FormatGeneral(value, separator), printed) << value;
+            EXPECT_EQ(NumberUnits::General(value, separator).View(), printed) << value;
+        }
+    }
+}
+
+TEST(FormatFixed, WritesWhatPrintfWritesForEveryValue) {
+    for (const double value : FormattedValues()) {
+        for (const auto& [decimals, format] :
+             std::vector<std::pair<int, const char*>>{{0, "%.0f"}, {2, "%.2f"}, {6, "%.6f"}}) {
+            EXPECT_EQ(FormatFixed(value, decimals, u','), Printed(format, value, u',')) << value;
+        }
+    }
+}
+
+TEST(FormatInt, WritesWhatPrintfWritesForEveryValue) {
+    std::vector<int64_t> values = {
+        0, 1, -1, 9, 10, -10, 99, 100, INT32_MAX, INT32_MIN, INT64_MAX, INT64_MIN, INT64_MIN + 1};
+    std::mt19937_64 bits(2026);
+    for (int i = 0; i < 1000; ++i)
+        values.push_back(static_cast<int64_t>(bits()) >> (i % 64));
+    for (const int64_t value : values) {
+        char printed[32];
+        std::snprintf(printed, sizeof printed, "%lld", static_cast<long long>(value));
+        EXPECT_EQ(FormatInt(value), FromUtf8(printed)) << value;
+        EXPECT_EQ(NumberUnits::Int(value).View(), FromUtf8(printed)) << value;
+    }
 }
 
 } // namespace

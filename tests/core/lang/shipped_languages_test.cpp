@@ -24,18 +24,25 @@ std::vector<Text> ShippedMasterTexts() {
     return ReadMasterTexts(Utf16LeUnits(bytes.value_or("")).substr(1));
 }
 
-// Every literal given to the lookup or marked as a text held in a table.
+// Every literal given to the lookup or marked as a text held in a table; a literal written in
+// pieces, as a long text is, is one text.
 std::set<std::string> MarkedTexts(const fs::path& folder) {
     static const std::regex marked(
-        R"(\b(?:Translate|TranslatePadded|TranslateColon|TranslateEllipsis|Translatable)\(\s*u"((?:[^"\\]|\\.)*)\")");
+        R"(\b(?:Translate|TranslatePadded|TranslateColon|TranslateEllipsis|Translatable)\(\s*((?:u"(?:[^"\\]|\\.)*"\s*)+))");
+    static const std::regex piece(R"re(u"((?:[^"\\]|\\.)*)")re");
     std::set<std::string> texts;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         const std::string extension = entry.path().extension().string();
         if (!entry.is_regular_file() || (extension != ".cpp" && extension != ".h"))
             continue;
         const std::string source = test::ReadBytes(entry.path());
-        for (std::sregex_iterator it(source.begin(), source.end(), marked), end; it != end; ++it)
-            texts.insert((*it)[1].str());
+        for (std::sregex_iterator it(source.begin(), source.end(), marked), end; it != end; ++it) {
+            const std::string pieces = (*it)[1].str();
+            std::string text;
+            for (std::sregex_iterator p(pieces.begin(), pieces.end(), piece); p != end; ++p)
+                text += (*p)[1].str();
+            texts.insert(text);
+        }
     }
     return texts;
 }
@@ -56,8 +63,10 @@ TEST(MasterList, FindsMarkedTextsInTheSources) {
     test::WriteBytes(scratch / "a.cpp",
                      "x = Translate(u\"Save\"); y = TranslateColon( u\"Type\");\n"
                      "const char16_t* names[] = {Translatable(u\"New\")};\n"
-                     "z = Translate(text); w = u\"Not marked\";\n");
-    EXPECT_EQ(MarkedTexts(scratch.Path()), (std::set<std::string>{"New", "Save", "Type"}));
+                     "z = Translate(text); w = u\"Not marked\";\n"
+                     "v = Translate(u\"A text \"\n    u\"in two pieces\") + u\"not\";\n");
+    EXPECT_EQ(MarkedTexts(scratch.Path()),
+              (std::set<std::string>{"A text in two pieces", "New", "Save", "Type"}));
 }
 
 class ShippedLanguagesTest : public testing::Test {

@@ -155,6 +155,34 @@ TEST_F(ProjectSessionTest, OpenOfAFileThatCannotBeReadOrRaisesChangesNothing) {
     EXPECT_EQ(reread.Name, u"first.proj");
 }
 
+TEST_F(ProjectSessionTest, WhatAFileLacksComesFromTheOpenProjectNeverFromAnEarlierRead) {
+    const auto projectOf = [](const std::string& items) {
+        return test::Utf16Le("<?xml version = \"1.0\" encoding = \"UNICODE\" standalone = "
+                             "\"yes\"?>\n<Project>\n" +
+                             items + "</Project>\n");
+    };
+    test::WriteBytes(scratch / "raises.proj",
+                     projectOf("\t<Name>other</Name>\n\t<Branches>\n\t\t<Branch>\n"
+                               "\t\t\t<Name>other slot</Name>\n\t\t\t<State>x</State>\n"));
+    test::WriteBytes(scratch / "state 2.proj", projectOf("\t<State>2</State>\n"));
+    test::WriteBytes(scratch / "state 3.proj", projectOf("\t<State>3</State>\n"));
+    ASSERT_EQ(session.Open(ProjectFile("first.proj", {u"a.xml", u"b.xml"})).read,
+              DocumentRead::Whole);
+    EXPECT_THROW(session.Open(scratch / "raises.proj"), Error);
+    ASSERT_EQ(session.Open(scratch / "state 2.proj").read, DocumentRead::Whole);
+    EXPECT_EQ(session.Project().Name, u"first.proj");
+    EXPECT_EQ(session.Project().Branches[0].Name, u"");
+    EXPECT_EQ(session.Project().State, 2);
+    session.Project().Name = u"renamed";
+    session.Project().Branches[2].Name = u"renamed slot";
+    ASSERT_EQ(session.Open(scratch / "state 3.proj").read, DocumentRead::Whole);
+    EXPECT_EQ(session.Project().Name, u"renamed");
+    EXPECT_EQ(session.Project().Branches[2].Name, u"renamed slot");
+    EXPECT_EQ(session.Project().Branches[1].Valve, u"a.xml");
+    EXPECT_EQ(session.Project().State, 3);
+    EXPECT_EQ(session.Project().FilePath, FromPath(scratch / "state 3.proj"));
+}
+
 TEST_F(ProjectSessionTest, AnIncompleteFileChangesNothingUnlessTakenThenOpensWithoutAFile) {
     ASSERT_EQ(session.Open(ProjectFile("first.proj", {u"a.xml"})).read, DocumentRead::Whole);
     const TProject before = session.Project();

@@ -27,13 +27,19 @@ TEST(RoundStepUp, TakesTheSmallestOneTwoOrFiveOfADecadeAtLeastTheGivenStep) {
         {7e5, 1e6},
         {1.2e-7, 2e-7},
         {4.2e12, 5e12},
+        {3.5e-6, 5e-6},   // the decimal, not five times a power of ten
+        {7e-6, 1e-5},     // nor ten times one
+        {1.5e300, 2e300}, // beyond the powers of ten that doubles hold exactly
+        {2 + 4e-15, 2},   // past a step in the last digits only
+        {std::numeric_limits<double>::min(), 5e-308},
+        {1.7e308, std::numeric_limits<double>::infinity()},
         // Nothing to round: given back as it is.
         {0, 0},
         {-3, -3},
         {1e-310, 1e-310},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(RoundStepUp(c.least), c.step) << c.least;
+        EXPECT_EQ(RoundStepUp(c.least), c.step) << c.least;
     EXPECT_TRUE(std::isinf(RoundStepUp(std::numeric_limits<double>::infinity())));
     EXPECT_TRUE(std::isnan(RoundStepUp(std::nan(""))));
 }
@@ -62,7 +68,7 @@ TEST(ValueAxisStep, GivesAboutTenTicksOfARoundStep) {
             continue;
         }
         ASSERT_TRUE(step.has_value()) << c.bounds.minimum << " " << c.bounds.maximum;
-        EXPECT_DOUBLE_EQ(*step, c.step) << c.bounds.minimum << " " << c.bounds.maximum;
+        EXPECT_EQ(*step, c.step) << c.bounds.minimum << " " << c.bounds.maximum;
     }
 }
 
@@ -87,7 +93,7 @@ TEST(ValueAxisStep, KeepsTheTicksFewThroughAnyRunOfZooms) {
                 ASSERT_GE(ticks, 4) << factor << " " << zoom << " from " << start.minimum;
                 ASSERT_LE(ticks, test::kMostValueTicks)
                     << factor << " " << zoom << " from " << start.minimum;
-                EXPECT_DOUBLE_EQ(RoundStepUp(*step), *step);
+                EXPECT_EQ(RoundStepUp(*step), *step);
             }
         }
 }
@@ -110,7 +116,7 @@ TEST(AxisLabelStep, TakesTheSmallestRoundStepAtWhichLabelsFit) {
         {1000, 0, 0.01, 0.01}, {0, 50, 1, 1}, // no room known yet
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(AxisLabelStep(c.pixelsPerUnit, c.labelWidth, c.least), c.step)
+        EXPECT_EQ(AxisLabelStep(c.pixelsPerUnit, c.labelWidth, c.least), c.step)
             << c.pixelsPerUnit << " " << c.labelWidth;
 }
 

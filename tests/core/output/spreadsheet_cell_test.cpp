@@ -54,8 +54,8 @@ TEST(SpreadsheetCell, DatesFollowTheOrderAndSeparatorOfTheUsersShortDate) {
     };
     for (const auto& d : dates) {
         const SpreadsheetCell cell = SpreadsheetCellOf(d.text, *d.locale);
-        ASSERT_TRUE(std::holds_alternative<CellDate>(cell)) << ToUtf8(d.text);
-        const CellDate& date = std::get<CellDate>(cell);
+        ASSERT_TRUE(std::holds_alternative<CalendarDate>(cell)) << ToUtf8(d.text);
+        const CalendarDate& date = std::get<CalendarDate>(cell);
         EXPECT_EQ(date.year, d.year) << ToUtf8(d.text);
         EXPECT_EQ(date.month, d.month) << ToUtf8(d.text);
         EXPECT_EQ(date.day, d.day) << ToUtf8(d.text);

@@ -99,13 +99,14 @@ TEST(Project, MarkModified) {
     EXPECT_TRUE(project.Modified);
 }
 
-// Records the slots asked about and finds a presetting only in slots whose valve is named; a
-// valve named "bad..." comes back with an error naming it.
+// Records the slots asked about and finds a presetting only in slots whose valve is named, a Kv
+// in the presetting only in those of a maker named "kv..."; a valve named "bad..." comes back
+// with an error naming it.
 class RecordingCheck : public SlotValveCheck {
 public:
     SlotValveFlag ValveOk(const TBranch& slot) override {
         asked.push_back(slot.Name);
-        SlotValveFlag flag{!slot.Valve.empty(), std::nullopt};
+        SlotValveFlag flag{!slot.Valve.empty(), std::nullopt, slot.Manufacturer.starts_with(u"kv")};
         if (slot.Valve.starts_with(u"bad"))
             flag.failure = Error(slot.Valve);
         return flag;
@@ -115,8 +116,10 @@ public:
 
 TEST(RefreshValveFlags, VisitsSlotsZeroToBranchCountInOrder) {
     TProject project;
-    for (size_t i = 0; i < project.Branches.size(); ++i)
+    for (size_t i = 0; i < project.Branches.size(); ++i) {
         project.Branches[i].Name = FromUtf8(std::to_string(i));
+        project.Branches[i].Manufacturer = u"maker " + project.Branches[i].Name;
+    }
     project.Branches[2].Valve = u"type.xml";
     project.Branches[5].ValveOk = true;
     project.Branch_Count = 3;
@@ -141,12 +144,46 @@ TEST(RefreshValveFlags, GoesOnPastAValveWithAnErrorAndGivesTheFirstError) {
     project.Branches[3].Valve = u"bad two.xml";
     project.Branches[4].Valve = u"good.xml";
     RecordingCheck check;
+    project.Branches[5].Valve = u"bad one.xml";
+    project.Branch_Count = 5;
     const std::optional<Error> failure = RefreshValveFlags(project, check);
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->Message(), u"bad one.xml");
-    EXPECT_EQ(check.asked.size(), 5u);
+    EXPECT_EQ(check.asked.size(), 4u);
     EXPECT_TRUE(project.Branches[3].ValveOk);
     EXPECT_TRUE(project.Branches[4].ValveOk);
+    EXPECT_TRUE(project.Branches[5].ValveOk);
+}
+
+TEST(RefreshValveFlags, AsksOnceForEachMakerAndValveAndGivesEverySlotOfThemTheAnswer) {
+    struct Slot {
+        const char16_t* maker;
+        const char16_t* valve;
+        bool valveOk;
+        bool kvInPresetting;
+    };
+    const std::vector<Slot> slots = {
+        {u"", u"a.xml", true, false}, {u"kv", u"a.xml", true, true}, {u"", u"", false, false},
+        {u"", u"a.xml", true, false}, {u"kv", u"", false, true},     {u"kv", u"a.xml", true, true},
+        {u"", u"", false, false},     {u"kv", u"", false, true},     {u"", u"b.xml", true, false},
+    };
+    TProject project;
+    project.Branch_Count = static_cast<int32_t>(slots.size()) - 1;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        TBranch& slot = project.Branches[i];
+        slot.Name = FromUtf8(std::to_string(i));
+        slot.Manufacturer = slots[i].maker;
+        slot.Valve = slots[i].valve;
+        slot.ValveOk = !slots[i].valveOk;
+        slot.KvInPresetting = !slots[i].kvInPresetting;
+    }
+    RecordingCheck check;
+    RefreshValveFlags(project, check);
+    EXPECT_EQ(check.asked, (std::vector<Text>{u"0", u"1", u"2", u"4", u"8"}));
+    for (size_t i = 0; i < slots.size(); ++i) {
+        EXPECT_EQ(project.Branches[i].ValveOk, slots[i].valveOk) << "slot " << i;
+        EXPECT_EQ(project.Branches[i].KvInPresetting, slots[i].kvInPresetting) << "slot " << i;
+    }
 }
 
 TEST(RefreshValveFlags, NotLoadableValvesHavePresettings) {

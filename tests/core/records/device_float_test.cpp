@@ -43,6 +43,12 @@ TEST(DeviceFloat, IsReadFromTheImageAtItsOffset) {
     std::copy(std::begin(bytes), std::end(bytes), image.Bytes().begin() + 5000);
     EXPECT_EQ(DeviceFloatAt(image, 5000), 1000.0f);
     EXPECT_EQ(DeviceFloatAt(image, 5001), DeviceFloat(0x7A, 0, 0, 0));
+    EXPECT_EQ(image.Word(5000), 0x7A88u);
+    EXPECT_EQ(DeviceFloatOf(image.Word(5000)), 1000.0f);
+    // The bytes past the buffer read as 0.
+    image.Bytes().back() = 0x88;
+    EXPECT_EQ(image.Word(MemoryImage::kSize - 1), 0x88u);
+    EXPECT_EQ(image.Word(MemoryImage::kSize - 4), 0x88000000u);
 }
 
 } // namespace

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <random>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace tarvio {
 namespace {
@@ -156,6 +158,67 @@ TEST_F(MemoryImageDecoder, TimeFieldsOutOfRangeReadAsZero) {
     EXPECT_EQ(At(2).Time, u"0:07:00");
 }
 
+// Each decoded into the record the one before left, whose texts are longer or shorter.
+TEST_F(MemoryImageDecoder, DatesAndTimesAreWrittenAsPrintfWritesThem) {
+    const struct {
+        uint8_t hour, minute, second, day, month, year;
+    } cases[] = {
+        {23, 59, 59, 255, 255, 255}, {0, 0, 0, 0, 0, 0},    {9, 9, 9, 9, 9, 9},
+        {10, 10, 10, 10, 10, 10},    {1, 0, 5, 31, 12, 99}, {0, 0, 0, 1, 1, 0},
+    };
+    for (const auto& c : cases) {
+        ImageBuilder built;
+        built.Time(c.hour, c.minute, c.second, c.day);
+        TRecordHeader header = Header(0, built.End());
+        header.Month = c.month;
+        header.Year = c.year;
+        Decode(built, header);
+        char time[16];
+        std::snprintf(time, sizeof time, "%i:%02i:%02i", c.hour, c.minute, c.second);
+        char date[16];
+        std::snprintf(date, sizeof date, "%i.%i.%i", c.day, c.month, c.year + 2000);
+        ASSERT_EQ(record.RecordCount, 1);
+        EXPECT_EQ(At(0).Time, FromUtf8(time));
+        EXPECT_EQ(At(0).Date, FromUtf8(date));
+    }
+}
+
+// Fields that repeat the sample before, or hold the bytes of its other fields: each sample's
+// texts are those it has decoded alone. The days never go down, so no month turns.
+TEST_F(MemoryImageDecoder, EverySampleHasTheTextsItHasAlone) {
+    struct Sample {
+        uint8_t hour, minute, second, day;
+        float pressure, temperature;
+    };
+    const std::vector<Sample> samples = {
+        {1, 2, 3, 4, 100, 200},  {1, 2, 3, 4, 200, 200}, {1, 2, 4, 4, 200, 100},
+        {1, 2, 4, 5, 200, 100},  {2, 2, 4, 5, 100, 100}, {2, 2, 4, 5, 100, 100},
+        {4, 5, 5, 5, -5, 21.5f}, {60, 60, 61, 5, 0, -5}, {61, 60, 60, 5, 0, 0},
+        {0, 0, 0, 6, 0, 0},      {0, 0, 0, 6, 1e-3f, 0}, {0, 0, 0, 6, 1e-3f, 1e-3f},
+    };
+    for (const uint8_t flags : {1 | 2 | 4, 1 | 4, 1 | 2, 2, 0}) {
+        const auto lay = [flags](ImageBuilder& built, const Sample& s) {
+            built.Time(s.hour, s.minute, s.second, s.day);
+            if (flags & 1)
+                built.Value(s.pressure);
+            if (flags & 2)
+                built.Value(s.temperature);
+        };
+        ImageBuilder built;
+        for (const Sample& s : samples)
+            lay(built, s);
+        Decode(built, Header(flags, built.End()));
+        ASSERT_EQ(record.RecordCount, static_cast<int32_t>(samples.size()));
+        const RecordModel whole = record;
+        for (size_t i = 0; i < samples.size(); ++i) {
+            ImageBuilder alone;
+            lay(alone, samples[i]);
+            Decode(alone, Header(flags, alone.End()));
+            EXPECT_EQ(whole.RecordSet[i], At(0)) << int{flags} << " sample " << i;
+        }
+    }
+}
+
 TEST_F(MemoryImageDecoder, NumbersTakeTheUsersDecimalSeparator) {
     UserLocale comma;
     comma.decimalSeparator = u',';
@@ -205,6 +268,20 @@ TEST_F(MemoryImageDecoder, AnImageEndAtTheFirstSampleGivesNoRecord) {
     EXPECT_EQ(record.RecordCount2, 0);
     EXPECT_EQ(record.Valve2, RecordValveValues{});
     EXPECT_FALSE(record.HasPresetting2);
+}
+
+TEST_F(MemoryImageDecoder, TheSamplesPastTheCountStayAsTheyWere) {
+    for (TZaznamData& sample : record.RecordSet)
+        sample = {u"1.1.2001", u"1:01:01", u"111", u"222", u"33"};
+    const RecordModel before = record;
+    ImageBuilder built;
+    built.Time(1, 2, 3, 4).Value(10000).Time(1, 2, 4, 4).Value(500);
+    Decode(built, Header(1, built.End()));
+    ASSERT_EQ(record.RecordCount, 2);
+    EXPECT_NE(At(1), before.RecordSet[1]);
+    EXPECT_TRUE(std::equal(record.RecordSet.begin() + 2, record.RecordSet.end(),
+                           before.RecordSet.begin() + 2));
+    EXPECT_EQ(record.RecordSet2, before.RecordSet2);
 }
 
 TEST_F(MemoryImageDecoder, ALastSampleCrossingTheImageEndIsDecodedWhole) {

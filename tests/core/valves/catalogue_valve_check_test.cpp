@@ -18,17 +18,18 @@ TEST(CatalogueValveCheck, SetsEachSlotFromItsOwnValve) {
         bool valveOk;
         bool kvInPresetting;
     };
+    // Each valve is loaded once, at its first slot: the later slots of a valve take its answer.
     const std::vector<Slot> slots = {
-        {u"Fixed.xml", false, false},
         {u"Presetting.xml", true, false},
         {u"Kv.xml", false, true},
-        {u"Orifice.xml", false, false},
         // Neither a missing nor an escaping valve inherits the valve loaded before it.
         {u"Missing.xml", true, false},
         {u"Kv.xml", false, true},
         {u"Fixed.xml", false, false},
         {u"../Maker/Fixed.xml", true, false},
-        {u"Fixed.xml", false, false}};
+        {u"Presetting.xml", true, false},
+        {u"Fixed.xml", false, false},
+        {u"Orifice.xml", false, false}};
     TProject project;
     project.Branch_Count = static_cast<int32_t>(slots.size()) - 1;
     for (size_t i = 0; i < slots.size(); ++i) {
@@ -48,8 +49,8 @@ TEST(CatalogueValveCheck, SetsEachSlotFromItsOwnValve) {
         EXPECT_EQ(project.Branches[i].KvInPresetting, slots[i].kvInPresetting) << "slot " << i;
     }
     EXPECT_FALSE(project.Branches[slots.size()].ValveOk);
-    EXPECT_EQ(valve.Valve, u"Fixed.xml");
-    EXPECT_EQ(valve.Type, 9);
+    EXPECT_EQ(valve.Valve, u"Orifice.xml");
+    EXPECT_EQ(valve.Type, 2);
 }
 
 TEST(CatalogueValveCheck, TakesAValveWhoseDocumentRaisesAsOneThatCannotBeLoaded) {

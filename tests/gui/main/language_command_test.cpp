@@ -49,8 +49,8 @@ protected:
     // Each menu of the bar has a mnemonic of its own, and so have Ok and Cancel of each page.
     void ExpectMnemonicsApart(int language) {
         QList<QKeySequence> keys;
-        for (const char* name :
-             {"menuitemFile", "menuitemEdit", "menuitemPrint2", "menuitemOptions"}) {
+        for (const char* name : {"menuitemFile", "menuitemEdit", "menuitemPrint2",
+                                 "menuitemOptions", "menuitemHelp"}) {
             const QKeySequence key = QKeySequence::mnemonic(Child<QMenu>(name)->title());
             EXPECT_FALSE(key.isEmpty()) << language << " " << name;
             EXPECT_FALSE(keys.contains(key)) << language << " " << name;

@@ -97,6 +97,8 @@ struct QuickRecordsWindowKind {
         {"menuitemOpen", "Open quick record file..."},
         {"menuitemExportHtm", "Export to HTM"},
         {"buttonZoom100PressureChart", "Zoom 100%"}};
+    static constexpr const char* kFileMenuLookups[] = {
+        "File", "Open quick record file", "Records", "Exit", "Export to XLS", "Export to CSV"};
     static constexpr const char* kTitle = "Quick records";
     static constexpr const char* kGermanFirstTab = "Tabelle der Schnellmessungen";
     static constexpr const char* kGermanTitle = "Schnellmessungen";

@@ -102,6 +102,8 @@ struct RecordsWindowKind {
                                             "Temperature chart"};
     static constexpr tarvio::test::ShownText kTexts[] = {
         {"mOpen", "Open..."}, {"mExportHtm", "Export to HTM"}, {"diaZoom100F", "Zoom 100%"}};
+    static constexpr const char* kFileMenuLookups[] = {"File", "Open",          "Records",
+                                                       "Exit", "Export to XLS", "Export to CSV"};
     static constexpr const char* kTitle = "Records";
     static constexpr const char* kGermanFirstTab = "Tabelle der Aufzeichnungen";
     static constexpr const char* kGermanTitle = "Aufzeichnungen";
