@@ -68,32 +68,30 @@ private:
 #ifdef __SSE2__
 
 inline void UnitMarks::Find(const char16_t* units, size_t block) {
-    const __m128i openings = _mm_set1_epi16(u'<');
-    const __m128i closings = _mm_set1_epi16(u'>');
-    const __m128i tabs = _mm_set1_epi16(u'\t');
-    const __m128i lineFeeds = _mm_set1_epi16(u'\n');
-    const __m128i returns = _mm_set1_epi16(u'\r');
+    // Every mark is below 0x80, so the units packed into bytes with saturation keep them, and
+    // every other unit becomes a byte that is none (0 or 0xFF): sixteen units a comparison.
+    const __m128i openings = _mm_set1_epi8('<');
+    const __m128i closings = _mm_set1_epi8('>');
+    const __m128i tabs = _mm_set1_epi8('\t');
+    const __m128i lineFeeds = _mm_set1_epi8('\n');
+    const __m128i returns = _mm_set1_epi8('\r');
     uint64_t openingMarks = 0;
     uint64_t closingMarks = 0;
     uint64_t breakMarks = 0;
     const auto* at = reinterpret_cast<const __m128i*>(units + block);
     for (int part = 0; part < 4; ++part) {
-        const __m128i low = _mm_loadu_si128(at + 2 * part);
-        const __m128i high = _mm_loadu_si128(at + 2 * part + 1);
-        const auto breaks = [&](__m128i u) {
-            return _mm_or_si128(
-                _mm_or_si128(_mm_cmpeq_epi16(u, tabs), _mm_cmpeq_epi16(u, lineFeeds)),
-                _mm_cmpeq_epi16(u, returns));
-        };
-        const auto bits = [](__m128i lowUnits, __m128i highUnits) -> uint64_t {
-            return static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(lowUnits, highUnits)));
+        const __m128i bytes =
+            _mm_packus_epi16(_mm_loadu_si128(at + 2 * part), _mm_loadu_si128(at + 2 * part + 1));
+        const auto bits = [](__m128i found) -> uint64_t {
+            return static_cast<uint32_t>(_mm_movemask_epi8(found));
         };
         const int shift = 16 * part;
-        openingMarks |= bits(_mm_cmpeq_epi16(low, openings), _mm_cmpeq_epi16(high, openings))
-                        << shift;
-        closingMarks |= bits(_mm_cmpeq_epi16(low, closings), _mm_cmpeq_epi16(high, closings))
-                        << shift;
-        breakMarks |= bits(breaks(low), breaks(high)) << shift;
+        openingMarks |= bits(_mm_cmpeq_epi8(bytes, openings)) << shift;
+        closingMarks |= bits(_mm_cmpeq_epi8(bytes, closings)) << shift;
+        breakMarks |= bits(_mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, tabs),
+                                                     _mm_cmpeq_epi8(bytes, lineFeeds)),
+                                        _mm_cmpeq_epi8(bytes, returns)))
+                      << shift;
     }
     block_ = block;
     openings_ = openingMarks;
