@@ -91,6 +91,10 @@ template <size_t Leaves, size_t SampleLeaves> struct RecordForm {
     bool dated;
 };
 
+template <size_t Leaves, size_t SampleLeaves>
+RecordForm(const FieldIndex<RecordLeaves, Leaves>&, const FieldIndex<TZaznamData, SampleLeaves>&,
+           bool) -> RecordForm<Leaves, SampleLeaves>;
+
 constexpr RecordForm kFirstRecord{kFirstRecordIndex, kSampleIndex, true};
 constexpr RecordForm kSecondRecord{kSecondRecordIndex, kUndatedSampleIndex, false};
 
