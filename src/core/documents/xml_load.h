@@ -49,11 +49,15 @@ public:
         return ReadItem(false);
     }
     // The next item with a tag, or the next item at level 0: within the root the items without
-    // a tag are passed over, as the readers pass over them. What ReadNext gives after them.
+    // a tag, or with an empty one, are passed over, as the readers pass over them. What ReadNext
+    // gives after them.
     int32_t ReadNextTagged() {
-        if (Level == 0)
-            return ReadNext();
-        return ReadRegularItem() ? Level : ReadItem(true);
+        while (Level != 0) {
+            const int32_t level = ReadRegularItem() ? Level : ReadItem(true);
+            if (!Tag.empty() || level == 0)
+                return level;
+        }
+        return ReadNext();
     }
 
     bool ReadText(std::u16string_view name, Text& out) const {

@@ -25,8 +25,8 @@ std::string SwapPairs(std::string bytes) {
 }
 
 // Every item up to and including the one that brings the level to 0, as "level:tag=value";
-// the empty items of indentation and line ends are left out: ReadNext hands them out,
-// ReadNextTagged passes over them.
+// the items without a tag within the root, those of indentation and line ends, are left out:
+// ReadNext hands them out, ReadNextTagged passes over them itself.
 enum class Reading { Every, Tagged };
 
 std::string Scan(CXmlLoad& xml, Reading reading = Reading::Every) {
@@ -34,7 +34,7 @@ std::string Scan(CXmlLoad& xml, Reading reading = Reading::Every) {
     int32_t level = 0;
     do {
         level = reading == Reading::Tagged ? xml.ReadNextTagged() : xml.ReadNext();
-        if (xml.Tag.empty() && level != 0)
+        if (reading == Reading::Every && xml.Tag.empty() && level != 0)
             continue;
         if (!items.empty())
             items += " ";
