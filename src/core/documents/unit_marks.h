@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -10,64 +11,69 @@
 
 namespace tarvio {
 
-// The marks of the scan among a document's units, found a block of 64 units at a time and kept
-// as one bit a unit: the "<", the ">" and the breaks (TAB, LF, CR). A search finds the next mark
-// of a kind with a few bit operations, and looks at the units of a block once. The units are
-// followed by at least 64 units of slack that hold no mark.
+// The marks of the scan among a document's units, one bit a unit: the "<", the ">" and the
+// breaks (TAB, LF, CR), found once for the whole document, 64 units at a time. A search finds
+// the next mark with a few bit operations, and the marks of a line are taken at once, as bits
+// from where it starts. The units are followed by at least 64 units of slack that hold no mark.
 class UnitMarks {
 public:
     static constexpr size_t kBlock = 64;
 
-    // The units changed from `from` on: their marks are found again.
-    void Forget() { block_ = kNone; }
+    // The marks of 64 units, bit 0 for the first.
+    struct Bits {
+        uint64_t openings = 0;
+        uint64_t closings = 0;
+        uint64_t breaks = 0;
+    };
+
+    bool Found() const { return !blocks_.empty(); }
+    // The marks of the units [0, size).
+    void Find(const char16_t* units, size_t size) {
+        blocks_.resize(size / kBlock + 2);
+        for (size_t block = 0; block + 1 < blocks_.size(); ++block)
+            blocks_[block] = BlockBits(units + block * kBlock);
+        blocks_.back() = {};
+    }
+    // The units changed: their marks are found again.
+    void Forget() { blocks_.clear(); }
+
+    // The marks of the 64 units from `at` on, `at` within the units.
+    Bits At(size_t at) const {
+        const Bits& low = blocks_[at / kBlock];
+        const Bits& high = blocks_[at / kBlock + 1];
+        const size_t shift = at % kBlock;
+        // The high block's bits move in by 64 - shift places, none when shift is 0.
+        const auto joined = [shift](uint64_t lowBits, uint64_t highBits) {
+            return lowBits >> shift | (highBits << 1) << (kBlock - 1 - shift);
+        };
+        return {joined(low.openings, high.openings), joined(low.closings, high.closings),
+                joined(low.breaks, high.breaks)};
+    }
 
     // The first position from `from` on whose unit is a "<"; `end` when there is none before it.
-    size_t NextOpening(const char16_t* units, size_t from, size_t end) {
-        return Next(units, from, end, [](const UnitMarks& m) { return m.openings_; });
-    }
-    // The first ">" or break.
-    size_t NextClosingOrBreak(const char16_t* units, size_t from, size_t end) {
-        return Next(units, from, end, [](const UnitMarks& m) { return m.closings_ | m.breaks_; });
-    }
-    // The first "<" or break.
-    size_t NextOpeningOrBreak(const char16_t* units, size_t from, size_t end) {
-        return Next(units, from, end, [](const UnitMarks& m) { return m.openings_ | m.breaks_; });
-    }
-    // The first unit that is not a break.
-    size_t NextNonBreak(const char16_t* units, size_t from, size_t end) {
-        return Next(units, from, end, [](const UnitMarks& m) { return ~m.breaks_; });
+    size_t NextOpening(size_t from, size_t end) const {
+        size_t block = from / kBlock;
+        uint64_t ahead = blocks_[block].openings >> (from % kBlock) << (from % kBlock);
+        while (ahead == 0) {
+            if (++block == blocks_.size())
+                return end;
+            ahead = blocks_[block].openings;
+        }
+        const size_t found = block * kBlock + static_cast<size_t>(std::countr_zero(ahead));
+        return found < end ? found : end;
     }
 
 private:
-    static constexpr size_t kNone = ~size_t{0};
+    // The marks of the 64 units from `units` on.
+    static Bits BlockBits(const char16_t* units);
 
-    template <typename Marks>
-    size_t Next(const char16_t* units, size_t from, size_t end, Marks marks) {
-        while (from < end) {
-            const size_t block = from & ~(kBlock - 1);
-            if (block != block_)
-                Find(units, block);
-            const uint64_t ahead = marks(*this) >> (from - block);
-            if (ahead != 0) {
-                const size_t found = from + static_cast<size_t>(std::countr_zero(ahead));
-                return found < end ? found : end;
-            }
-            from = block + kBlock;
-        }
-        return end;
-    }
-    // The marks of the block of units from `block` on.
-    void Find(const char16_t* units, size_t block);
-
-    size_t block_ = kNone;
-    uint64_t openings_ = 0;
-    uint64_t closings_ = 0;
-    uint64_t breaks_ = 0;
+    // The marks of each block of 64 units, and of one past the last, which has none.
+    std::vector<Bits> blocks_;
 };
 
 #ifdef __SSE2__
 
-inline void UnitMarks::Find(const char16_t* units, size_t block) {
+inline UnitMarks::Bits UnitMarks::BlockBits(const char16_t* units) {
     // Every mark is below 0x80, so the units packed into bytes with saturation keep them, and
     // every other unit becomes a byte that is none (0 or 0xFF): sixteen units a comparison.
     const __m128i openings = _mm_set1_epi8('<');
@@ -78,7 +84,7 @@ inline void UnitMarks::Find(const char16_t* units, size_t block) {
     uint64_t openingMarks = 0;
     uint64_t closingMarks = 0;
     uint64_t breakMarks = 0;
-    const auto* at = reinterpret_cast<const __m128i*>(units + block);
+    const auto* at = reinterpret_cast<const __m128i*>(units);
     for (int part = 0; part < 4; ++part) {
         const __m128i bytes =
             _mm_packus_epi16(_mm_loadu_si128(at + 2 * part), _mm_loadu_si128(at + 2 * part + 1));
@@ -93,23 +99,20 @@ inline void UnitMarks::Find(const char16_t* units, size_t block) {
                                         _mm_cmpeq_epi8(bytes, returns)))
                       << shift;
     }
-    block_ = block;
-    openings_ = openingMarks;
-    closings_ = closingMarks;
-    breaks_ = breakMarks;
+    return {openingMarks, closingMarks, breakMarks};
 }
 
 #else
 
-inline void UnitMarks::Find(const char16_t* units, size_t block) {
-    block_ = block;
-    openings_ = closings_ = breaks_ = 0;
+inline UnitMarks::Bits UnitMarks::BlockBits(const char16_t* units) {
+    Bits bits;
     for (size_t i = 0; i < kBlock; ++i) {
-        const char16_t c = units[block + i];
-        openings_ |= uint64_t{c == u'<'} << i;
-        closings_ |= uint64_t{c == u'>'} << i;
-        breaks_ |= uint64_t{c == u'\t' || c == u'\n' || c == u'\r'} << i;
+        const char16_t c = units[i];
+        bits.openings |= uint64_t{c == u'<'} << i;
+        bits.closings |= uint64_t{c == u'>'} << i;
+        bits.breaks |= uint64_t{c == u'\t' || c == u'\n' || c == u'\r'} << i;
     }
+    return bits;
 }
 
 #endif

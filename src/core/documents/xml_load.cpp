@@ -91,9 +91,9 @@ char16_t* BreakInValue(char16_t* p, char16_t* end, std::u16string_view tag, bool
 class ItemScan {
 public:
     ItemScan(char16_t* begin, char16_t* end, std::u16string_view& tagView,
-             std::u16string_view& valueView, std::vector<size_t>& blankedLineEnds, UnitMarks& marks)
+             std::u16string_view& valueView, std::vector<size_t>& blankedLineEnds)
         : tag(tagView), value(valueView), begin_(begin), end_(end),
-          blankedLineEnds_(blankedLineEnds), marks_(marks) {}
+          blankedLineEnds_(blankedLineEnds) {}
 
     // The "<" that opens the item; nullptr for an item without a tag.
     const char16_t* opening = nullptr;
@@ -117,8 +117,8 @@ public:
 
     // As Scan, from the "<" of the next item with a tag on: what stands before it (the
     // indentation, line ends, stray text) are items without a tag.
-    ItemEnd ScanTagged(char16_t*& p) {
-        p = begin_ + marks_.NextOpening(begin_, Index(p), Size());
+    ItemEnd ScanTagged(char16_t*& p, const UnitMarks& marks) {
+        p = begin_ + marks.NextOpening(Index(p), Size());
         if (p == end_)
             return ItemEnd::FileEndBetweenItems;
         return ScanFromTag(p);
@@ -195,7 +195,6 @@ private:
     char16_t* begin_;
     char16_t* end_;
     std::vector<size_t>& blankedLineEnds_;
-    UnitMarks& marks_;
 };
 
 } // namespace
@@ -234,6 +233,7 @@ void CXmlLoad::MatchByteOrder() {
         units_[i] = Exchanged(units_[i]);
     exchanged_ = SwapBytes;
     marks_.Forget();
+    openingFrom_ = kNoPosition;
 }
 
 bool CXmlLoad::CheckHeader() {
@@ -250,25 +250,44 @@ bool CXmlLoad::CheckHeader() {
     return rest.substr(0, lineEnd).find(u"xml") != std::u16string_view::npos;
 }
 
+const UnitMarks& CXmlLoad::Marks() {
+    if (!marks_.Found())
+        marks_.Find(units_.get(), size_);
+    return marks_;
+}
+
 bool CXmlLoad::ReadRegularItem() {
     if (!units_ || SwapBytes != exchanged_)
         return false;
+    const UnitMarks& marks = Marks();
     const char16_t* const units = units_.get();
-    const size_t opening = marks_.NextOpening(units, position_, size_);
+    const size_t opening =
+        position_ == openingFrom_ ? nextOpening_ : marks.NextOpening(position_, size_);
     if (opening == size_)
         return false;
-    const size_t tagStart = opening + 1;
-    const size_t tagEnd = marks_.NextClosingOrBreak(units, tagStart, size_);
-    if (tagEnd == size_ || units[tagEnd] != u'>')
+    // The marks of the line from its "<" on, as bits from there: the tag ends at the first ">"
+    // or break, the value at the first "<" or break after the "<" itself. A line longer than the
+    // bits, or a "<" within the tag, goes through the general scan.
+    const UnitMarks::Bits line = marks.At(opening);
+    const uint64_t tagEnds = line.closings | line.breaks;
+    const uint64_t valueEnds = (line.openings | line.breaks) & ~uint64_t{1};
+    if (tagEnds == 0 || valueEnds == 0)
         return false;
-    const size_t valueStart = tagEnd + 1;
-    const size_t valueEnd = marks_.NextOpeningOrBreak(units, valueStart, size_);
-    if (valueEnd == size_)
+    const auto tagLength = static_cast<size_t>(std::countr_zero(tagEnds));
+    const auto valueOffset = static_cast<size_t>(std::countr_zero(valueEnds));
+    const size_t tagEnd = opening + tagLength;
+    const size_t valueEnd = opening + valueOffset;
+    if ((line.closings >> tagLength & 1) == 0 || valueEnd < tagEnd)
         return false;
-    const std::u16string_view tag(units + tagStart, tagEnd - tagStart);
+    const std::u16string_view tag(units + opening + 1, tagLength - 1);
+    // The first "<" after the value's end, when the bits hold it.
+    const uint64_t openingsAfter = line.openings & ~((uint64_t{2} << valueOffset) - 1);
+    const size_t nextOpening = openingsAfter != 0
+                                   ? opening + static_cast<size_t>(std::countr_zero(openingsAfter))
+                                   : kNoPosition;
     size_t next = 0;
     int32_t level = Level;
-    if (units[valueEnd] == u'<') {
+    if ((line.openings >> valueOffset & 1) != 0) {
         // The element's own closing tag, or the general scan.
         const size_t closing = valueEnd + 2;
         if (units[valueEnd + 1] != u'/' || closing + tag.size() >= size_ ||
@@ -281,24 +300,33 @@ bool CXmlLoad::ReadRegularItem() {
         // "<", a container's.
         const bool closingTag = !tag.empty() && tag.front() == u'/';
         if (!closingTag) {
-            if (valueEnd != valueStart)
+            if (valueEnd != tagEnd + 1)
                 return false;
-            const size_t nextOpening = marks_.NextOpening(units, valueEnd + 1, size_);
-            for (size_t i = marks_.NextNonBreak(units, valueEnd + 1, nextOpening); i < nextOpening;
-                 ++i) {
-                if (!IsSpaceOrBreak(units[i]))
-                    return false;
+            const size_t blanksEnd =
+                nextOpening != kNoPosition ? nextOpening : marks.NextOpening(valueEnd, size_);
+            // Breaks alone, most often: their bits are all set.
+            const uint64_t between = blanksEnd - opening < UnitMarks::kBlock
+                                         ? (uint64_t{1} << (blanksEnd - opening)) - 1
+                                         : ~uint64_t{0};
+            const uint64_t blanks = between & ~((uint64_t{1} << valueOffset) - 1);
+            if ((line.breaks & blanks) != blanks || blanksEnd - opening > UnitMarks::kBlock) {
+                for (size_t i = valueEnd; i < blanksEnd; ++i) {
+                    if (!IsSpaceOrBreak(units[i]))
+                        return false;
+                }
             }
         }
         next = valueEnd + 1;
-        if (valueEnd == valueStart && !tag.empty())
+        if (valueEnd == tagEnd + 1 && !tag.empty())
             level += closingTag ? -1 : 1;
     }
     Tag = tag;
-    Value = std::u16string_view(units + valueStart, valueEnd - valueStart);
+    Value = std::u16string_view(units + tagEnd + 1, valueEnd - tagEnd - 1);
     itemStart_ = opening;
     position_ = next;
     Level = level;
+    openingFrom_ = nextOpening != kNoPosition ? next : kNoPosition;
+    nextOpening_ = nextOpening;
     return true;
 }
 
@@ -312,8 +340,8 @@ int32_t CXmlLoad::ReadItem(bool tagged) {
     MatchByteOrder();
     char16_t* const begin = units_.get();
     char16_t* p = begin + position_;
-    ItemScan scan(begin, begin + size_, Tag, Value, blankedLineEnds_, marks_);
-    const ItemEnd itemEnd = tagged ? scan.ScanTagged(p) : scan.Scan(p);
+    ItemScan scan(begin, begin + size_, Tag, Value, blankedLineEnds_);
+    const ItemEnd itemEnd = tagged ? scan.ScanTagged(p, Marks()) : scan.Scan(p);
     position_ = static_cast<size_t>(p - begin);
     if (scan.opening != nullptr)
         itemStart_ = static_cast<size_t>(scan.opening - begin);
@@ -365,6 +393,7 @@ void CXmlLoad::Close() {
     itemStart_ = 0;
     blankedLineEnds_.clear();
     marks_.Forget();
+    openingFrom_ = kNoPosition;
     exchanged_ = false;
 }
 

@@ -121,6 +121,8 @@ private:
     // break and blanks up to the next "<" (a container's); a closing tag before a break. False
     // for any other, with nothing changed, for ReadItem to scan.
     bool ReadRegularItem();
+    // The marks of the units, found at the first use.
+    const UnitMarks& Marks();
     // The rest of ReadNext and ReadNextTagged: an item, or the end of the document.
     int32_t ReadItem(bool tagged);
     // Exchanges the bytes of the units still to read once SwapBytes asks for the other order.
@@ -137,8 +139,12 @@ private:
     size_t itemStart_ = 0;
     // The places of the line ends made blanks, in order: the lines are counted with them.
     std::vector<size_t> blankedLineEnds_;
-    // The marks that ReadNextTagged finds its items by.
+    // The marks that ReadNextTagged finds its items by, found at its first item.
     UnitMarks marks_;
+    // The next "<" from openingFrom_ on, as the last regular line found it.
+    static constexpr size_t kNoPosition = ~size_t{0};
+    size_t openingFrom_ = kNoPosition;
+    size_t nextOpening_ = 0;
     bool incomplete_ = false;
     // Whether the units from position_ on are exchanged.
     bool exchanged_ = false;
