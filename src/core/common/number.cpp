@@ -231,8 +231,9 @@ std::optional<double> TryParseNumber(std::u16string_view text) {
     const char16_t separator = CurrentLocale().decimalSeparator;
     // Where the user's separator is one of the two, the steps read "." and "," alike.
     if (separator == u'.' || separator == u',') {
+        // The value itself taken: the optional copied whole waits on the two parts stored apart.
         if (const auto value = ShortDecimal(text))
-            return value;
+            return *value;
     }
     if (auto value = ConvertSingle(text, separator, Separators::AsTyped))
         return *value;
