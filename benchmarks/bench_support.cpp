@@ -2,10 +2,11 @@
 
 #include "core/documents/xml_save.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
+#include <memory>
 #include <unistd.h>
-#include <vector>
 
 namespace tarvio::bench {
 
@@ -66,14 +67,16 @@ size_t ReadAndCountOpenings(const std::filesystem::path& path) {
     if (file == nullptr)
         return 0;
     std::fseek(file, 0, SEEK_END);
-    const long size = std::ftell(file);
+    const auto size = static_cast<size_t>(std::ftell(file));
     std::fseek(file, 0, SEEK_SET);
-    std::vector<unsigned char> bytes(static_cast<size_t>(size));
-    const size_t read = std::fread(bytes.data(), 1, bytes.size(), file);
+    // Room that nothing fills first, as the file's own units fill it.
+    const auto units = std::make_unique_for_overwrite<char16_t[]>(size / 2);
+    const size_t read = std::fread(units.get(), 2, size / 2, file);
     std::fclose(file);
-    size_t openings = 0;
-    for (size_t i = 0; i + 1 < read; i += 2)
-        openings += (bytes[i] | bytes[i + 1] << 8) == u'<';
+    // A 32-bit count, so that the compiler compares and adds four units an instruction each.
+    uint32_t openings = 0;
+    for (size_t i = 0; i < read; ++i)
+        openings += units[i] == u'<';
     return openings;
 }
 

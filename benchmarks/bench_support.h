@@ -42,8 +42,8 @@ inline std::filesystem::path ScratchFile(const char* name) {
     return std::filesystem::temp_directory_path() / name;
 }
 
-// The physical limit of reading a document: the whole file with one fread, then a loop counting
-// its U+003C units. Gives the count.
+// The tight limit of reading a document: the whole file with one fread straight into its 16-bit
+// units, then a count of its U+003C units in a loop that the compiler vectorises. Gives the count.
 size_t ReadAndCountOpenings(const std::filesystem::path& path);
 
 // The physical limit of saving a document: the same bytes with one fwrite into a file beside

@@ -51,11 +51,11 @@ Body ReadLimit(path (*make)()) {
     };
 }
 
-// Every item of the document, the second root element of a record file too.
+// Every item with a tag, as the readers take them, the second root element of a record file too.
 size_t ScanItems(CXmlLoad& xml) {
     size_t items = 0;
     while (true) {
-        while (xml.ReadNext() != 0)
+        while (xml.ReadNextTagged() != 0)
             ++items;
         if (xml.Tag.empty())
             return items;

@@ -27,5 +27,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     fuzz::Expect(!xml.Incomplete() || (xml.Tag.empty() && xml.Value.empty()),
                  "the item the end cuts off is not handed out");
+
+    // The readers' reading gives the items of every reading but those without a tag within the
+    // root.
+    CXmlLoad every;
+    CXmlLoad tagged;
+    every.Open(DocumentSource(fuzz::AsBytes(data, size), "input.xml"));
+    tagged.Open(DocumentSource(fuzz::AsBytes(data, size), "input.xml"));
+    every.CheckHeader();
+    tagged.CheckHeader();
+    for (int32_t everyLevel = 1; everyLevel != 0;) {
+        do
+            everyLevel = every.ReadNext();
+        while (every.Tag.empty() && everyLevel != 0);
+        const int32_t taggedLevel = tagged.ReadNextTagged();
+        fuzz::Expect(taggedLevel == everyLevel && tagged.Tag == every.Tag &&
+                         tagged.Value == every.Value,
+                     "the tagged reading gives the same items");
+    }
+    fuzz::Expect(tagged.Incomplete() == every.Incomplete(), "the same end of the document");
     return 0;
 }

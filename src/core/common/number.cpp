@@ -121,6 +121,45 @@ std::optional<float> ExactShortcut(const DecimalParts& parts) {
     return exponent >= 0 ? exact * kPowersOfTen[exponent] : exact / kPowersOfTen[-exponent];
 }
 
+// The short decimal texts that documents hold and users type, [+-]?D*([.,]D*)? with a digit and
+// at most 19 of them, read in one pass, where "." and "," are both read as the separator: the
+// value the steps of TryParseNumber give, when Clinger's shortcut takes it. Nothing for any
+// other text, which the steps then take.
+std::optional<double> ShortDecimal(std::u16string_view text) {
+    if constexpr (FLT_EVAL_METHOD != 0)
+        return std::nullopt;
+    constexpr uint64_t kExactLimit = uint64_t{1} << 24;
+    constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
+                                      1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+    constexpr int kLargestPower = 10;
+    constexpr int kMostDigits = 19;
+    size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
+        negative = text[i++] == u'-';
+    uint64_t digits = 0;
+    int count = 0;
+    for (; i < text.size() && IsDigit(text[i]); ++i, ++count)
+        digits = digits * 10 + static_cast<uint64_t>(text[i] - u'0');
+    // The digits up to the last one of the fraction that is not 0.
+    uint64_t significand = digits;
+    int fraction = 0;
+    if (i < text.size() && (text[i] == u'.' || text[i] == u',')) {
+        for (int place = 1; ++i < text.size() && IsDigit(text[i]); ++place, ++count) {
+            digits = digits * 10 + static_cast<uint64_t>(text[i] - u'0');
+            if (text[i] != u'0') {
+                significand = digits;
+                fraction = place;
+            }
+        }
+    }
+    if (i != text.size() || count == 0 || count > kMostDigits || significand >= kExactLimit ||
+        fraction > kLargestPower)
+        return std::nullopt;
+    const double widened = static_cast<float>(significand) / kPowersOfTen[fraction];
+    return negative ? -widened : widened;
+}
+
 void AppendDigits(std::string& ascii, std::u16string_view digits) {
     for (char16_t c : digits)
         ascii.push_back(static_cast<char>(c));
@@ -190,6 +229,12 @@ double ParseNumber(std::u16string_view text) {
 
 std::optional<double> TryParseNumber(std::u16string_view text) {
     const char16_t separator = CurrentLocale().decimalSeparator;
+    // Where the user's separator is one of the two, the steps read "." and "," alike.
+    if (separator == u'.' || separator == u',') {
+        // The value itself taken: the optional copied whole waits on the two parts stored apart.
+        if (const auto value = ShortDecimal(text))
+            return *value;
+    }
     if (auto value = ConvertSingle(text, separator, Separators::AsTyped))
         return *value;
     // A form that reads as the text itself, or as a form already tried, fails again: not tried.

@@ -1,6 +1,7 @@
 #include "core/documents/xml_load.h"
 
 #include "core/common/file_bytes.h"
+#include "core/documents/same_tag.h"
 
 #include <algorithm>
 #include <bit>
@@ -27,11 +28,12 @@ bool EndsItem(char16_t c) {
     return c == u'\n' || c == u'\t' || c == u'\r';
 }
 
-// The first unit from p on that is the mark or ends the item; end when there is none.
-const char16_t* FindMarkOrItemEnd(const char16_t* p, const char16_t* end, char16_t mark) {
+// The first unit from p on that is the mark or ends the item; end when there is none. The mark
+// is fixed when compiled, so that the search holds it as it holds the breaks.
+template <char16_t Mark> char16_t* FindMarkOrItemEnd(char16_t* p, char16_t* end) {
 #ifdef __SSE2__
     // Eight units at a time while eight remain: the scan runs over every unit of a document.
-    const __m128i marks = _mm_set1_epi16(static_cast<short>(mark));
+    const __m128i marks = _mm_set1_epi16(static_cast<short>(Mark));
     const __m128i lineFeeds = _mm_set1_epi16(u'\n');
     const __m128i tabs = _mm_set1_epi16(u'\t');
     const __m128i returns = _mm_set1_epi16(u'\r');
@@ -45,7 +47,7 @@ const char16_t* FindMarkOrItemEnd(const char16_t* p, const char16_t* end, char16
             return p + std::countr_zero(bytes) / 2;
     }
 #endif
-    while (p != end && *p != mark && !EndsItem(*p))
+    while (p != end && *p != Mark && !EndsItem(*p))
         ++p;
     return p;
 }
@@ -61,7 +63,7 @@ enum class ItemEnd {
     FileEndInItem,
 };
 
-bool IsBlank(char16_t c) {
+bool IsSpaceOrBreak(char16_t c) {
     return c == u' ' || EndsItem(c);
 }
 
@@ -70,11 +72,10 @@ bool IsBlank(char16_t c) {
 // file when it runs there, so long as the value so far or that text holds more than blanks and
 // breaks. Else nullptr: the break ends the item, so that an opening tag followed on a later line
 // by its own closing tag stays an empty container.
-const char16_t* BreakInValue(const char16_t* p, const char16_t* end, const Text& tag,
-                             const Text& value) {
-    bool blanksOnly = value.empty();
+char16_t* BreakInValue(char16_t* p, char16_t* end, std::u16string_view tag, bool valueEmpty) {
+    bool blanksOnly = valueEmpty;
     for (; p != end && *p != u'<'; ++p)
-        blanksOnly = blanksOnly && IsBlank(*p);
+        blanksOnly = blanksOnly && IsSpaceOrBreak(*p);
     if (blanksOnly)
         return nullptr;
     if (p == end)
@@ -86,65 +87,115 @@ const char16_t* BreakInValue(const char16_t* p, const char16_t* end, const Text&
     return p;
 }
 
-// Appends the units, each TAB, CR and LF as a blank, as the writer writes them.
-void AppendAsBlanks(Text& value, const char16_t* p, const char16_t* end) {
-    for (; p != end; ++p)
-        value.push_back(EndsItem(*p) ? u' ' : *p);
-}
+// One item scanned in place into the tag and value given, as views into the units.
+class ItemScan {
+public:
+    ItemScan(char16_t* begin, char16_t* end, std::u16string_view& tagView,
+             std::u16string_view& valueView, std::vector<size_t>& blankedLineEnds)
+        : tag(tagView), value(valueView), begin_(begin), end_(end),
+          blankedLineEnds_(blankedLineEnds) {}
 
-// One item from unit i on: the tag after "<" up to ">", the value up to "</", the closing tag's
-// name passed over up to ">". A TAB, CR or LF ends the item wherever it stands, except inside a
-// value that runs on to its closing tag, or as the unit after a "<" of the value: there it is a
-// blank of the value.
-ItemEnd ScanItem(const char16_t*& p, const char16_t* end, Text& tag, Text& value) {
-    p = FindMarkOrItemEnd(p, end, u'<');
-    if (p == end)
-        return ItemEnd::FileEndBetweenItems;
-    if (*p++ != u'<')
-        return ItemEnd::LineEnd;
-    const char16_t* start = p;
-    p = FindMarkOrItemEnd(p, end, u'>');
-    tag.assign(start, static_cast<size_t>(p - start));
-    if (p == end)
-        return ItemEnd::FileEndInItem;
-    if (*p++ != u'>')
-        return ItemEnd::LineEnd;
-    // A closing tag standing alone has no value: a break ends it.
-    const bool closingTag = !tag.empty() && tag.front() == u'/';
-    while (true) {
-        start = p;
-        p = FindMarkOrItemEnd(p, end, u'<');
-        value.append(start, static_cast<size_t>(p - start));
-        if (p == end)
-            return value.empty() ? ItemEnd::FileEndAfterTag : ItemEnd::FileEndInItem;
+    // The "<" that opens the item; nullptr for an item without a tag.
+    const char16_t* opening = nullptr;
+    std::u16string_view& tag;
+    std::u16string_view& value;
+
+    // One item from p on: the tag after "<" up to ">", the value up to "</", the closing tag's
+    // name passed over up to ">". A TAB, CR or LF ends the item wherever it stands, except
+    // inside a value that runs on to its closing tag, or as the unit after a "<" of the value:
+    // there it is a blank of the value, made one in place.
+    ItemEnd Scan(char16_t*& p) {
+        p = FindMarkOrItemEnd<u'<'>(p, end_);
+        if (p == end_)
+            return ItemEnd::FileEndBetweenItems;
         if (*p != u'<') {
-            const char16_t* closing = closingTag ? nullptr : BreakInValue(p, end, tag, value);
-            if (closing == nullptr) {
-                ++p;
-                return ItemEnd::LineEnd;
-            }
-            if (closing == end) {
-                p = end;
-                return ItemEnd::FileEndInItem;
-            }
-            AppendAsBlanks(value, p, closing);
-            p = closing;
+            ++p;
+            return ItemEnd::LineEnd;
         }
-        if (++p == end) {
-            value.push_back(u'<');
-            return ItemEnd::FileEndInItem;
-        }
-        const char16_t next = *p++;
-        if (next == u'/')
-            break;
-        value.push_back(u'<');
-        value.push_back(EndsItem(next) ? u' ' : next);
+        return ScanFromTag(p);
     }
-    p = FindMarkOrItemEnd(p, end, u'>');
-    if (p == end)
-        return ItemEnd::FileEndInItem;
-    return *p++ == u'>' ? ItemEnd::ClosingTag : ItemEnd::LineEnd;
-}
+
+    // As Scan, from the "<" of the next item with a tag on: what stands before it (the
+    // indentation, line ends, stray text) are items without a tag.
+    ItemEnd ScanTagged(char16_t*& p, const UnitMarks& marks) {
+        p = begin_ + marks.NextOpening(Index(p), Size());
+        if (p == end_)
+            return ItemEnd::FileEndBetweenItems;
+        return ScanFromTag(p);
+    }
+
+private:
+    size_t Index(const char16_t* p) const { return static_cast<size_t>(p - begin_); }
+    size_t Size() const { return static_cast<size_t>(end_ - begin_); }
+
+    // From the "<" at p on.
+    ItemEnd ScanFromTag(char16_t*& p) {
+        opening = p++;
+        char16_t* start = p;
+        p = FindMarkOrItemEnd<u'>'>(p, end_);
+        tag = View(start, p);
+        if (p == end_)
+            return ItemEnd::FileEndInItem;
+        if (*p++ != u'>')
+            return ItemEnd::LineEnd;
+        // A closing tag standing alone has no value: a break ends it.
+        const bool closingTag = !tag.empty() && tag.front() == u'/';
+        start = p;
+        while (true) {
+            p = FindMarkOrItemEnd<u'<'>(p, end_);
+            value = View(start, p);
+            if (p == end_)
+                return value.empty() ? ItemEnd::FileEndAfterTag : ItemEnd::FileEndInItem;
+            if (*p != u'<') {
+                char16_t* closing =
+                    closingTag ? nullptr : BreakInValue(p, end_, tag, value.empty());
+                if (closing == nullptr) {
+                    ++p;
+                    return ItemEnd::LineEnd;
+                }
+                if (closing == end_) {
+                    p = end_;
+                    return ItemEnd::FileEndInItem;
+                }
+                for (; p != closing; ++p)
+                    Blank(p);
+            }
+            if (++p == end_)
+                return ItemEnd::FileEndInItem;
+            if (*p == u'/')
+                break;
+            Blank(p++);
+        }
+        value = View(start, p - 1);
+        ++p;
+        // The closing tag of the element's own name, most often: compared, not searched.
+        const auto rest = static_cast<size_t>(end_ - p);
+        if (rest > tag.size() && SameTag(View(p, p + tag.size()), tag) && p[tag.size()] == u'>') {
+            p += tag.size() + 1;
+            return ItemEnd::ClosingTag;
+        }
+        p = FindMarkOrItemEnd<u'>'>(p, end_);
+        if (p == end_)
+            return ItemEnd::FileEndInItem;
+        return *p++ == u'>' ? ItemEnd::ClosingTag : ItemEnd::LineEnd;
+    }
+
+    static std::u16string_view View(const char16_t* from, const char16_t* to) {
+        return {from, static_cast<size_t>(to - from)};
+    }
+
+    // A TAB, CR or LF of a value made the blank it reads as.
+    void Blank(char16_t* p) {
+        if (*p == u'\n')
+            blankedLineEnds_.push_back(static_cast<size_t>(p - begin_));
+        if (EndsItem(*p))
+            *p = u' ';
+    }
+
+    char16_t* begin_;
+    char16_t* end_;
+    std::vector<size_t>& blankedLineEnds_;
+};
 
 } // namespace
 
@@ -153,63 +204,147 @@ bool CXmlLoad::Open(const DocumentSource& document) {
     Level = 0;
     SwapBytes = true;
     incomplete_ = false;
-    std::optional<std::string> read;
-    if (!document.Bytes()) {
-        read = ReadFileBytes(document.File());
+    if (document.Bytes()) {
+        // An odd trailing byte is the end of the document.
+        const std::string_view bytes = *document.Bytes();
+        size_ = bytes.size() / 2;
+        units_ = std::make_unique_for_overwrite<char16_t[]>(size_ + kUnitSlack);
+        if (size_ > 0)
+            std::memcpy(units_.get(), bytes.data(), 2 * size_);
+        std::fill_n(units_.get() + size_, kUnitSlack, u'\0');
+    } else {
+        std::optional<FileUnits> read = ReadFileUnits(document.File());
         if (!read)
             return false;
+        units_ = std::move(read->units);
+        size_ = read->size;
     }
-    const std::string_view bytes = read ? std::string_view(*read) : *document.Bytes();
     path_ = document.File();
-    // An odd trailing byte is the end of the file. The units are copied whole where the
-    // machine's order is the file's: the scan then reads them as they are.
-    units_.emplace(bytes.size() / 2);
-    if constexpr (std::endian::native == std::endian::little) {
-        if (!units_->empty()) // an empty vector may have no storage to copy into
-            std::memcpy(units_->data(), bytes.data(), 2 * units_->size());
-    } else {
-        for (size_t i = 0; i < units_->size(); ++i)
-            (*units_)[i] = static_cast<char16_t>(static_cast<unsigned char>(bytes[2 * i]) |
-                                                 static_cast<unsigned char>(bytes[2 * i + 1]) << 8);
-    }
+    // The units are the file's bytes as the machine reads them: exchanged where its order is not
+    // the file's.
+    exchanged_ = std::endian::native == std::endian::big;
     return true;
 }
 
 void CXmlLoad::MatchByteOrder() {
-    if (!units_ || SwapBytes == exchanged_)
+    if (SwapBytes == exchanged_)
         return;
-    for (size_t i = position_; i < units_->size(); ++i)
-        (*units_)[i] = Exchanged((*units_)[i]);
+    for (size_t i = position_; i < size_; ++i)
+        units_[i] = Exchanged(units_[i]);
     exchanged_ = SwapBytes;
+    marks_.Forget();
+    openingFrom_ = kNoPosition;
 }
 
 bool CXmlLoad::CheckHeader() {
-    if (!units_ || position_ >= units_->size())
+    if (position_ >= size_)
         return false;
-    const char16_t mark = (*units_)[position_++];
+    const char16_t mark = units_[position_++];
     SwapBytes = (exchanged_ ? Exchanged(mark) : mark) == 0xFFFE;
     MatchByteOrder();
-    Text line;
-    while (position_ < units_->size() && line.size() < kHeaderLineLimit) {
-        const char16_t c = (*units_)[position_++];
-        if (c == u'\n' || c == u'\t')
-            break;
-        line.push_back(c);
-    }
-    return line.find(u"xml") != Text::npos;
+    // Up to the first LF or TAB, which is passed over too, or up to the limit.
+    const std::u16string_view rest(units_.get() + position_,
+                                   std::min(size_ - position_, kHeaderLineLimit));
+    const size_t lineEnd = std::min(rest.find_first_of(u"\n\t"), rest.size());
+    position_ += lineEnd < rest.size() ? lineEnd + 1 : rest.size();
+    return rest.substr(0, lineEnd).find(u"xml") != std::u16string_view::npos;
 }
 
-int32_t CXmlLoad::ReadItem() {
-    MatchByteOrder();
+const UnitMarks& CXmlLoad::Marks() {
+    if (!marks_.Found())
+        marks_.Find(units_.get(), size_);
+    return marks_;
+}
+
+bool CXmlLoad::ReadRegularItem() {
+    if (!units_ || SwapBytes != exchanged_)
+        return false;
+    const UnitMarks& marks = Marks();
+    const char16_t* const units = units_.get();
+    const size_t opening =
+        position_ == openingFrom_ ? nextOpening_ : marks.NextOpening(position_, size_);
+    if (opening == size_)
+        return false;
+    // The marks of the line from its "<" on, as bits from there: the tag ends at the first ">"
+    // or break, the value at the first "<" or break after the "<" itself. A line longer than the
+    // bits, or a "<" within the tag, goes through the general scan.
+    const UnitMarks::Bits line = marks.At(opening);
+    const uint64_t tagEnds = line.closings | line.breaks;
+    const uint64_t valueEnds = (line.openings | line.breaks) & ~uint64_t{1};
+    if (tagEnds == 0 || valueEnds == 0)
+        return false;
+    const auto tagLength = static_cast<size_t>(std::countr_zero(tagEnds));
+    const auto valueOffset = static_cast<size_t>(std::countr_zero(valueEnds));
+    const size_t tagEnd = opening + tagLength;
+    const size_t valueEnd = opening + valueOffset;
+    if ((line.closings >> tagLength & 1) == 0 || valueEnd < tagEnd)
+        return false;
+    const std::u16string_view tag(units + opening + 1, tagLength - 1);
+    // The first "<" after the value's end, when the bits hold it.
+    const uint64_t openingsAfter = line.openings & ~((uint64_t{2} << valueOffset) - 1);
+    const size_t nextOpening = openingsAfter != 0
+                                   ? opening + static_cast<size_t>(std::countr_zero(openingsAfter))
+                                   : kNoPosition;
+    size_t next = 0;
+    int32_t level = Level;
+    if ((line.openings >> valueOffset & 1) != 0) {
+        // The element's own closing tag, or the general scan.
+        const size_t closing = valueEnd + 2;
+        if (units[valueEnd + 1] != u'/' || closing + tag.size() >= size_ ||
+            !SameTag(std::u16string_view(units + closing, tag.size()), tag) ||
+            units[closing + tag.size()] != u'>')
+            return false;
+        next = closing + tag.size() + 1;
+    } else {
+        // A break ends a closing tag, and an opening tag followed by blanks alone up to the next
+        // "<", a container's.
+        const bool closingTag = !tag.empty() && tag.front() == u'/';
+        if (!closingTag) {
+            if (valueEnd != tagEnd + 1)
+                return false;
+            const size_t blanksEnd =
+                nextOpening != kNoPosition ? nextOpening : marks.NextOpening(valueEnd, size_);
+            // Breaks alone, most often: their bits are all set.
+            const uint64_t between = blanksEnd - opening < UnitMarks::kBlock
+                                         ? (uint64_t{1} << (blanksEnd - opening)) - 1
+                                         : ~uint64_t{0};
+            const uint64_t blanks = between & ~((uint64_t{1} << valueOffset) - 1);
+            if ((line.breaks & blanks) != blanks || blanksEnd - opening > UnitMarks::kBlock) {
+                for (size_t i = valueEnd; i < blanksEnd; ++i) {
+                    if (!IsSpaceOrBreak(units[i]))
+                        return false;
+                }
+            }
+        }
+        next = valueEnd + 1;
+        if (valueEnd == tagEnd + 1 && !tag.empty())
+            level += closingTag ? -1 : 1;
+    }
+    Tag = tag;
+    Value = std::u16string_view(units + tagEnd + 1, valueEnd - tagEnd - 1);
+    itemStart_ = opening;
+    position_ = next;
+    Level = level;
+    openingFrom_ = nextOpening != kNoPosition ? next : kNoPosition;
+    nextOpening_ = nextOpening;
+    return true;
+}
+
+int32_t CXmlLoad::ReadItem(bool tagged) {
+    Tag = {};
+    Value = {};
     if (!units_) {
         Level = 0;
         return Level;
     }
-    const char16_t* const begin = units_->data();
-    const char16_t* p = begin + position_;
-    itemStart_ = position_;
-    const ItemEnd itemEnd = ScanItem(p, begin + units_->size(), Tag, Value);
+    MatchByteOrder();
+    char16_t* const begin = units_.get();
+    char16_t* p = begin + position_;
+    ItemScan scan(begin, begin + size_, Tag, Value, blankedLineEnds_);
+    const ItemEnd itemEnd = tagged ? scan.ScanTagged(p, Marks()) : scan.Scan(p);
     position_ = static_cast<size_t>(p - begin);
+    if (scan.opening != nullptr)
+        itemStart_ = static_cast<size_t>(scan.opening - begin);
     const bool standsAlone = itemEnd == ItemEnd::LineEnd || itemEnd == ItemEnd::FileEndAfterTag;
     if (standsAlone && Value.empty() && !Tag.empty())
         Level += Tag.front() == u'/' ? -1 : 1;
@@ -230,21 +365,20 @@ int32_t CXmlLoad::ReadItem() {
     if (incomplete_) {
         // The item cut off by the end is not handed out: "<Flow>12" of "<Flow>1250</Flow>"
         // would otherwise reach the caller as a value.
-        Tag.clear();
-        Value.clear();
+        Tag = {};
+        Value = {};
     }
     Level = 0;
     return Level;
 }
 
 DocumentPlace CXmlLoad::Place() const {
-    int32_t line = 1;
-    if (units_) {
-        const auto first = units_->begin();
-        line += static_cast<int32_t>(
-            std::count(first, first + static_cast<std::ptrdiff_t>(itemStart_), u'\n'));
-    }
-    return {FromPath(path_), Tag, line};
+    const auto* first = units_.get();
+    const auto lineEnds =
+        std::count(first, first + static_cast<std::ptrdiff_t>(itemStart_), u'\n') +
+        (std::lower_bound(blankedLineEnds_.begin(), blankedLineEnds_.end(), itemStart_) -
+         blankedLineEnds_.begin());
+    return {FromPath(path_), Text(Tag), 1 + static_cast<int32_t>(lineEnds)};
 }
 
 void CXmlLoad::RaiseHere(Text message) const {
@@ -253,9 +387,13 @@ void CXmlLoad::RaiseHere(Text message) const {
 
 void CXmlLoad::Close() {
     units_.reset();
+    size_ = 0;
     path_.clear();
     position_ = 0;
     itemStart_ = 0;
+    blankedLineEnds_.clear();
+    marks_.Forget();
+    openingFrom_ = kNoPosition;
     exchanged_ = false;
 }
 

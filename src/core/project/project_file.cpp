@@ -6,8 +6,9 @@
 #include "core/documents/xml_save.h"
 #include "core/lang/translate.h"
 
-#include <algorithm>
+#include <iterator>
 #include <span>
+#include <vector>
 
 namespace tarvio {
 
@@ -47,35 +48,65 @@ constexpr Field<TBranch> kBranchFields[] = {
     {u"State", &TBranch::State},
 };
 
+constexpr FieldIndex kProjectIndex(kProjectFields);
+constexpr FieldIndex kBranchIndex(kBranchFields);
+
+// What a project file gives, as views into it: the project's leaves and those of each slot, in
+// the order of the Branch elements, at most the table's slots.
+struct GivenProject {
+    GivenValues<TProject, std::size(kProjectFields)> project;
+    std::vector<GivenValues<TBranch, std::size(kBranchFields)>> slots;
+};
+
 // A count of branches below 0 is an error of the document; one above the table's slots reads
 // as the full table.
-void CheckBranchCount(const CXmlLoad& xml, const TProject& project) {
-    if (xml.Tag == u"Branch_Count"sv && project.Branch_Count < 0)
+void CheckBranchCount(const CXmlLoad& xml) {
+    if (xml.Tag == u"Branch_Count"sv && StrToInt(xml.Value) < 0)
         xml.RaiseHere(Translatable(u"Count below 0"));
 }
 
 // The reading loop over an opened document, from the root's opening tag on; false when the
 // root never opened or is not a project's.
-bool ReadProjectItems(CXmlLoad& xml, TProject& project) {
+bool ReadProjectItems(CXmlLoad& xml, GivenProject& given) {
     if (xml.ReadNext() != 1 || xml.Tag != u"Project"sv)
         return false;
-    // -1 until the first Branch opening tag; slots past the table are skipped with their leaves.
-    int32_t slot = -1;
-    while (xml.ReadNext() != 0) {
-        if (xml.Tag.empty())
-            continue; // a TAB of the indentation claims nothing
+    // Until the first Branch opening tag the branch leaves are nobody's; those of the slots past
+    // the table are skipped.
+    bool inSlot = false;
+    while (xml.ReadNextTagged() != 0) {
         if (xml.Level == 1) {
-            ReadLeaf<TProject>(xml, kProjectFields, project);
-            CheckBranchCount(xml, project);
+            if (GiveLeaf(xml, kProjectIndex, given.project))
+                CheckBranchCount(xml);
         } else if (xml.Level == 3) {
-            if (xml.Tag == u"Branch"sv)
-                slot = std::min<int32_t>(slot + 1, kBranchSlots);
-            else if (slot >= 0 && slot < static_cast<int32_t>(kBranchSlots))
-                ReadLeaf<TBranch>(xml, kBranchFields, project.Branches[slot]);
+            if (xml.Tag == u"Branch"sv) {
+                inSlot = given.slots.size() < kBranchSlots;
+                if (inSlot)
+                    given.slots.emplace_back();
+            } else if (inSlot) {
+                GiveLeaf(xml, kBranchIndex, given.slots.back());
+            }
         }
     }
-    project.Branch_Count = static_cast<int32_t>(project.LiveBranches().size());
     return true;
+}
+
+// The project with what the file gave.
+void Take(const GivenProject& given, TProject& project) {
+    MakeRoom(given.project, kProjectIndex, project);
+    for (size_t slot = 0; slot < given.slots.size(); ++slot)
+        MakeRoom(given.slots[slot], kBranchIndex, project.Branches[slot]);
+    TakeGiven(given.project, kProjectIndex, project);
+    for (size_t slot = 0; slot < given.slots.size(); ++slot)
+        TakeGiven(given.slots[slot], kBranchIndex, project.Branches[slot]);
+    project.Branch_Count = static_cast<int32_t>(project.LiveBranches().size());
+}
+
+// Opens the document and reads what it gives, views into it while it stays open; NotRead when
+// it does not open as a document, or its root never opened or is not a project's.
+DocumentRead ReadGiven(CXmlLoad& xml, const DocumentSource& document, GivenProject& given) {
+    if (!xml.Open(document) || !xml.CheckHeader() || !ReadProjectItems(xml, given))
+        return DocumentRead::NotRead;
+    return xml.Incomplete() ? DocumentRead::Incomplete : DocumentRead::Whole;
 }
 
 // The project's own leaves as the file holds them: this program's device and format version,
@@ -98,23 +129,26 @@ void WriteProjectLeaves(CXmlSave& xml, const TProject& project) {
 
 DocumentRead ReadProjectCopy(const DocumentSource& document, const TProject& project,
                              TProject& read) {
-    CXmlLoad xml; // closed on every path when it goes
-    if (!xml.Open(document) || !xml.CheckHeader())
-        return DocumentRead::NotRead;
-    read = project;
-    if (!ReadProjectItems(xml, read))
-        return DocumentRead::NotRead;
-    return xml.Incomplete() ? DocumentRead::Incomplete : DocumentRead::Whole;
+    CXmlLoad xml; // open while the project takes what it gives
+    GivenProject given;
+    const DocumentRead result = ReadGiven(xml, document, given);
+    if (result != DocumentRead::NotRead) {
+        read = project;
+        Take(given, read);
+    }
+    return result;
 }
 
 DocumentRead ReadProject(const DocumentSource& document, TProject& project,
                          IncompleteFile incomplete) {
-    // Read into a copy so that a read ending half-way never leaves a mix of two projects.
-    TProject read;
-    const DocumentRead result = ReadProjectCopy(document, project, read);
+    // The project changes only once the whole file was read: a read ending half-way never leaves
+    // a mix of two projects.
+    CXmlLoad xml; // open while the project takes what it gives
+    GivenProject given;
+    const DocumentRead result = ReadGiven(xml, document, given);
     if (result == DocumentRead::Whole ||
         (result == DocumentRead::Incomplete && incomplete == IncompleteFile::Take))
-        project = std::move(read);
+        Take(given, project);
     return result;
 }
 

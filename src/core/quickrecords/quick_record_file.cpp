@@ -3,6 +3,8 @@
 #include "core/documents/field_table.h"
 #include "core/documents/xml_load.h"
 
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace tarvio {
@@ -28,6 +30,21 @@ constexpr Field<TQRecords> kQuickRecordFields[] = {
     {u"Date", &TQRecords::Date},
     {u"Time", &TQRecords::Time},
 };
+constexpr FieldIndex kQuickRecordIndex(kQuickRecordFields);
+
+// An entry as it starts at its QuickRecord opening tag: every field empty, or 0, its texts
+// keeping their room for the texts of this file.
+void Empty(TQRecords& entry) {
+    const auto empty = [&](auto member) {
+        auto& field = entry.*member;
+        if constexpr (std::is_same_v<std::remove_reference_t<decltype(field)>, Text>)
+            field.clear();
+        else
+            field = {};
+    };
+    for (size_t i = 0; i < kQuickRecordIndex.size(); ++i)
+        std::visit(empty, kQuickRecordIndex[i].member);
+}
 
 } // namespace
 
@@ -46,11 +63,11 @@ DocumentRead ReadQuickRecordFile(const DocumentSource& document, QuickRecords& r
         if (xml.Tag == u"QuickRecord"sv) {
             if (count == kMaxQuickRecords)
                 break;
-            read[static_cast<size_t>(count++)] = TQRecords{};
-        } else if (count > 0 && !xml.Tag.empty()) { // a TAB of the indentation claims nothing
-            ReadLeaf<TQRecords>(xml, kQuickRecordFields, read[static_cast<size_t>(count - 1)]);
+            Empty(read[static_cast<size_t>(count++)]);
+        } else if (count > 0) {
+            ReadLeaf(xml, kQuickRecordIndex, read[static_cast<size_t>(count - 1)]);
         }
-    } while (xml.ReadNext() != 0);
+    } while (xml.ReadNextTagged() != 0);
     const DocumentRead result = xml.Incomplete() ? DocumentRead::Incomplete : DocumentRead::Whole;
     if (result == DocumentRead::Incomplete && incomplete == IncompleteFile::Refuse)
         return result;

@@ -58,8 +58,7 @@ constexpr Field<RecordLeaves> kFirstRecordFields[] = {
     {u"SensorSN", &RecordLeaves::SensorSN},
 };
 // Those of a second Record element: its Count and its valve, from Count to DirectKv above.
-constexpr std::span<const Field<RecordLeaves>> kSecondRecordFields =
-    std::span(kFirstRecordFields).subspan<5, 6>();
+constexpr auto kSecondRecordFields = std::span(kFirstRecordFields).subspan<5, 6>();
 
 // A sample's leaves in the order of a sample with its own date. Only the samples of the first
 // Record element have one.
@@ -74,64 +73,115 @@ constexpr std::span<const Field<TZaznamData>> kSampleDate = std::span(kSampleFie
 constexpr std::span<const Field<TZaznamData>> kSampleTime =
     std::span(kSampleFields).subspan<1, 1>();
 constexpr std::span<const Field<TZaznamData>> kSampleValues = std::span(kSampleFields).subspan<2>();
-constexpr std::span<const Field<TZaznamData>> kUndatedSampleFields =
-    std::span(kSampleFields).subspan<1>();
+constexpr auto kUndatedSampleFields = std::span(kSampleFields).subspan<1>();
+
+constexpr FieldIndex kFirstRecordIndex(kFirstRecordFields);
+constexpr FieldIndex kSecondRecordIndex(kSecondRecordFields);
+constexpr FieldIndex kSampleIndex(kSampleFields);
+constexpr FieldIndex kUndatedSampleIndex(kUndatedSampleFields);
+// Where the dates stand among the given values.
+constexpr size_t kRecordDatePlace = *kFirstRecordIndex.Find(u"Date");
+constexpr size_t kSampleDatePlace = *kSampleIndex.Find(u"Date");
 
 // The form of one Record element: its leaves, its samples' leaves, and whether a sample without
 // a date of its own takes the element's.
-struct RecordForm {
-    std::span<const Field<RecordLeaves>> fields;
-    std::span<const Field<TZaznamData>> sampleFields;
+template <size_t Leaves, size_t SampleLeaves> struct RecordForm {
+    const FieldIndex<RecordLeaves, Leaves>& fields;
+    const FieldIndex<TZaznamData, SampleLeaves>& sampleFields;
     bool dated;
 };
 
-constexpr RecordForm kFirstRecord{kFirstRecordFields, kSampleFields, true};
-constexpr RecordForm kSecondRecord{kSecondRecordFields, kUndatedSampleFields, false};
+template <size_t Leaves, size_t SampleLeaves>
+RecordForm(const FieldIndex<RecordLeaves, Leaves>&, const FieldIndex<TZaznamData, SampleLeaves>&,
+           bool) -> RecordForm<Leaves, SampleLeaves>;
 
-void ReadSampleLeaf(const CXmlLoad& xml, const RecordForm& form, const RecordLeaves& leaves,
-                    TZaznamData& sample) {
-    if (ReadLeaf(xml, form.sampleFields, sample) && form.dated && xml.Tag == u"Time"sv &&
-        sample.Date.empty())
-        sample.Date = leaves.Date;
-}
+constexpr RecordForm kFirstRecord{kFirstRecordIndex, kSampleIndex, true};
+constexpr RecordForm kSecondRecord{kSecondRecordIndex, kUndatedSampleIndex, false};
+
+// What a Record element gives, as views into the file.
+template <size_t Leaves, size_t SampleLeaves> struct GivenRecord {
+    GivenValues<RecordLeaves, Leaves> leaves;
+    std::vector<GivenValues<TZaznamData, SampleLeaves>> samples;
+};
 
 // From a Record element's opening tag up to its closing tag, or the end of the file: its
 // leaves, and its samples, at most the capacity given. The Measures beyond it are skipped with
 // their leaves, so that reading goes on. A file without a second Record element ends at once.
-void ReadRecordElement(CXmlLoad& xml, const RecordForm& form, RecordLeaves& leaves,
-                       std::vector<TZaznamData>& samples, size_t capacity) {
-    // Whether the leaves of the current Measure are stored: none before the first.
-    bool storing = false;
-    while (xml.ReadNext() != 0) {
-        if (xml.Tag.empty())
-            continue; // a TAB of the indentation claims nothing
+template <size_t Leaves, size_t SampleLeaves>
+void ReadRecordElement(CXmlLoad& xml, const RecordForm<Leaves, SampleLeaves>& form,
+                       GivenRecord<Leaves, SampleLeaves>& given, size_t capacity) {
+    // Whether the leaves of the current Measure are kept: none before the first.
+    bool keeping = false;
+    while (xml.ReadNextTagged() != 0) {
         if (xml.Level == 1) {
-            ReadLeaf(xml, form.fields, leaves);
+            GiveLeaf(xml, form.fields, given.leaves);
         } else if (xml.Level == 3) {
             if (xml.Tag == u"Measure"sv) {
-                storing = samples.size() < capacity;
-                if (storing)
-                    samples.emplace_back();
-            } else if (storing) {
-                ReadSampleLeaf(xml, form, leaves, samples.back());
+                keeping = given.samples.size() < capacity;
+                if (keeping)
+                    given.samples.emplace_back();
+            } else if (keeping) {
+                auto& sample = given.samples.back();
+                // A sample without a date of its own takes at its Time the element's date read
+                // so far.
+                if (GiveLeaf(xml, form.sampleFields, sample) && form.dated &&
+                    xml.Tag == u"Time"sv &&
+                    (!sample[kSampleDatePlace] || (*sample[kSampleDatePlace]).empty()))
+                    sample[kSampleDatePlace] = given.leaves[kRecordDatePlace];
             }
         }
     }
 }
 
-// The samples read in the storage of the table given, so that no read allocates a table, and
-// every entry after them empty, as in a fresh record. Most of a table is empty already, and is
-// only looked at.
-std::vector<TZaznamData> Table(std::vector<TZaznamData> table, std::vector<TZaznamData>& samples,
-                               size_t size) {
-    table.resize(size);
-    const auto rest = std::move(samples.begin(), samples.end(), table.begin());
-    for (auto entry = rest; entry != table.end(); ++entry) {
-        if (!IsEmpty(*entry))
-            *entry = TZaznamData{};
-    }
-    return table;
+// The leaves with what a Record element gave.
+template <size_t Leaves>
+RecordLeaves Taken(RecordLeaves leaves, const GivenValues<RecordLeaves, Leaves>& given,
+                   const FieldIndex<RecordLeaves, Leaves>& fields) {
+    TakeGiven(given, fields, leaves);
+    return leaves;
 }
+
+// The samples a Record element gave, taken into a series' table of the record once nothing can
+// fail any more: the room they need is made first, the table unchanged otherwise.
+template <size_t N> class SamplesTaken {
+public:
+    SamplesTaken(const std::vector<GivenValues<TZaznamData, N>>& samples,
+                 const FieldIndex<TZaznamData, N>& fields, std::vector<TZaznamData>& table,
+                 size_t size)
+        : samples_(samples), fields_(fields), table_(table) {
+        // A table of another size is made anew.
+        if (table.size() != size)
+            fresh_.emplace(size);
+        std::vector<TZaznamData>& target = fresh_ ? *fresh_ : table;
+        for (size_t i = 0; i < samples.size(); ++i)
+            MakeRoom(samples[i], fields, target[i]);
+    }
+
+    // The samples at the start of the table and every entry after them empty, as in a fresh
+    // record; the texts keep their room for the next file. Most of a table is empty already, and
+    // is only looked at.
+    void Take() {
+        if (fresh_)
+            table_.swap(*fresh_);
+        for (size_t i = 0; i < samples_.size(); ++i) {
+            TZaznamData& entry = table_[i];
+            for (Text* text :
+                 {&entry.Date, &entry.Time, &entry.Pressure, &entry.Flow, &entry.Temperature})
+                text->clear();
+            TakeGiven(samples_[i], fields_, entry);
+        }
+        for (size_t i = samples_.size(); i < table_.size(); ++i) {
+            if (!IsEmpty(table_[i]))
+                table_[i] = TZaznamData{};
+        }
+    }
+
+private:
+    const std::vector<GivenValues<TZaznamData, N>>& samples_;
+    const FieldIndex<TZaznamData, N>& fields_;
+    std::vector<TZaznamData>& table_;
+    std::optional<std::vector<TZaznamData>> fresh_;
+};
 
 RecordValveValues ValveValues(const TValve& valve) {
     return {valve.Manufacturer, valve.Valve, valve.Presetting, valve.IsDirectKv, valve.DirectKv};
@@ -179,10 +229,11 @@ void WriteSample(CXmlSave& xml, const TZaznamData& sample, bool withDate) {
     xml.EndElement(u"Measure");
 }
 
-void WriteRecordElement(CXmlSave& xml, const RecordForm& form, const RecordLeaves& leaves,
-                        std::span<const TZaznamData> samples) {
+template <size_t Leaves, size_t SampleLeaves>
+void WriteRecordElement(CXmlSave& xml, const RecordForm<Leaves, SampleLeaves>& form,
+                        const RecordLeaves& leaves, std::span<const TZaznamData> samples) {
     xml.BeginElement(u"Record");
-    WriteLeaves(xml, form.fields, leaves);
+    WriteLeaves<RecordLeaves>(xml, form.fields.Fields(), leaves);
     xml.BeginElement(u"Records");
     for (const TZaznamData& sample : samples)
         WriteSample(xml, sample, form.dated);
@@ -250,31 +301,33 @@ std::filesystem::path RecordFilePath(const std::filesystem::path& chosen) {
 
 RecordRead ReadRecordFile(const DocumentSource& document, RecordModel& record, TValve& currentValve,
                           TValve& recordValve2, IncompleteFile incomplete) {
-    CXmlLoad xml; // closed on every path when it goes
+    // Open until the record took what it gives.
+    CXmlLoad xml;
     if (!xml.Open(document) || !xml.CheckHeader() || xml.ReadNext() != 1 || xml.Tag != u"Record"sv)
         return {};
-    // Everything is read aside first, so a read that fails half-way leaves no mix. The valve
-    // fields and Options that the file does not give stay as they were.
-    RecordLeaves first;
-    first.Manufacturer = currentValve.Manufacturer;
-    first.Valve = currentValve.Valve;
-    first.IsDirectKv = currentValve.IsDirectKv;
-    first.DirectKv = currentValve.DirectKv;
-    first.Options = record.Options;
-    RecordLeaves second;
-    std::vector<TZaznamData> samples;
+    // Everything is read aside first, so a read that fails half-way leaves no mix.
+    GivenRecord<kFirstRecordIndex.size(), kSampleIndex.size()> givenFirst;
     // Room for them at once: a Measure that starts a sample takes ten units at least, its tag
     // and the line end it stands alone before.
-    samples.reserve(std::min<size_t>(kMaxRecordSamples, xml.UnitsLeft() / 10));
-    std::vector<TZaznamData> samples2;
-    ReadRecordElement(xml, kFirstRecord, first, samples, kMaxRecordSamples);
-    ReadRecordElement(xml, kSecondRecord, second, samples2, kMaxRecordSamples2);
+    givenFirst.samples.reserve(std::min<size_t>(kMaxRecordSamples, xml.UnitsLeft() / 10));
+    GivenRecord<kSecondRecordIndex.size(), kUndatedSampleIndex.size()> givenSecond;
+    ReadRecordElement(xml, kFirstRecord, givenFirst, kMaxRecordSamples);
+    ReadRecordElement(xml, kSecondRecord, givenSecond, kMaxRecordSamples2);
     RecordRead result{xml.Incomplete() ? DocumentRead::Incomplete : DocumentRead::Whole,
                       std::nullopt};
-    xml.Close();
     if (result.read == DocumentRead::Incomplete && incomplete == IncompleteFile::Refuse)
         return result;
 
+    // The valve fields and Options that the file does not give stay as they were.
+    RecordLeaves firstDefaults;
+    firstDefaults.Manufacturer = currentValve.Manufacturer;
+    firstDefaults.Valve = currentValve.Valve;
+    firstDefaults.IsDirectKv = currentValve.IsDirectKv;
+    firstDefaults.DirectKv = currentValve.DirectKv;
+    firstDefaults.Options = record.Options;
+    const RecordLeaves first =
+        Taken(std::move(firstDefaults), givenFirst.leaves, kFirstRecordIndex);
+    const RecordLeaves second = Taken(RecordLeaves{}, givenSecond.leaves, kSecondRecordIndex);
     TValve firstValve = LoadFirstValve(currentValve, first, result.valveFailure);
     TValve secondValve = LoadSecondValve(recordValve2, second, result.valveFailure);
     TZaznam texts{.Place = first.Place,
@@ -291,18 +344,20 @@ RecordRead ReadRecordFile(const DocumentSource& document, RecordModel& record, T
     RecordValveValues valve = ValveValues(firstValve);
     RecordValveValues valve2{secondValve.Manufacturer, secondValve.Valve,
                              second.Presetting.value_or(0), second.IsDirectKv, second.DirectKv};
+    SamplesTaken samples(givenFirst.samples, kSampleIndex, record.RecordSet, kMaxRecordSamples + 1);
+    SamplesTaken samples2(givenSecond.samples, kUndatedSampleIndex, record.RecordSet2,
+                          kMaxRecordSamples2);
 
-    // Nothing that can fail comes after the record gives up its tables.
-    record =
-        RecordModel{.RecordSet = Table(std::move(record.RecordSet), samples, kMaxRecordSamples + 1),
-                    .RecordSet2 = Table(std::move(record.RecordSet2), samples2, kMaxRecordSamples2),
-                    .RecordCount = static_cast<int32_t>(samples.size()),
-                    .RecordCount2 = static_cast<int32_t>(samples2.size()),
-                    .Options = first.Options,
-                    .RecordTexts = std::move(texts),
-                    .Valve = std::move(valve),
-                    .Valve2 = std::move(valve2),
-                    .HasPresetting2 = second.Presetting.has_value()};
+    // Nothing that can fail comes after the record starts to change.
+    samples.Take();
+    samples2.Take();
+    record.RecordCount = static_cast<int32_t>(givenFirst.samples.size());
+    record.RecordCount2 = static_cast<int32_t>(givenSecond.samples.size());
+    record.Options = first.Options;
+    record.RecordTexts = std::move(texts);
+    record.Valve = std::move(valve);
+    record.Valve2 = std::move(valve2);
+    record.HasPresetting2 = second.Presetting.has_value();
     currentValve = std::move(firstValve);
     recordValve2 = std::move(secondValve);
     return result;

@@ -18,6 +18,7 @@ constexpr Field<TValve> kValveFields[] = {
     {u"Desc", &TValve::Desc}, {u"A01", &TValve::A01},   {u"A02", &TValve::A02},
     {u"A03", &TValve::A03},
 };
+constexpr FieldIndex kValveIndex(kValveFields);
 
 // K01 to K16: the coefficients K[0] to K[15].
 constexpr std::array<std::u16string_view, 16> kCoefficientNames = {
@@ -25,7 +26,7 @@ constexpr std::array<std::u16string_view, 16> kCoefficientNames = {
     u"K09", u"K10", u"K11", u"K12", u"K13", u"K14", u"K15", u"K16"};
 
 void ReadItem(const CXmlLoad& xml, TValve& valve) {
-    if (ReadLeaf<TValve>(xml, kValveFields, valve))
+    if (ReadLeaf(xml, kValveIndex, valve))
         return;
     for (size_t i = 0; i < kCoefficientNames.size(); ++i) {
         if (xml.ReadFloat(kCoefficientNames[i], valve.K[i]))

@@ -5,9 +5,11 @@
 #include "support/scoped_globals.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cfloat>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -121,6 +123,48 @@ TEST(ParseNumber, TriesTheTextThenCommasThenPoints) {
     for (const Case& c : cases) {
         const test::ScopedLocale locale(UserLocale{.decimalSeparator = c.separator});
         EXPECT_EQ(ParseNumber(c.text), c.value) << ToUtf8(c.text);
+    }
+}
+
+// Short decimal texts with a sign or none, leading and trailing zeros and up to 24 digits, read
+// with either separator whatever the user's: each as from_chars rounds its digits in single
+// precision, and 0 where it has no digit.
+TEST(ParseNumber, ReadsEveryShortDecimalAsFromCharsRoundsIt) {
+    std::mt19937 random(27);
+    const auto digits = [&](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text.push_back(static_cast<char>('0' + random() % 10));
+        return text;
+    };
+    for (const char16_t userSeparator : {u'.', u','}) {
+        const test::ScopedLocale locale(UserLocale{.decimalSeparator = userSeparator});
+        for (int i = 0; i < 100000; ++i) {
+            const std::string sign = std::array{"", "-", "+"}[random() % 3];
+            const std::string integer =
+                std::string(random() % 3, '0') + digits(static_cast<int>(random() % 10));
+            const bool separated = random() % 4 != 0;
+            const std::string fraction =
+                separated ? digits(static_cast<int>(random() % 10)) + std::string(random() % 9, '0')
+                          : "";
+            const std::string ascii = integer + (separated ? "." : "") + fraction;
+            const bool hasDigits = !integer.empty() || !fraction.empty();
+            float expected = 0;
+            if (hasDigits) {
+                const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(),
+                                                          expected, std::chars_format::fixed);
+                ASSERT_EQ(end, ascii.data() + ascii.size()) << ascii;
+                ASSERT_EQ(error, std::errc()) << ascii;
+            }
+            const double value =
+                hasDigits && sign == "-" ? -static_cast<double>(expected) : expected;
+            for (const char textSeparator : {'.', ','}) {
+                std::string typed = sign + ascii;
+                std::replace(typed.begin(), typed.end(), '.', textSeparator);
+                ASSERT_EQ(ParseNumber(FromUtf8(typed)), value) << typed;
+                ASSERT_EQ(std::signbit(ParseNumber(FromUtf8(typed))), std::signbit(value)) << typed;
+            }
+        }
     }
 }
 

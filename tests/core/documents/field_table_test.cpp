@@ -6,7 +6,9 @@
 #include "support/test_folders.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
 #include <optional>
+#include <string_view>
 
 namespace tarvio {
 namespace {
@@ -27,6 +29,7 @@ constexpr Field<Leaves> kLeafFields[] = {
     {u"Text", &Leaves::text}, {u"Integer", &Leaves::integer}, {u"Byte", &Leaves::byte},
     {u"Real", &Leaves::real}, {u"Flag", &Leaves::flag},       {u"Given", &Leaves::given},
 };
+constexpr FieldIndex kLeafIndex(kLeafFields);
 
 std::string Written(const Leaves& leaves) {
     CXmlSave xml(CXmlSave::InMemory{});
@@ -44,10 +47,47 @@ Leaves Read(const std::string& bytes, Leaves leaves, int* unclaimed = nullptr) {
     EXPECT_TRUE(xml.Open(DocumentSource(document, "doc.xml")));
     EXPECT_TRUE(xml.CheckHeader());
     while (xml.ReadNext() != 0) {
-        if (!xml.Tag.empty() && !ReadLeaf<Leaves>(xml, kLeafFields, leaves) && unclaimed)
+        if (!xml.Tag.empty() && !ReadLeaf(xml, kLeafIndex, leaves) && unclaimed)
             ++*unclaimed;
     }
     return leaves;
+}
+
+// The values a document gives the table, then taken into the record, as the readers that change
+// their record only once the whole document was read.
+Leaves Given(const std::string& bytes, Leaves leaves) {
+    CXmlLoad xml;
+    const std::string document = test::Utf16Le("<?xml?>\n") + bytes;
+    EXPECT_TRUE(xml.Open(DocumentSource(document, "doc.xml")));
+    EXPECT_TRUE(xml.CheckHeader());
+    GivenValues<Leaves, std::size(kLeafFields)> given;
+    while (xml.ReadNextTagged() != 0)
+        GiveLeaf(xml, kLeafIndex, given);
+    MakeRoom(given, kLeafIndex, leaves);
+    TakeGiven(given, kLeafIndex, leaves);
+    return leaves;
+}
+
+struct Tagged {
+    int32_t a = 0, b = 0, c = 0, d = 0, e = 0;
+};
+
+// Tags that share their length and their first and last units, and so their first slot.
+constexpr Field<Tagged> kAlikeFields[] = {
+    {u"AxB", &Tagged::a},
+    {u"AyB", &Tagged::b},
+    {u"AzB", &Tagged::c},
+    {u"A", &Tagged::d},
+    {u"Long_tag_of_twenty_u", &Tagged::e},
+};
+constexpr FieldIndex kAlikeIndex(kAlikeFields);
+
+TEST(FieldIndex, FindsEachFieldByItsWholeTag) {
+    for (size_t i = 0; i < std::size(kAlikeFields); ++i)
+        EXPECT_EQ(kAlikeIndex.Find(kAlikeFields[i].tag), i) << i;
+    for (const std::u16string_view other :
+         {u"AwB", u"AxA", u"BxB", u"AxBB", u"Ax", u"B", u"", u"Long_tag_of_twentyXu"})
+        EXPECT_FALSE(kAlikeIndex.Find(other)) << ToUtf8(other);
 }
 
 class FieldTable : public testing::Test {
@@ -83,6 +123,24 @@ TEST_F(FieldTable, ReadsBackWhatItWrote) {
         EXPECT_EQ(Read(Written(written), Leaves{u"old", 5, 5, 5, !written.flag, std::nullopt}),
                   written);
     }
+}
+
+TEST_F(FieldTable, GivenValuesAreTakenAsTheyAreRead) {
+    for (const Leaves& written : {Leaves{u"x <y> &", 2147483647, 255, -1000, true, 0.5},
+                                  Leaves{u"", -1, 0, 3.25, false, std::nullopt}}) {
+        EXPECT_EQ(Given(Written(written), Leaves{u"old", 5, 5, 5, !written.flag, std::nullopt}),
+                  written);
+    }
+    // What the document does not give stays; the last of a tag given twice is taken.
+    EXPECT_EQ(Given(test::Utf16Le("<R>\n"
+                                  "\t<Byte>300</Byte>\n"
+                                  "\t<Text>first</Text>\n"
+                                  "\t<Text>a\tb</Text>\n"
+                                  "\t<Real>1,5</Real>\n"
+                                  "</R>\n",
+                                  false),
+                    Leaves{u"kept", 3, 4, 5.5, true, 6.5}),
+              (Leaves{u"a b", 3, 44, 1.5, true, 6.5}));
 }
 
 TEST_F(FieldTable, ClaimsOnlyItsTagsAndKeepsWhatTheDocumentLacks) {

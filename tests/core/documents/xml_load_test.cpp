@@ -8,6 +8,9 @@
 #include "support/test_folders.h"
 
 #include <gtest/gtest.h>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tarvio {
 namespace {
@@ -22,13 +25,16 @@ std::string SwapPairs(std::string bytes) {
 }
 
 // Every item up to and including the one that brings the level to 0, as "level:tag=value";
-// the empty items of indentation and line ends are left out.
-std::string Scan(CXmlLoad& xml) {
+// the items without a tag within the root, those of indentation and line ends, are left out:
+// ReadNext hands them out, ReadNextTagged passes over them itself.
+enum class Reading { Every, Tagged };
+
+std::string Scan(CXmlLoad& xml, Reading reading = Reading::Every) {
     std::string items;
     int32_t level = 0;
     do {
-        level = xml.ReadNext();
-        if (xml.Tag.empty() && level != 0)
+        level = reading == Reading::Tagged ? xml.ReadNextTagged() : xml.ReadNext();
+        if (reading == Reading::Every && xml.Tag.empty() && level != 0)
             continue;
         if (!items.empty())
             items += " ";
@@ -67,13 +73,120 @@ class XmlScan : public testing::TestWithParam<ScanCase> {};
 TEST_P(XmlScan, DeliversItemsWithTheirLevels) {
     test::ScratchFolder folder;
     for (const Source source : test::kSources) {
-        SCOPED_TRACE(SourceName(source));
-        CXmlLoad xml;
-        OpenDocument(xml, source, folder,
-                     test::Utf16Le(std::string(kDeclaration) + GetParam().body));
-        ASSERT_TRUE(xml.CheckHeader());
-        EXPECT_EQ(Scan(xml), GetParam().items);
-        EXPECT_EQ(xml.Incomplete(), GetParam().incomplete);
+        for (const Reading reading : {Reading::Every, Reading::Tagged}) {
+            SCOPED_TRACE(std::string(SourceName(source)) +
+                         (reading == Reading::Tagged ? ", tagged" : ""));
+            CXmlLoad xml;
+            OpenDocument(xml, source, folder,
+                         test::Utf16Le(std::string(kDeclaration) + GetParam().body));
+            ASSERT_TRUE(xml.CheckHeader());
+            EXPECT_EQ(Scan(xml, reading), GetParam().items);
+            EXPECT_EQ(xml.Incomplete(), GetParam().incomplete);
+        }
+    }
+}
+
+// ReadNextTagged finds the items of regular lines from marks it takes 64 units at a time: lines
+// of every shape, shifted by indentation across those blocks, long tags and values, and the
+// document cut after every unit give the items that ReadNext gives.
+TEST(XmlLoad, TaggedReadingGivesTheItemsOfEveryReading) {
+    const std::string longTag = "Twenty_units_of_tag_";
+    const std::string lines[] = {
+        "<Name>Riser 12</Name>",
+        "<Measure>",
+        "</Measure>",
+        "<Empty></Empty>",
+        "<A>x\ty</A>",
+        "<A>a<b</A>",
+        "<A>a</b</A>",
+        "<A>x</Other>",
+        "<A>x\n",
+        "<A>\t</A>",
+        "<C>\n \t ",
+        "<C>\n x",
+        "</C>tail",
+        "<>x</>",
+        "<" + longTag + ">" + std::string(90, 'v') + "</" + longTag + ">",
+        "<" + longTag + ">",
+        "<Sixteen_units_X>1</Sixteen_units_X>",
+        "<A>1</A\n",
+        // A break in a closing name of the element's length: an empty value stands alone.
+        "<Ab></A\n>",
+        "<" + longTag + "></" + longTag.substr(0, 19) + "\t>",
+    };
+    std::string body = "<R>\n";
+    for (size_t indent = 0; indent < 70; indent += 3) {
+        for (const std::string& line : lines)
+            body +=
+                std::string(indent, indent % 2 ? ' ' : '\t') + line + (indent % 5 ? "\n" : "\r\n");
+    }
+    body += "</R>\n";
+    const std::string document = test::Utf16Le(std::string(kDeclaration) + body);
+    // A cut after every unit of the last lines, which stand across the blocks at every place; a
+    // cut every 97 bytes before them.
+    const size_t everyUnitFrom = document.size() - 4000;
+    for (size_t cut = document.size(); cut > 2;
+         cut -= std::min(cut, cut > everyUnitFrom ? size_t{2} : size_t{97})) {
+        const std::string bytes = document.substr(0, cut);
+        CXmlLoad every;
+        CXmlLoad tagged;
+        ASSERT_TRUE(every.Open(DocumentSource(bytes, "doc.xml")));
+        ASSERT_TRUE(tagged.Open(DocumentSource(bytes, "doc.xml")));
+        ASSERT_EQ(every.CheckHeader(), tagged.CheckHeader());
+        ASSERT_EQ(Scan(every, Reading::Every), Scan(tagged, Reading::Tagged)) << cut;
+        ASSERT_EQ(every.Incomplete(), tagged.Incomplete()) << cut;
+    }
+    // In the other byte order, the units exchanged before the marks are found.
+    CXmlLoad every;
+    CXmlLoad swapped;
+    const std::string swappedDocument = SwapPairs(document);
+    ASSERT_TRUE(every.Open(DocumentSource(document, "doc.xml")));
+    ASSERT_TRUE(swapped.Open(DocumentSource(swappedDocument, "doc.xml")));
+    ASSERT_TRUE(every.CheckHeader());
+    ASSERT_TRUE(swapped.CheckHeader());
+    EXPECT_EQ(Scan(swapped, Reading::Tagged), Scan(every, Reading::Every));
+}
+
+// The tags and values handed out are views into the document: each keeps its text while the
+// reading goes on, the breaks of a value made blanks and the units of a big-endian file exchanged
+// in place, until the document is closed.
+TEST(XmlLoad, ItemsStayAsTheyWereReadUntilTheDocumentCloses) {
+    const std::string body = "<R>\n\t<A>x\ty</A>\n\t<B>Žz</B>\n\t<C>a\r\nb</C>\n\t<D>d</D>\n</R>\n";
+    const std::string little = test::Utf16Le(std::string(kDeclaration) + body);
+    for (const std::string& bytes : {little, SwapPairs(little)}) {
+        for (const Reading reading : {Reading::Every, Reading::Tagged}) {
+            CXmlLoad xml;
+            ASSERT_TRUE(xml.Open(DocumentSource(bytes, "doc.xml")));
+            ASSERT_TRUE(xml.CheckHeader());
+            std::vector<std::pair<std::u16string_view, std::u16string_view>> items;
+            while ((reading == Reading::Tagged ? xml.ReadNextTagged() : xml.ReadNext()) != 0) {
+                if (!xml.Tag.empty())
+                    items.emplace_back(xml.Tag, xml.Value);
+            }
+            const std::vector<std::pair<std::u16string_view, std::u16string_view>> expected = {
+                {u"R", u""}, {u"A", u"x y"}, {u"B", u"Žz"}, {u"C", u"a  b"}, {u"D", u"d"}};
+            EXPECT_EQ(items, expected);
+        }
+    }
+}
+
+// An odd last byte is not part of the document, whether it follows a whole line or the last
+// unit's first byte.
+TEST(XmlLoad, LeavesOutAnOddLastByte) {
+    test::ScratchFolder folder;
+    const std::string whole = test::Utf16Le(std::string(kDeclaration) + "<R>\n\t<A>x</A>\n</R>\n");
+    for (const Source source : test::kSources) {
+        for (const Reading reading : {Reading::Every, Reading::Tagged}) {
+            SCOPED_TRACE(std::string(SourceName(source)) +
+                         (reading == Reading::Tagged ? ", tagged" : ""));
+            for (const std::string& bytes : {whole + "<", whole.substr(0, whole.size() - 1)}) {
+                CXmlLoad xml;
+                OpenDocument(xml, source, folder, bytes);
+                ASSERT_TRUE(xml.CheckHeader());
+                EXPECT_EQ(Scan(xml, reading), "1:R= 1:A=x 0:/R=");
+                EXPECT_FALSE(xml.Incomplete());
+            }
+        }
     }
 }
 
@@ -111,6 +224,12 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"LineEndAfterLessThan", "<R>\n\t<A>a<\nb</A>\n</R>\n", "1:R= 1:A=a< b 0:/R="},
         ScanCase{"EmptyValue", "<R>\n\t<A></A>\n</R>\n", "1:R= 1:A= 0:/R="},
         ScanCase{"OtherClosingName", "<R>\n\t<A>x</B>\n</R>\n", "1:R= 1:A=x 0:/R="},
+        // Names longer than the words they are compared in, differing in the middle.
+        ScanCase{"LongClosingName", "<R>\n\t<Name_of_twenty_units>x</Name_of_twenty_units>\n</R>\n",
+                 "1:R= 1:Name_of_twenty_units=x 0:/R="},
+        ScanCase{"LongOtherClosingName",
+                 "<R>\n\t<Name_of_twenty_units>x</Name_of_twentY_units>\n\t<B>2</B>\n</R>\n",
+                 "1:R= 1:Name_of_twenty_units=x 1:B=2 0:/R="},
         ScanCase{"BlankLineBeforeRoot", "\n<R>\n\t<A>x</A>\n</R>\n", "0:="},
         ScanCase{"TabBeforeRoot", "\t<R>\n\t<A>x</A>\n</R>\n", "0:="},
         ScanCase{"DeclarationOnly", "", "0:="}, ScanCase{"LeafAsRoot", "<A>x</A>\n<R>\n", "0:A=x"},
@@ -132,23 +251,26 @@ TEST(XmlLoad, IntegerErrorsNameTheFileTheElementAndItsLine) {
     test::ScratchFolder folder;
     for (const Source source : test::kSources) {
         SCOPED_TRACE(SourceName(source));
-        // The value over two lines counts both.
-        CXmlLoad xml;
-        OpenDocument(
-            xml, source, folder,
-            test::Utf16Le(std::string(kDeclaration) + "<R>\n\t<A>a\r\nb</A>\n\t<N>x1</N>\n"));
-        ASSERT_TRUE(xml.CheckHeader());
-        int32_t number = 0;
-        try {
-            while (xml.ReadNext() != 0)
-                xml.ReadInt(u"N", number);
-            ADD_FAILURE() << "no error raised";
-        } catch (const Error& error) {
-            EXPECT_EQ(error.Message(), u"'x1' is not a valid integer value");
-            EXPECT_EQ(error.Place(), (DocumentPlace{FromPath(folder / "doc.xml"), u"N", 5}));
-            EXPECT_EQ(std::string(error.what()), "'x1' is not a valid integer value (" +
-                                                     (folder / "doc.xml").string() +
-                                                     ", line 5: <N>)");
+        for (const Reading reading : {Reading::Every, Reading::Tagged}) {
+            SCOPED_TRACE(reading == Reading::Tagged ? "tagged" : "every");
+            // The value over two lines counts both.
+            CXmlLoad xml;
+            OpenDocument(
+                xml, source, folder,
+                test::Utf16Le(std::string(kDeclaration) + "<R>\n\t<A>a\r\nb</A>\n\t<N>x1</N>\n"));
+            ASSERT_TRUE(xml.CheckHeader());
+            int32_t number = 0;
+            try {
+                while ((reading == Reading::Tagged ? xml.ReadNextTagged() : xml.ReadNext()) != 0)
+                    xml.ReadInt(u"N", number);
+                ADD_FAILURE() << "no error raised";
+            } catch (const Error& error) {
+                EXPECT_EQ(error.Message(), u"'x1' is not a valid integer value");
+                EXPECT_EQ(error.Place(), (DocumentPlace{FromPath(folder / "doc.xml"), u"N", 5}));
+                EXPECT_EQ(std::string(error.what()), "'x1' is not a valid integer value (" +
+                                                         (folder / "doc.xml").string() +
+                                                         ", line 5: <N>)");
+            }
         }
     }
 }
@@ -239,11 +361,16 @@ INSTANTIATE_TEST_SUITE_P(NotAFile, XmlLoadOf, testing::ValuesIn(test::kNotFiles)
 // The Read... operations of one item with a given tag and value.
 class XmlItem : public testing::Test {
 protected:
+    // The texts stay here, as they stay in a document that is open.
     void Item(std::u16string tag, std::u16string value) {
-        xml.Tag = std::move(tag);
-        xml.Value = std::move(value);
+        tag_ = std::move(tag);
+        value_ = std::move(value);
+        xml.Tag = tag_;
+        xml.Value = value_;
     }
     CXmlLoad xml;
+    std::u16string tag_;
+    std::u16string value_;
     test::ScopedLocale locale_{UserLocale{}};
 };
 
