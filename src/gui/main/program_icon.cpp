@@ -1,9 +1,7 @@
 #include "gui/main/program_icon.h"
 
-#include <QImage>
-#include <QPainter>
-#include <QPixmap>
-#include <QSvgRenderer>
+#include <QSize>
+#include <QString>
 
 // A resource of a static library is linked in only when something names it.
 static void InitProgramIconResource() {
@@ -14,18 +12,9 @@ namespace tarvio::gui {
 
 QIcon ProgramIcon() {
     InitProgramIconResource();
-    QSvgRenderer renderer(QStringLiteral(":/tarvio/tarvio.svg"));
     QIcon icon;
-    if (!renderer.isValid())
-        return icon;
-    for (const int size : {16, 22, 32, 48, 64, 128, 256}) {
-        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        renderer.render(&painter);
-        painter.end();
-        icon.addPixmap(QPixmap::fromImage(image));
-    }
+    for (const int size : {TARVIO_ICON_SIZES})
+        icon.addFile(QStringLiteral(":/tarvio/tarvio-%1.png").arg(size), QSize(size, size));
     return icon;
 }
 
