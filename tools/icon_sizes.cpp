@@ -1,9 +1,11 @@
 // tarvio-icon-sizes: the program's icon drawn once at build time at each size a window asks
-// for, so that a start decodes small PNGs instead of rendering the SVG.
+// for, so that a start neither renders the SVG nor decodes images.
 //
 //     tarvio-icon-sizes ICON.svg FOLDER SIZE...
 //
-// writes FOLDER/tarvio-SIZE.png for each SIZE.
+// writes FOLDER/tarvio-SIZE.argb for each SIZE: its pixels as QImage's premultiplied ARGB32
+// holds them on this machine, row after row.
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -33,9 +35,13 @@ int main(int argc, char** argv) {
         QPainter painter(&image);
         renderer.render(&painter);
         painter.end();
-        const QString file = folder + QStringLiteral("/tarvio-%1.png").arg(size);
-        if (!image.save(file, "PNG")) {
-            std::fprintf(stderr, "tarvio-icon-sizes: cannot write %s\n", qPrintable(file));
+        QFile file(folder + QStringLiteral("/tarvio-%1.argb").arg(size));
+        const auto bytes = static_cast<qint64>(image.sizeInBytes());
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(reinterpret_cast<const char*>(image.constBits()), bytes) != bytes ||
+            !file.flush()) {
+            std::fprintf(stderr, "tarvio-icon-sizes: cannot write %s\n",
+                         qPrintable(file.fileName()));
             return 1;
         }
     }
