@@ -7,6 +7,7 @@
 #include "core/documents/replacing_file.h"
 #include "core/output/document_metadata.h"
 #include "core/output/spreadsheet_cell.h"
+#include "core/output/xlsx_library.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -15,7 +16,6 @@
 #include <map>
 #include <system_error>
 #include <vector>
-#include <xlsxwriter.h>
 
 namespace tarvio {
 
@@ -67,9 +67,9 @@ std::vector<int> HeadingRows(const TextTable& table, const std::optional<Stacked
 // The workbook's formats, each made once: one per number format code, and the bold headings.
 class Formats {
 public:
-    explicit Formats(lxw_workbook* workbook) : workbook_(workbook) {
-        bold_ = workbook_add_format(workbook_);
-        format_set_bold(bold_);
+    Formats(const XlsxFunctions& xlsx, lxw_workbook* workbook) : xlsx_(xlsx), workbook_(workbook) {
+        bold_ = xlsx_.workbookAddFormat(workbook_);
+        xlsx_.formatSetBold(bold_);
     }
 
     lxw_format* Bold() const { return bold_; }
@@ -77,46 +77,47 @@ public:
     lxw_format* Numbers(const std::string& code) {
         lxw_format*& format = numbers_[code];
         if (format == nullptr) {
-            format = workbook_add_format(workbook_);
-            format_set_num_format(format, code.c_str());
+            format = xlsx_.workbookAddFormat(workbook_);
+            xlsx_.formatSetNumFormat(format, code.c_str());
         }
         return format;
     }
 
 private:
+    const XlsxFunctions& xlsx_;
     lxw_workbook* workbook_;
     lxw_format* bold_ = nullptr;
     std::map<std::string, lxw_format*> numbers_;
 };
 
 // Writes one cell; the characters it shows, for the column's width.
-size_t WriteCell(lxw_worksheet* sheet, int column, int row, const Text& text, bool heading,
-                 Formats& formats, const UserLocale& locale) {
+size_t WriteCell(const XlsxFunctions& xlsx, lxw_worksheet* sheet, int column, int row,
+                 const Text& text, bool heading, Formats& formats, const UserLocale& locale) {
     const auto r = static_cast<lxw_row_t>(row);
     const auto c = static_cast<lxw_col_t>(column);
     const SpreadsheetCell cell = heading ? SpreadsheetCell{} : SpreadsheetCellOf(text, locale);
     if (const auto* number = std::get_if<CellNumber>(&cell)) {
-        worksheet_write_number(sheet, r, c, number->value,
-                               formats.Numbers(NumberFormatCode(*number)));
+        xlsx.worksheetWriteNumber(sheet, r, c, number->value,
+                                  formats.Numbers(NumberFormatCode(*number)));
     } else if (const auto* date = std::get_if<CalendarDate>(&cell)) {
         lxw_datetime when{date->year, date->month, date->day, 0, 0, 0};
-        worksheet_write_datetime(sheet, r, c, &when, formats.Numbers(DateFormatCode(locale)));
+        xlsx.worksheetWriteDatetime(sheet, r, c, &when, formats.Numbers(DateFormatCode(locale)));
     } else if (const auto* time = std::get_if<CellTime>(&cell)) {
         const double day = (time->hour * 3600 + time->minute * 60 + time->second) / 86400.0;
-        worksheet_write_number(sheet, r, c, day, formats.Numbers(TimeFormatCode(*time)));
+        xlsx.worksheetWriteNumber(sheet, r, c, day, formats.Numbers(TimeFormatCode(*time)));
     } else {
         const std::u16string_view shown = FirstCharacters(text, kMaxCellCharacters);
-        worksheet_write_string(sheet, r, c, ToUtf8(shown).c_str(),
-                               heading ? formats.Bold() : nullptr);
+        xlsx.worksheetWriteString(sheet, r, c, ToUtf8(shown).c_str(),
+                                  heading ? formats.Bold() : nullptr);
         return CharacterCount(shown);
     }
     return CharacterCount(Trimmed(text));
 }
 
-bool WriteWorkbook(const std::filesystem::path& file, const TextTable& table,
-                   const std::optional<StackedTables>& stacked) {
+bool WriteWorkbook(const XlsxFunctions& xlsx, const std::filesystem::path& file,
+                   const TextTable& table, const std::optional<StackedTables>& stacked) {
     const std::string name = file.string();
-    lxw_workbook* workbook = workbook_new(name.c_str());
+    lxw_workbook* workbook = xlsx.workbookNew(name.c_str());
     if (workbook == nullptr)
         return false;
     const std::string sheetName = SheetName(table.Name());
@@ -125,13 +126,13 @@ bool WriteWorkbook(const std::filesystem::path& file, const TextTable& table,
     properties.title = const_cast<char*>(sheetName.c_str());
     properties.author = const_cast<char*>(author.c_str());
     properties.created = DocumentCreationTime();
-    workbook_set_properties(workbook, &properties);
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, sheetName.c_str());
+    xlsx.workbookSetProperties(workbook, &properties);
+    lxw_worksheet* sheet = xlsx.workbookAddWorksheet(workbook, sheetName.c_str());
     if (sheet == nullptr) {
-        workbook_close(workbook);
+        xlsx.workbookClose(workbook);
         return false;
     }
-    Formats formats(workbook);
+    Formats formats(xlsx, workbook);
     const UserLocale& locale = CurrentLocale();
     const std::vector<int> headings = HeadingRows(table, stacked);
     std::vector<size_t> widths(static_cast<size_t>(table.ColumnCount()), 0);
@@ -142,16 +143,17 @@ bool WriteWorkbook(const std::filesystem::path& file, const TextTable& table,
             if (text.empty())
                 continue;
             size_t& width = widths[static_cast<size_t>(column)];
-            width = std::max(width, WriteCell(sheet, column, row, text, heading, formats, locale));
+            width = std::max(width,
+                             WriteCell(xlsx, sheet, column, row, text, heading, formats, locale));
         }
     }
     for (size_t column = 0; column < widths.size(); ++column)
         if (widths[column] > 0)
-            worksheet_set_column(
+            xlsx.worksheetSetColumn(
                 sheet, static_cast<lxw_col_t>(column), static_cast<lxw_col_t>(column),
                 std::min(static_cast<double>(widths[column]) + kWidthMargin, kMaxWidth), nullptr);
-    worksheet_freeze_panes(sheet, static_cast<lxw_row_t>(headings.back() + 1), 0);
-    return workbook_close(workbook) == LXW_NO_ERROR;
+    xlsx.worksheetFreezePanes(sheet, static_cast<lxw_row_t>(headings.back() + 1), 0);
+    return xlsx.workbookClose(workbook) == LXW_NO_ERROR;
 }
 
 std::optional<std::string> BytesOf(const std::filesystem::path& file) {
@@ -172,6 +174,7 @@ std::optional<std::string> XlsxBytes(const TextTable& table,
                                      const std::optional<StackedTables>& stacked) {
     if (table.RowCount() > kMaxRows || table.ColumnCount() > kMaxColumns)
         return std::nullopt;
+    const XlsxFunctions& xlsx = Xlsx();
     // The library writes only files: a file of its own, read and removed at once.
     std::error_code error;
     const std::filesystem::path file = std::filesystem::temp_directory_path(error) /
@@ -179,7 +182,7 @@ std::optional<std::string> XlsxBytes(const TextTable& table,
     if (error)
         return std::nullopt;
     std::optional<std::string> bytes;
-    if (WriteWorkbook(file, table, stacked))
+    if (WriteWorkbook(xlsx, file, table, stacked))
         bytes = BytesOf(file);
     std::filesystem::remove(file, error);
     return bytes;

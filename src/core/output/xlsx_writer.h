@@ -17,7 +17,8 @@ bool XlsxAvailable();
 // heading row bold, and also the second table's when stacked tables are given, the rows down to
 // the last heading frozen; each column as wide as its longest text. The document's title is the
 // sheet's name, its author the program and its version. Nothing when XLSX is not available or
-// the table has more rows or columns than a sheet holds.
+// the table has more rows or columns than a sheet holds; the Error "XLSX output is not
+// available: WHY" when the library cannot be loaded.
 std::optional<std::string> XlsxBytes(const TextTable& table,
                                      const std::optional<StackedTables>& stacked);
 

@@ -1,9 +1,11 @@
 #include "gui/main/program_icon.h"
 
 #include <QImage>
-#include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
+#include <QResource>
+#include <QString>
+#include <cstring>
+#include <utility>
 
 // A resource of a static library is linked in only when something names it.
 static void InitProgramIconResource() {
@@ -14,17 +16,14 @@ namespace tarvio::gui {
 
 QIcon ProgramIcon() {
     InitProgramIconResource();
-    QSvgRenderer renderer(QStringLiteral(":/tarvio/tarvio.svg"));
     QIcon icon;
-    if (!renderer.isValid())
-        return icon;
-    for (const int size : {16, 22, 32, 48, 64, 128, 256}) {
+    for (const int size : {TARVIO_ICON_SIZES}) {
+        const QResource pixels(QStringLiteral(":/tarvio/tarvio-%1.argb").arg(size));
         QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        renderer.render(&painter);
-        painter.end();
-        icon.addPixmap(QPixmap::fromImage(image));
+        if (pixels.size() != image.sizeInBytes())
+            continue;
+        std::memcpy(image.bits(), pixels.data(), static_cast<size_t>(pixels.size()));
+        icon.addPixmap(QPixmap::fromImage(std::move(image)));
     }
     return icon;
 }

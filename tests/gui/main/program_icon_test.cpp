@@ -2,6 +2,7 @@
 #include "support/qt_application.h"
 
 #include <QImage>
+#include <QList>
 #include <QPixmap>
 #include <gtest/gtest.h>
 
@@ -12,6 +13,9 @@ TEST(ProgramIcon, IsTheDesktopsMarkAtEverySizeAWindowAsksFor) {
     tarvio::test::EnsureApplication();
     const QIcon icon = ProgramIcon();
     ASSERT_FALSE(icon.isNull());
+    // Each size drawn for itself, none scaled from another.
+    const QList<QSize> drawn{{16, 16}, {22, 22}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
+    EXPECT_EQ(icon.availableSizes(), drawn);
     for (const int size : {16, 32, 64}) {
         const QImage image = icon.pixmap(size, size).toImage();
         ASSERT_EQ(image.size(), QSize(size, size));
