@@ -236,7 +236,11 @@ TEST(FormatFixed, GivesTheWholeTextHoweverLong) {
 
 // The C library's text of a value, its point made the separator: what every formatting function
 // is to give, whatever the value.
+// What printf writes, but a NaN written "nan" or "-nan" by its sign on every system, as the C
+// library of Linux writes it: the Windows one drops the sign.
 Text Printed(const char* format, double value, char16_t separator) {
+    if (std::isnan(value))
+        return std::signbit(value) ? u"-nan" : u"nan";
     char buffer[512];
     std::snprintf(buffer, sizeof buffer, format, value);
     Text text = FromUtf8(buffer);
