@@ -137,21 +137,23 @@ std::optional<double> ShortDecimal(std::u16string_view text) {
     bool negative = false;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
         negative = text[i++] == u'-';
-    uint64_t digits = 0;
+    uint64_t significand = 0;
     int count = 0;
     for (; i < text.size() && IsDigit(text[i]); ++i, ++count)
-        digits = digits * 10 + static_cast<uint64_t>(text[i] - u'0');
-    // The digits up to the last one of the fraction that is not 0.
-    uint64_t significand = digits;
+        significand = significand * 10 + static_cast<uint64_t>(text[i] - u'0');
     int fraction = 0;
     if (i < text.size() && (text[i] == u'.' || text[i] == u',')) {
-        for (int place = 1; ++i < text.size() && IsDigit(text[i]); ++place, ++count) {
-            digits = digits * 10 + static_cast<uint64_t>(text[i] - u'0');
-            if (text[i] != u'0') {
-                significand = digits;
-                fraction = place;
-            }
-        }
+        // The zeros that end the fraction ("120.500000") are only counted: they add nothing to
+        // the value, and the search for them stops at the separator.
+        size_t end = text.size();
+        while (text[end - 1] == u'0')
+            --end;
+        count += static_cast<int>(text.size() - end);
+        for (++i; i < end && IsDigit(text[i]); ++i, ++fraction)
+            significand = significand * 10 + static_cast<uint64_t>(text[i] - u'0');
+        count += fraction;
+        if (i == end)
+            i = text.size();
     }
     if (i != text.size() || count == 0 || count > kMostDigits || significand >= kExactLimit ||
         fraction > kLargestPower)
