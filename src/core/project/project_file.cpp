@@ -73,6 +73,8 @@ bool ReadProjectItems(CXmlLoad& xml, GivenProject& given) {
     // Until the first Branch opening tag the branch leaves are nobody's; those of the slots past
     // the table are skipped.
     bool inSlot = false;
+    // Room for every slot at once, a few kilobytes: never moved while the slots are read.
+    given.slots.reserve(kBranchSlots);
     // The fields expected next: the project's, and those of the current branch.
     size_t nextProjectField = 0;
     size_t nextBranchField = 0;
