@@ -123,11 +123,12 @@ std::optional<float> ExactShortcut(const DecimalParts& parts) {
 
 // The short decimal texts that documents hold and users type, [+-]?D*([.,]D*)? with a digit and
 // at most 19 of them, read in one pass, where "." and "," are both read as the separator: the
-// value the steps of TryParseNumber give, when Clinger's shortcut takes it. Nothing for any
-// other text, which the steps then take.
-std::optional<double> ShortDecimal(std::u16string_view text) {
+// value the steps of TryParseNumber give, when Clinger's shortcut takes it, into `value`. False
+// for any other text, which the steps then take. A real given back, not an optional: that one
+// comes back through memory, its two parts stored apart and read as one, and the read waits.
+bool ShortDecimal(std::u16string_view text, double& value) {
     if constexpr (FLT_EVAL_METHOD != 0)
-        return std::nullopt;
+        return false;
     constexpr uint64_t kExactLimit = uint64_t{1} << 24;
     constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f,
                                       1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
@@ -137,27 +138,30 @@ std::optional<double> ShortDecimal(std::u16string_view text) {
     bool negative = false;
     if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
         negative = text[i++] == u'-';
-    uint64_t digits = 0;
+    uint64_t significand = 0;
     int count = 0;
     for (; i < text.size() && IsDigit(text[i]); ++i, ++count)
-        digits = digits * 10 + static_cast<uint64_t>(text[i] - u'0');
-    // The digits up to the last one of the fraction that is not 0.
-    uint64_t significand = digits;
+        significand = significand * 10 + static_cast<uint64_t>(text[i] - u'0');
     int fraction = 0;
     if (i < text.size() && (text[i] == u'.' || text[i] == u',')) {
-        for (int place = 1; ++i < text.size() && IsDigit(text[i]); ++place, ++count) {
-            digits = digits * 10 + static_cast<uint64_t>(text[i] - u'0');
-            if (text[i] != u'0') {
-                significand = digits;
-                fraction = place;
-            }
-        }
+        // The zeros that end the fraction ("120.500000") are only counted: they add nothing to
+        // the value, and the search for them stops at the separator.
+        size_t end = text.size();
+        while (text[end - 1] == u'0')
+            --end;
+        count += static_cast<int>(text.size() - end);
+        for (++i; i < end && IsDigit(text[i]); ++i, ++fraction)
+            significand = significand * 10 + static_cast<uint64_t>(text[i] - u'0');
+        count += fraction;
+        if (i == end)
+            i = text.size();
     }
     if (i != text.size() || count == 0 || count > kMostDigits || significand >= kExactLimit ||
         fraction > kLargestPower)
-        return std::nullopt;
+        return false;
     const double widened = static_cast<float>(significand) / kPowersOfTen[fraction];
-    return negative ? -widened : widened;
+    value = negative ? -widened : widened;
+    return true;
 }
 
 void AppendDigits(std::string& ascii, std::u16string_view digits) {
@@ -223,18 +227,11 @@ std::optional<double> ConvertSingle(std::u16string_view text, char16_t separator
     return ConvertSingle(text, separator, Separators::AsTyped);
 }
 
-double ParseNumber(std::u16string_view text) {
-    return TryParseNumber(text).value_or(0);
-}
+namespace {
 
-std::optional<double> TryParseNumber(std::u16string_view text) {
-    const char16_t separator = CurrentLocale().decimalSeparator;
-    // Where the user's separator is one of the two, the steps read "." and "," alike.
-    if (separator == u'.' || separator == u',') {
-        // The value itself taken: the optional copied whole waits on the two parts stored apart.
-        if (const auto value = ShortDecimal(text))
-            return *value;
-    }
+// The steps of TryParseNumber after the short decimal's: the text with the user's separator,
+// with "." made ",", with "," made ".".
+std::optional<double> ConvertedInSteps(std::u16string_view text, char16_t separator) {
     if (auto value = ConvertSingle(text, separator, Separators::AsTyped))
         return *value;
     // A form that reads as the text itself, or as a form already tried, fails again: not tried.
@@ -249,6 +246,31 @@ std::optional<double> TryParseNumber(std::u16string_view text) {
             return *value;
     }
     return std::nullopt;
+}
+
+// Where the user's separator is one of the two, the steps read "." and "," alike, as the short
+// decimal does.
+bool ShortDecimalReadsAsSteps(char16_t separator) {
+    return separator == u'.' || separator == u',';
+}
+
+} // namespace
+
+double ParseNumber(std::u16string_view text) {
+    // A real of its own, not TryParseNumber's optional (see ShortDecimal).
+    const char16_t separator = CurrentLocale().decimalSeparator;
+    double value = 0;
+    if (ShortDecimalReadsAsSteps(separator) && ShortDecimal(text, value))
+        return value;
+    return ConvertedInSteps(text, separator).value_or(0);
+}
+
+std::optional<double> TryParseNumber(std::u16string_view text) {
+    const char16_t separator = CurrentLocale().decimalSeparator;
+    double value = 0;
+    if (ShortDecimalReadsAsSteps(separator) && ShortDecimal(text, value))
+        return value;
+    return ConvertedInSteps(text, separator);
 }
 
 std::optional<int32_t> ConvertInt(std::u16string_view text) {

@@ -37,6 +37,16 @@ public:
             integerForms_[i] = std::holds_alternative<int32_t Record::*>(fields_[i].member) ||
                                std::holds_alternative<uint8_t Record::*>(fields_[i].member) ||
                                std::holds_alternative<bool Record::*>(fields_[i].member);
+        for (size_t i = 0; i < N; ++i) {
+            // Each tag names one field, so that the field expected and the one searched for are
+            // the same. A tag that breaks this fails the compilation here.
+            if (fields_[i].tag.empty())
+                throw "a field without a tag";
+            for (size_t j = 0; j < i; ++j) {
+                if (fields_[j].tag == fields_[i].tag)
+                    throw "two fields of one tag";
+            }
+        }
         seed_ = LeastCollidingSeed();
         Fill(seed_, slots_);
     }
@@ -53,6 +63,14 @@ public:
                                              : SameTag(fields_[entry - 1].tag, tag))
                 return entry - 1;
         }
+    }
+    // As Find, the field at `expected` compared first: a document gives an element's leaves in
+    // the order they are written, so that a reader expecting the field after the last one knows
+    // the field before the tag is read, and the search waits on nothing.
+    constexpr std::optional<size_t> Find(std::u16string_view tag, size_t expected) const {
+        if (expected < N && SameTag(fields_[expected].tag, tag))
+            return expected;
+        return Find(tag);
     }
     constexpr const Field<Record>& operator[](size_t position) const { return fields_[position]; }
     constexpr std::span<const Field<Record>, N> Fields() const { return fields_; }
@@ -159,11 +177,26 @@ void WriteFieldValue(CXmlSave& xml, std::u16string_view tag, double value);
 void WriteFieldValue(CXmlSave& xml, std::u16string_view tag, bool value);
 void WriteFieldValue(CXmlSave& xml, std::u16string_view tag, const std::optional<double>& value);
 
-// The current item goes to the first field of its tag; false when no field claims it. A value
-// that is not an integer raises before the field changes.
+// The field of the current item's tag: the one at `*next` when that is it, then `*next` becomes
+// the one after the field found; found in the table when no field is expected.
 template <typename Record, size_t N>
-bool ReadLeaf(const CXmlLoad& xml, const FieldIndex<Record, N>& fields, Record& record) {
-    const std::optional<size_t> position = fields.Find(xml.Tag);
+std::optional<size_t> FieldOf(const CXmlLoad& xml, const FieldIndex<Record, N>& fields,
+                              size_t* next) {
+    if (next == nullptr)
+        return fields.Find(xml.Tag);
+    const std::optional<size_t> position = fields.Find(xml.Tag, *next);
+    if (position)
+        *next = *position + 1;
+    return position;
+}
+
+// The current item goes to the field of its tag; false when no field claims it. A value that is
+// not an integer raises before the field changes. `next`, when given, is the field expected (see
+// FieldOf).
+template <typename Record, size_t N>
+bool ReadLeaf(const CXmlLoad& xml, const FieldIndex<Record, N>& fields, Record& record,
+              size_t* next = nullptr) {
+    const std::optional<size_t> position = FieldOf(xml, fields, next);
     if (!position)
         return false;
     CheckValue(xml, fields, *position);
@@ -195,8 +228,8 @@ template <typename Record, size_t N> using GivenValues = std::array<GivenValue, 
 // As ReadLeaf, the value kept in the field's place.
 template <typename Record, size_t N>
 bool GiveLeaf(const CXmlLoad& xml, const FieldIndex<Record, N>& fields,
-              GivenValues<Record, N>& given) {
-    const std::optional<size_t> position = fields.Find(xml.Tag);
+              GivenValues<Record, N>& given, size_t* next = nullptr) {
+    const std::optional<size_t> position = FieldOf(xml, fields, next);
     if (!position)
         return false;
     CheckValue(xml, fields, *position);

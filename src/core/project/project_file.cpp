@@ -73,17 +73,23 @@ bool ReadProjectItems(CXmlLoad& xml, GivenProject& given) {
     // Until the first Branch opening tag the branch leaves are nobody's; those of the slots past
     // the table are skipped.
     bool inSlot = false;
+    // Room for every slot at once, a few kilobytes: never moved while the slots are read.
+    given.slots.reserve(kBranchSlots);
+    // The fields expected next: the project's, and those of the current branch.
+    size_t nextProjectField = 0;
+    size_t nextBranchField = 0;
     while (xml.ReadNextTagged() != 0) {
         if (xml.Level == 1) {
-            if (GiveLeaf(xml, kProjectIndex, given.project))
+            if (GiveLeaf(xml, kProjectIndex, given.project, &nextProjectField))
                 CheckBranchCount(xml);
         } else if (xml.Level == 3) {
             if (xml.Tag == u"Branch"sv) {
                 inSlot = given.slots.size() < kBranchSlots;
                 if (inSlot)
                     given.slots.emplace_back();
+                nextBranchField = 0;
             } else if (inSlot) {
-                GiveLeaf(xml, kBranchIndex, given.slots.back());
+                GiveLeaf(xml, kBranchIndex, given.slots.back(), &nextBranchField);
             }
         }
     }

@@ -59,13 +59,15 @@ DocumentRead ReadQuickRecordFile(const DocumentSource& document, QuickRecords& r
     read.resize(kMaxQuickRecords);
     // Items before the first record are nobody's; the root's tag is offered like any other.
     int32_t count = 0;
+    size_t nextField = 0;
     do {
         if (xml.Tag == u"QuickRecord"sv) {
             if (count == kMaxQuickRecords)
                 break;
             Empty(read[static_cast<size_t>(count++)]);
+            nextField = 0;
         } else if (count > 0) {
-            ReadLeaf(xml, kQuickRecordIndex, read[static_cast<size_t>(count - 1)]);
+            ReadLeaf(xml, kQuickRecordIndex, read[static_cast<size_t>(count - 1)], &nextField);
         }
     } while (xml.ReadNextTagged() != 0);
     const DocumentRead result = xml.Incomplete() ? DocumentRead::Incomplete : DocumentRead::Whole;

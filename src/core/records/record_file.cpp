@@ -112,19 +112,23 @@ void ReadRecordElement(CXmlLoad& xml, const RecordForm<Leaves, SampleLeaves>& fo
                        GivenRecord<Leaves, SampleLeaves>& given, size_t capacity) {
     // Whether the leaves of the current Measure are kept: none before the first.
     bool keeping = false;
+    // The fields expected next: the element's, and those of the current sample.
+    size_t nextField = 0;
+    size_t nextSampleField = 0;
     while (xml.ReadNextTagged() != 0) {
         if (xml.Level == 1) {
-            GiveLeaf(xml, form.fields, given.leaves);
+            GiveLeaf(xml, form.fields, given.leaves, &nextField);
         } else if (xml.Level == 3) {
             if (xml.Tag == u"Measure"sv) {
                 keeping = given.samples.size() < capacity;
                 if (keeping)
                     given.samples.emplace_back();
+                nextSampleField = 0;
             } else if (keeping) {
                 auto& sample = given.samples.back();
                 // A sample without a date of its own takes at its Time the element's date read
                 // so far.
-                if (GiveLeaf(xml, form.sampleFields, sample) && form.dated &&
+                if (GiveLeaf(xml, form.sampleFields, sample, &nextSampleField) && form.dated &&
                     xml.Tag == u"Time"sv &&
                     (!sample[kSampleDatePlace] || (*sample[kSampleDatePlace]).empty()))
                     sample[kSampleDatePlace] = given.leaves[kRecordDatePlace];

@@ -119,6 +119,13 @@ TEST(ParseNumber, TriesTheTextThenCommasThenPoints) {
         {u'.', u"", 0},
         {u'.', u"1e39", 0},
         {u'.', u"-1000.000000", -1000},
+        // Trailing zeros after a unit that ends the fraction early are not a fraction's end.
+        {u'.', u"1.2x00", 0},
+        {u'.', u"1.50e200", 0},
+        {u'.', u"1.00e5", 100000},
+        {u'.', u"1,500,00", 0},
+        {u'.', u".000", 0},
+        {u'.', u"-.500", -0.5},
     };
     for (const Case& c : cases) {
         const test::ScopedLocale locale(UserLocale{.decimalSeparator = c.separator});

@@ -90,6 +90,19 @@ TEST(FieldIndex, FindsEachFieldByItsWholeTag) {
         EXPECT_FALSE(kAlikeIndex.Find(other)) << ToUtf8(other);
 }
 
+// The field expected is taken only when the tag is its own, alike tags and all; any other tag
+// is searched for, whatever field was expected, one past the last too.
+TEST(FieldIndex, TakesTheFieldExpectedOnlyForItsOwnTag) {
+    const size_t fields = std::size(kAlikeFields);
+    for (size_t expected = 0; expected <= fields; ++expected) {
+        for (size_t i = 0; i < fields; ++i)
+            EXPECT_EQ(kAlikeIndex.Find(kAlikeFields[i].tag, expected), i) << i << " " << expected;
+        for (const std::u16string_view other :
+             {u"AwB", u"AxBB", u"Ax", u"", u"Long_tag_of_twentyXu"})
+            EXPECT_FALSE(kAlikeIndex.Find(other, expected)) << ToUtf8(other) << " " << expected;
+    }
+}
+
 class FieldTable : public testing::Test {
     test::ScopedLocale locale_{UserLocale{.decimalSeparator = u','}};
 };
