@@ -17,7 +17,6 @@
 #include <QTabWidget>
 #include <QValueAxis>
 #include <QWheelEvent>
-#include <memory>
 
 namespace tarvio::bench {
 

@@ -204,7 +204,6 @@ void HandOverServer::Endpoint::Accept() {
         auto readable = std::make_unique<QSocketNotifier>(descriptor, QSocketNotifier::Read);
         QObject::connect(readable.get(), &QSocketNotifier::activated,
                          [this, descriptor] { Read(descriptor); });
-        connections_.erase(descriptor);
         connections_.emplace(descriptor, Connection{std::move(socket), std::move(readable), {}});
     }
 }

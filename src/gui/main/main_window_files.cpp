@@ -1,5 +1,6 @@
 // Files that reach the main window from outside its menus: the file the program was started
 // with, those a later start hands over, those dropped onto a window, and the recent files.
+#include "core/common/text.h"
 #include "core/lang/translate.h"
 #include "core/main/recent_files.h"
 #include "gui/main/file_drop.h"
@@ -7,7 +8,6 @@
 #include "gui/main/main_window.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
-#include "gui/platform/qt_text.h"
 #include "gui/quickrecords/quick_records_window.h"
 #include "gui/records/records_window.h"
 

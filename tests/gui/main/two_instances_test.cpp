@@ -71,7 +71,15 @@ protected:
     std::vector<std::unique_ptr<QProcess>> started;
 };
 
-TEST_F(TwoInstancesTest, ASecondStartHandsItsFileOverAbsoluteAndEnds) {
+TEST_F(TwoInstancesTest, ASecondStartHandsItsFileOverAbsoluteOrCallsTheProgramForwardAndEnds) {
+    // A file given is handed over absolute; none given is an empty file, a call to come forward.
+    const struct {
+        QStringList arguments;
+        std::filesystem::path handedOver;
+    } cases[] = {
+        {{"Jobs/school.proj"}, runtime / "Jobs/school.proj"},
+        {{}, std::filesystem::path()},
+    };
     // This test is the running program.
     const SingleInstanceLock lock(userData / kSingleInstanceName);
     ASSERT_FALSE(lock.HeldElsewhere());
@@ -79,27 +87,17 @@ TEST_F(TwoInstancesTest, ASecondStartHandsItsFileOverAbsoluteAndEnds) {
     HandOverServer server([&](const std::filesystem::path& file) { received.push_back(file); });
     ASSERT_TRUE(server.Listen(socketName));
 
-    QProcess& second = StartProgram({"Jobs/school.proj"});
-    ASSERT_TRUE(Finished(second));
-    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
-    ASSERT_TRUE(RunEventsUntil([&] { return !received.empty(); }));
-    EXPECT_EQ(received, std::vector<std::filesystem::path>{runtime / "Jobs/school.proj"});
-    EXPECT_FALSE(std::filesystem::exists(userData / "QorbelTarvio.ini"));
-}
-
-TEST_F(TwoInstancesTest, ASecondStartWithoutAFileCallsTheRunningProgramForward) {
-    const SingleInstanceLock lock(userData / kSingleInstanceName);
-    ASSERT_FALSE(lock.HeldElsewhere());
-    std::vector<std::filesystem::path> received;
-    HandOverServer server([&](const std::filesystem::path& file) { received.push_back(file); });
-    ASSERT_TRUE(server.Listen(socketName));
-
-    QProcess& second = StartProgram({});
-    ASSERT_TRUE(Finished(second));
-    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
-    ASSERT_TRUE(RunEventsUntil([&] { return !received.empty(); }));
-    EXPECT_EQ(received, std::vector<std::filesystem::path>{std::filesystem::path()});
+    for (const auto& [arguments, handedOver] : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        received.clear();
+        QProcess& second = StartProgram(arguments);
+        ASSERT_TRUE(Finished(second));
+        EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+        ASSERT_TRUE(RunEventsUntil([&] { return !received.empty(); }));
+        EXPECT_EQ(received, std::vector<std::filesystem::path>{handedOver});
+        EXPECT_FALSE(std::filesystem::exists(userData / "QorbelTarvio.ini"));
+    }
 }
 
 TEST_F(TwoInstancesTest, AFirstStartOverAStaleSocketRunsAndTakesTheNextStartsFile) {
