@@ -23,7 +23,7 @@ std::optional<std::string> FileOption(Invocation& invocation, std::string_view o
 
 namespace {
 
-constexpr int kNoPdfStatus = 2;
+constexpr int kUnavailableStatus = 2;
 
 } // namespace
 
@@ -35,9 +35,13 @@ bool PdfAvailable() {
 #endif
 }
 
+int RefuseOutput(Invocation& invocation, std::string_view kind) {
+    invocation.err << kind << " output is not available in this build\n";
+    return kUnavailableStatus;
+}
+
 int RefusePdf(Invocation& invocation) {
-    invocation.err << "PDF output is not available in this build\n";
-    return kNoPdfStatus;
+    return RefuseOutput(invocation, "PDF");
 }
 
 void PutLines(Invocation& invocation, const std::vector<Text>& lines,

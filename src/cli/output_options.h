@@ -16,10 +16,13 @@ namespace tarvio::cli {
 // usage.
 std::optional<std::string> FileOption(Invocation& invocation, std::string_view option);
 
+// What a command asked for output of a KIND this build does not make does: "KIND output is not
+// available in this build" on standard error, and its status.
+int RefuseOutput(Invocation& invocation, std::string_view kind);
+
 // Whether this build prints PDF files (the Windows build has no Qt).
 bool PdfAvailable();
-// What a command asked for a PDF file does in a build without: "PDF output is not available in
-// this build" on standard error, and its status.
+// RefuseOutput for a PDF file.
 int RefusePdf(Invocation& invocation);
 
 // The lines, a line feed after each, to the file an option named, else to standard output; a

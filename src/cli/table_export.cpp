@@ -30,14 +30,11 @@ const ExportFormatRow& FormatOption(const std::string& format) {
     throw UsageError{"--format takes " + FormatNames(", ", " or ")};
 }
 
-constexpr int kUnavailableStatus = 2;
-
 int RefuseFormat(Invocation& invocation, const ExportFormatRow& row) {
     std::string name(row.name);
     for (char& c : name)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    invocation.err << name << " output is not available in this build\n";
-    return kUnavailableStatus;
+    return RefuseOutput(invocation, name);
 }
 
 } // namespace

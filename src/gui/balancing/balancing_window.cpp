@@ -171,7 +171,7 @@ void TBalancingF::ShowFor(const TProject& project) {
         const QSignalBlocker quiet(editTolerance_);
         editTolerance_->setValue(settings_.balancing.tolerance);
     }
-    Compare();
+    CompareProject();
     show();
     raise();
     activateWindow();
@@ -180,15 +180,21 @@ void TBalancingF::ShowFor(const TProject& project) {
 void TBalancingF::Follow(const TProject& project) {
     project_ = &project;
     if (isVisible())
-        Compare();
+        CompareProject();
+}
+
+void TBalancingF::CompareProject() {
+    if (project_ == nullptr)
+        return;
+    // A valve document that cannot be read was told when the project was opened.
+    valves_ = LoadBranchValves(*project_).valves;
+    Compare();
 }
 
 void TBalancingF::Compare() {
     if (project_ == nullptr)
         return;
-    // A valve document that cannot be read was told when the project was opened.
-    const BranchValves valves = LoadBranchValves(*project_);
-    comparison_ = CompareBalance(*project_, valves.valves, settings_.balancing.tolerance);
+    comparison_ = CompareBalance(*project_, valves_, settings_.balancing.tolerance);
     ShowTexts();
     labelSummary_->setText(ToQString(SummaryText(comparison_)));
     FillTable();

@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QDoubleSpinBox;
 class QLabel;
@@ -55,6 +56,9 @@ signals:
 private:
     void CreateControls();
     void ShowTexts();
+    // The valves of the project's branches loaded anew, then Compare.
+    void CompareProject();
+    // The project judged by the tolerance with the valves last loaded.
     void Compare();
     void FillTable();
     void FillChart();
@@ -63,6 +67,7 @@ private:
     Settings& settings_;
     const TProject* project_ = nullptr;
     std::function<Text()> serialNumber_;
+    std::vector<TValve> valves_;
     BalanceComparison comparison_;
 
     QLabel* labelTolerance_ = nullptr;
