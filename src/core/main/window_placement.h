@@ -19,6 +19,9 @@ struct FrameExtents {
     bool operator==(const FrameExtents&) const = default;
 };
 
+// A title bar and borders of a usual size, assumed while the window manager has not told its own.
+inline constexpr FrameExtents kUsualFrame{8, 40, 8, 8};
+
 // The first place and size of a window: the client size wanted, shrunk until the whole frame fits
 // the screen's available area (never below the window's minimum), the frame centred on that
 // area. A frame larger than the area keeps its title bar on screen: its top-left corner stays

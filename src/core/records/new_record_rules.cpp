@@ -4,6 +4,7 @@
 #include "core/common/user_locale.h"
 #include "core/lang/translate.h"
 #include "core/records/record.h"
+#include "core/units/range_hint.h"
 #include "core/valves/valve_document.h"
 #include "core/valves/valve_names.h"
 
@@ -45,8 +46,9 @@ bool PeriodIsWrong(int32_t hours, int32_t minutes, int32_t seconds) {
 
 Text PresettingHint(const TValve& valve) {
     const char16_t separator = CurrentLocale().decimalSeparator;
-    return u"( " + FormatFixed(valve.A01, 2, separator) + u" " + Translate(u"to") + u" " +
-           FormatFixed(valve.A02, 2, separator) + u" )";
+    return u"( " +
+           RangeText(FormatFixed(valve.A01, 2, separator), FormatFixed(valve.A02, 2, separator)) +
+           u" )";
 }
 
 std::optional<StartRefusal> StartNewRecord(const NewRecordFields& fields, const ClockTime& now,

@@ -16,8 +16,8 @@ namespace tarvio::gui {
 // its real frame when that is not the one assumed. Each time it is hidden its place is kept.
 class WindowKeeper : public QObject {
 public:
-    // A title bar and borders of a usual size, assumed until the window manager tells its own.
-    static constexpr FrameExtents kAssumedFrame{8, 40, 8, 8};
+    // Assumed until the window manager tells its own.
+    static constexpr FrameExtents kAssumedFrame = kUsualFrame;
 
     // The place is kept in the settings field given, which must outlive the keeper.
     WindowKeeper(QWidget& window, ScreenSize wanted, std::optional<ScreenRect>& kept);

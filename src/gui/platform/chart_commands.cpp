@@ -72,7 +72,7 @@ void ChartCommands::Connect(const ChartButtons& buttons, Chart& chart, const Set
             [this, &chart, &settings] { Print(chart, print::SettingsMillimetres(settings)); });
     connect(buttons[5], [this, &chart] { ExportPng(chart); });
     connect(buttons[6], [this, &chart] { ExportSvg(chart); });
-    connect(buttons[7], [this, &chart] { Copy(chart); });
+    connect(buttons[7], [&chart] { CopyChart(chart); });
 }
 
 void ChartCommands::ZoomIn(Chart& chart) {
@@ -122,10 +122,6 @@ void ChartCommands::ExportImage(Chart& chart, const Text& filter, const Text& su
     const QByteArray image = bytes(chart);
     if (!WriteFileReplacing(written, std::string_view(image.constData(), image.size())))
         ShowFileError(dialogs_, &window_, FromPath(written));
-}
-
-void ChartCommands::Copy(Chart& chart) {
-    CopyChart(chart);
 }
 
 QPrinter& ChartCommands::Printer() {

@@ -54,7 +54,6 @@ public:
     // says so.
     void ExportPng(Chart& chart);
     void ExportSvg(Chart& chart);
-    void Copy(Chart& chart);
 
 private:
     QPrinter& Printer();

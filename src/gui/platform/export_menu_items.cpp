@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <algorithm>
 #include <cctype>
 #include <string>
 

@@ -30,8 +30,6 @@ namespace {
 constexpr double kZoomStep = 1.25;
 // Wide enough to read a page at its width, low enough for a screen of 1024 x 600.
 constexpr ScreenSize kDesignedSize{960, 540};
-// What a window manager usually draws around a dialog: title bar and borders.
-constexpr FrameExtents kUsualFrame{8, 40, 8, 8};
 
 } // namespace
 

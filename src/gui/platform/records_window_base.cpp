@@ -1,7 +1,6 @@
 #include "gui/platform/records_window_base.h"
 
 #include "core/output/export_formats.h"
-#include "gui/platform/chart.h"
 #include "gui/platform/dialogs.h"
 #include "gui/platform/error_display.h"
 #include "gui/platform/export_command.h"
