@@ -1,6 +1,7 @@
 #include "core/common/number.h"
 
 #include "core/common/error.h"
+#include "core/common/text.h"
 #include "core/common/user_locale.h"
 
 #include <algorithm>
@@ -14,10 +15,6 @@
 namespace tarvio {
 
 namespace {
-
-bool IsDigit(char16_t c) {
-    return c >= u'0' && c <= u'9';
-}
 
 // What ParseNumber reads a text as: the text itself, its points made commas, or its points and
 // commas made points. Only separators change, so the digits stay where the text has them.
@@ -46,7 +43,7 @@ std::optional<DecimalParts> SplitDecimal(std::u16string_view text, char16_t sepa
     size_t i = 0;
     auto digits = [&] {
         const size_t start = i;
-        while (i < text.size() && IsDigit(text[i]))
+        while (i < text.size() && IsDecimalDigit(text[i]))
             ++i;
         return text.substr(start, i - start);
     };
@@ -140,7 +137,7 @@ bool ShortDecimal(std::u16string_view text, double& value) {
         negative = text[i++] == u'-';
     uint64_t significand = 0;
     int count = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i, ++count)
+    for (; i < text.size() && IsDecimalDigit(text[i]); ++i, ++count)
         significand = significand * 10 + static_cast<uint64_t>(text[i] - u'0');
     int fraction = 0;
     if (i < text.size() && (text[i] == u'.' || text[i] == u',')) {
@@ -150,7 +147,7 @@ bool ShortDecimal(std::u16string_view text, double& value) {
         while (text[end - 1] == u'0')
             --end;
         count += static_cast<int>(text.size() - end);
-        for (++i; i < end && IsDigit(text[i]); ++i, ++fraction)
+        for (++i; i < end && IsDecimalDigit(text[i]); ++i, ++fraction)
             significand = significand * 10 + static_cast<uint64_t>(text[i] - u'0');
         count += fraction;
         if (i == end)
@@ -282,7 +279,7 @@ std::optional<int32_t> ConvertInt(std::u16string_view text) {
         return std::nullopt;
     int64_t value = 0;
     for (; i < text.size(); ++i) {
-        if (!IsDigit(text[i]))
+        if (!IsDecimalDigit(text[i]))
             return std::nullopt;
         value = value * 10 + (text[i] - u'0');
         if (value > int64_t{1} << 31)

@@ -21,15 +21,10 @@ Text WithoutEnding(Text name) {
     return name;
 }
 
-// "_" as "/", "#" as the inch mark, ".xml" cut: as the lists and a loaded valve show a name.
-Text ShownName(std::u16string_view fileName) {
-    return WithoutEnding(Replaced(Replaced(fileName, u'_', u'/'), u'#', u'"'));
-}
-
 } // namespace
 
 Text TypeNameFromFile(std::u16string_view fileName) {
-    return ShownName(fileName);
+    return WithoutEnding(Replaced(Replaced(fileName, u'_', u'/'), u'#', u'"'));
 }
 
 Text FileFromTypeName(std::u16string_view typeName) {
@@ -38,7 +33,7 @@ Text FileFromTypeName(std::u16string_view typeName) {
 }
 
 Text DisplayName(std::u16string_view fileName) {
-    return ShownName(fileName);
+    return TypeNameFromFile(fileName);
 }
 
 Text StoredTypeName(std::u16string_view fileName) {
